@@ -1,0 +1,44 @@
+// The bot's command line. These options are a contract that tests, benchmarks and later work
+// rely on: add to them, never change what an existing one means.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
+
+namespace wk::bot {
+
+struct BotOptions {
+  std::string data_dir = "build/data";
+  std::string storage_dir;  // empty: a fresh temporary folder, removed at the end
+  std::int64_t frames = 600;
+  std::string start_screen;
+  std::string touches_file;
+  int window_w = 1024;
+  int window_h = 575;
+  OsKind os = OsKind::desktop;
+  std::string device_lang = "en";
+  bool offline = false;
+  std::string autoplay;
+  std::uint64_t seed = 1;
+  bool strict_assets = false;
+  std::string backend = "headless";
+  std::string screenshots_dir;
+  std::int64_t screenshot_every = 0;
+  std::string record_file;
+  bool bench_scene = false;
+  bool quiet = false;  // only warnings and errors on stderr
+};
+
+struct ParseResult {
+  std::optional<BotOptions> options;
+  std::string error;  // set when options is empty; "help" for --help
+};
+
+ParseResult parse_bot_options(const std::vector<std::string>& args);
+const char* bot_usage();
+
+}  // namespace wk::bot

@@ -1,0 +1,225 @@
+// workshop-bot: plays the game without a person, headless or in a real window, and reports what
+// happened as one JSON line on stdout.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/bot/autoplay.h"
+#include "app/bot/bot_options.h"
+#include "app/bot/combined_input.h"
+#include "app/bot/recording_audio.h"
+#include "game/game.h"
+#include "platform/file_storage.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/log.h"
+#include "platform/pixels.h"
+#include "platform/touch_script.h"
+#include "runtime/engine.h"
+
+#ifdef WORKSHOP_HAVE_SDL
+#include "platform/sdl/sdl_platform.h"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace wk::bot {
+namespace {
+
+// A private folder for one run, removed at the end unless the caller named one.
+class RunStorage {
+ public:
+  explicit RunStorage(const std::string& requested) {
+    if (!requested.empty()) {
+      path_ = requested;
+      return;
+    }
+    std::string pattern = (fs::temp_directory_path() / "workshop-bot-XXXXXX").string();
+    if (char* made = mkdtemp(pattern.data())) {
+      path_ = made;
+      owned_ = true;
+    } else {
+      path_ = fs::temp_directory_path() / "workshop-bot";
+    }
+  }
+  ~RunStorage() {
+    std::error_code ec;
+    if (owned_) fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+  bool owned_ = false;
+};
+
+long peak_rss_kb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+bool save_screenshot(Engine& engine, const fs::path& file) {
+  Renderer& r = engine.platform().renderer;
+  r.set_target(engine.frame_surface());
+  std::optional<Pixels> pixels = r.read_pixels();
+  r.set_target(0);
+  if (!pixels) return false;
+  std::vector<std::uint8_t> png = encode_png(*pixels);
+  if (png.empty()) return false;
+  return write_file_atomically(
+      file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+}
+
+int run(const BotOptions& o) {
+  if (o.quiet) set_log_threshold(LogLevel::warning);
+  if (!fs::is_directory(o.data_dir)) {
+    log(LogLevel::warning, "data folder ", o.data_dir,
+        " does not exist; every asset will be missing");
+  }
+  RunStorage storage_dir(o.storage_dir);
+  const Vec2 window{static_cast<float>(o.window_w), static_cast<float>(o.window_h)};
+
+  ScriptedInput script;
+  if (!o.touches_file.empty()) {
+    auto bytes = read_file_bytes(o.touches_file);
+    if (!bytes) {
+      log(LogLevel::warning, "touch script ", o.touches_file,
+          " cannot be read; playing without it");
+    } else {
+      script.load(parse_touch_script(
+          std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())));
+    }
+  }
+
+  std::unique_ptr<HeadlessPlatform> headless;
+#ifdef WORKSHOP_HAVE_SDL
+  std::unique_ptr<SdlPlatform> sdl;
+#endif
+  Platform* base = nullptr;
+  if (o.backend == "sdl") {
+#ifdef WORKSHOP_HAVE_SDL
+    SdlOptions so;
+    so.data_dir = o.data_dir;
+    so.private_dir = storage_dir.path();
+    so.width = o.window_w;
+    so.height = o.window_h;
+    so.vsync = !o.bench_scene;
+    so.record_file = o.record_file;
+    so.os = o.os;
+    so.device_lang = o.device_lang;
+    so.offline = o.offline;
+    sdl = std::make_unique<SdlPlatform>(so);
+    if (!sdl->ok()) {
+      log(LogLevel::error, "the sdl backend could not start");
+      return 5;
+    }
+    base = &sdl->platform();
+#else
+    log(LogLevel::error, "this bot was built without the sdl backend");
+    return 5;
+#endif
+  } else {
+    headless = std::make_unique<HeadlessPlatform>(o.data_dir, storage_dir.path(), window);
+    headless->device.os_kind = o.os;
+    headless->device.lang = o.device_lang;
+    headless->device.network = !o.offline;
+    base = &headless->platform();
+  }
+
+  RecordingAudio audio(base->audio);
+  // With a real window and a person playing (--record), the window's own touches count.
+  const bool person_plays =
+      o.backend == "sdl" && !o.record_file.empty() && o.touches_file.empty() && o.autoplay.empty();
+  CombinedInput combined(base->input, script);
+  Input& input = o.backend == "sdl" ? (person_plays ? base->input : static_cast<Input&>(combined))
+                                    : static_cast<Input&>(script);
+  Platform platform{base->renderer,   audio,      input,       base->storage,
+                    base->extensions, base->text, base->device};
+
+  std::unique_ptr<AutoplayPlan> plan;
+  if (!o.autoplay.empty()) {
+    plan = make_autoplay_plan(o.autoplay);
+    if (!plan) {
+      std::string known;
+      for (const auto& n : autoplay_plan_names()) known += " " + n;
+      std::cerr << "unknown autoplay plan '" << o.autoplay << "'; known:" << known << "\n";
+      return 2;
+    }
+  }
+
+  Engine engine(platform, o.seed);
+  game::GameOptions game_options;
+  game_options.start_screen = o.bench_scene ? "rm_bench_scene" : o.start_screen;
+  game::Game game(engine, game_options);
+  TouchDriver driver(engine, script);
+  game.start();
+
+  const auto started = std::chrono::steady_clock::now();
+  std::int64_t frames = 0;
+  bool quit = false;
+  for (; frames < o.frames && !quit; ++frames) {
+    if (plan) plan->before_frame(engine, driver);
+    driver.before_frame();
+    engine.run_frame();
+    if (engine.input().quit) quit = true;
+    if (platform.device.end_requested()) break;
+    if (!o.screenshots_dir.empty() && o.screenshot_every > 0 &&
+        (frames + 1) % o.screenshot_every == 0) {
+      char name[64];
+      std::snprintf(name, sizeof name, "frame_%06lld.png", static_cast<long long>(frames + 1));
+      if (!save_screenshot(engine, fs::path(o.screenshots_dir) / name)) {
+        log(LogLevel::warning, "screenshot ", name, " could not be written");
+      }
+    }
+  }
+  if (frames < o.frames && platform.device.end_requested()) ++frames;
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  nlohmann::ordered_json out;  // keys in the documented order
+  out["frames"] = frames;
+  out["screen"] = engine.scene().current_screen();
+  out["missing_assets"] = game.sprites.missing();
+  out["errors"] = log_count(LogLevel::error);
+  out["sounds"] = audio.played();
+  out["ended"] = platform.device.end_requested();
+  if (o.bench_scene) {
+    out["bench_fps"] = seconds > 0 ? frames / seconds : 0;
+    out["peak_rss_kb"] = peak_rss_kb();
+  }
+  std::cout << out.dump() << std::endl;
+
+  if (log_count(LogLevel::error) > 0) return 1;
+  if (o.strict_assets && !game.sprites.missing().empty()) return 4;
+  return 0;
+}
+
+}  // namespace
+}  // namespace wk::bot
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  wk::bot::ParseResult parsed = wk::bot::parse_bot_options(args);
+  if (!parsed.options) {
+    if (parsed.error == "help") {
+      std::cout << wk::bot::bot_usage();
+      return 0;
+    }
+    std::cerr << "workshop-bot: " << parsed.error << "\n" << wk::bot::bot_usage();
+    return 2;
+  }
+  try {
+    return wk::bot::run(*parsed.options);
+  } catch (const std::exception& e) {
+    std::cerr << "workshop-bot: crashed: " << e.what() << "\n";
+    return 3;
+  }
+}

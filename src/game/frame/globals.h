@@ -1,0 +1,46 @@
+// Game-wide values: everything the screens share lives here, owned by the game, passed by
+// reference.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device.h"
+
+namespace wk::game {
+
+struct Globals {
+  // The settings store, kept whole in memory and written whole (see settings_store.h).
+  nlohmann::ordered_json setting = nlohmann::ordered_json::object();
+
+  // Copies of the settings the game tests everywhere.
+  int music = 1;                // music allowed
+  int sound = 1;                // any sound allowed
+  std::string current_mod = "XX";  // language code of texts and voices; "XX": none chosen yet
+  int run_count = 1;            // the number of this start
+  int curr_house = 0;           // carried, not used
+  int curr_stage = 0;
+
+  int update_lang = 0;  // the chosen language's installed pack must be fetched again
+  int auto_lang = 0;    // the language screen fetches the device language's pack by itself
+  int hello = 0;        // the menu greets again after a language change
+  int rate = 0;         // the rating request may still be made in this run
+  OsKind os_type = OsKind::desktop;
+
+  // The visible area, set by setup_view on every screen entry (design units unless noted).
+  float game_width = 1024;
+  float game_height = 575;
+  float view_x = 0;
+  float view_y = 0;
+  float view_x_end = 1024;
+  float view_y_end = 575;
+  float display_w = 1024;  // window pixels
+  float display_h = 575;
+
+  // Navigation: the screen left most recently and the target of the latest change.
+  std::string room_pre;
+  std::string next_room;
+};
+
+}  // namespace wk::game

@@ -1,0 +1,34 @@
+// The touch dispatcher: turns up to five raw fingers into presses, taps and releases of touch
+// objects, and routes the back key to exactly one object. Lives for the whole run.
+#pragma once
+
+#include <array>
+
+#include "game/frame/touch_object.h"
+
+namespace wk::game {
+
+class mtPool : public GameObject {
+ public:
+  mtPool() { lasting = true; }
+
+  // While set the whole screen is deaf to touch (curtains, the menu's introduction). Fingers that
+  // held objects keep holding them; their lifting is reported after the freeze.
+  bool mt_freeze = false;
+
+  void on_input(const InputFrame& input) override;
+
+  // Only depths below this take part in back-key routing.
+  static constexpr float k_back_key_depth_limit = 99999;
+
+ private:
+  void route_back_key(const InputFrame& input);
+  void deliver_back_key();
+  void dispatch(const InputFrame& input);
+
+  Handle<GameObject> back_key_target_;
+  bool back_key_pending_ = false;
+  std::int64_t back_key_due_ = 0;
+};
+
+}  // namespace wk::game

@@ -1,0 +1,35 @@
+#include "game/frame/sound_service.h"
+
+#include "game/frame/globals.h"
+#include "game/frame/sound_table.h"
+#include "platform/log.h"
+
+namespace wk::game {
+
+std::string SoundService::sound_path(std::string_view name) {
+  return std::string(sound_folder) + std::string(name) + std::string(sound_extension);
+}
+
+PlayId SoundService::snd(std::string_view name, bool loop, int priority, bool in_session) {
+  if (globals_.sound == 0) return 0;
+  if (is_music(name) && globals_.music == 0) return 0;
+  const PlayId id = audio_.play(sound_path(name), {.loop = loop, .priority = priority, .volume = 1, .stream = is_music(name)});
+  if (id == 0) {
+    log(LogLevel::warning, "sound ", name, " could not be played");
+    return 0;
+  }
+  if (in_session) session_.push_back(id);
+  started_.push_back(id);
+  return id;
+}
+
+void SoundService::ss_start() {
+  ss_stop();
+}
+
+void SoundService::ss_stop() {
+  for (PlayId id : session_) audio_.stop(id);
+  session_.clear();
+}
+
+}  // namespace wk::game

@@ -1,0 +1,43 @@
+// The game on top of the engine: its shared state, its screens, and how it starts.
+#pragma once
+
+#include <string>
+
+#include "game/frame/globals.h"
+#include "game/frame/sound_service.h"
+#include "game/frame/sprite_store.h"
+#include "runtime/engine.h"
+
+namespace wk::game {
+
+struct GameOptions {
+  // The screen to open after start-up; empty for the normal first screen.
+  std::string start_screen;
+};
+
+class Game final : public EngineClient {
+ public:
+  Game(Engine& engine, GameOptions options);
+  ~Game() override;
+
+  // Registers every screen, creates the objects that last the whole run and opens the first
+  // screen at the end of the first frame.
+  void start();
+
+  // Changes screen at the end of this frame. `release_pictures` frees everything loaded for the
+  // screen being left; a preserved screen (the pause) keeps its objects and pictures.
+  void change_screen(std::string_view name, bool release_pictures, bool preserve_current = false);
+
+  Engine& engine;
+  Globals globals;
+  SpriteStore sprites;
+  SoundService sounds;
+
+ private:
+  GameOptions options_;
+};
+
+// Names of every screen the game has, in table order.
+const std::vector<std::string>& screen_names();
+
+}  // namespace wk::game

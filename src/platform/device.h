@@ -1,0 +1,29 @@
+// Facts about the machine the game runs on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace wk {
+
+enum class OsKind { desktop, ios, android };
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual Vec2 window_size() const = 0;  // pixels
+  virtual OsKind os() const = 0;
+  virtual std::string language() const = 0;  // two letters, lower case
+  virtual bool network_available() const = 0;
+  virtual std::int64_t unix_time() const = 0;  // seconds
+  virtual bool power_saving() const = 0;
+  virtual void end_program() = 0;  // the game asks to stop after this frame
+  virtual bool end_requested() const = 0;
+  // A short message over the screen (developer messages on the desktop build).
+  virtual void toast(std::string_view message) = 0;
+};
+
+}  // namespace wk

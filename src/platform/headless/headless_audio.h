@@ -1,0 +1,50 @@
+// Audio that plays nothing but keeps time like the real thing: each `.ogg` file lasts as long as
+// it really does, and positions advance with the frames.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/storage.h"
+
+namespace wk {
+
+class HeadlessAudio final : public Audio {
+ public:
+  explicit HeadlessAudio(const Storage& storage) : storage_(storage) {}
+
+  PlayId play(const std::string& path, const PlayOptions& options) override;
+  void stop(PlayId id) override;
+  void stop_all() override;
+  bool is_playing(PlayId id) const override;
+  double position(PlayId id) const override;
+  void set_volume(PlayId id, float volume) override;
+  void pause_all() override { paused_ = true; }
+  void resume_all() override { paused_ = false; }
+  double duration(const std::string& path) override;
+  void advance(double seconds) override;
+
+  // Every path started, in order (the bot's closing line lists them).
+  const std::vector<std::string>& played() const { return played_; }
+  bool paused() const { return paused_; }
+  size_t playing_count() const { return playing_.size(); }
+
+ private:
+  struct Playing {
+    std::string path;
+    double length = 0;
+    double position = 0;
+    bool loop = false;
+    float volume = 1;
+  };
+  const Storage& storage_;
+  std::map<std::string, double> lengths_;  // known file lengths; -1 for unreadable files
+  std::map<PlayId, Playing> playing_;
+  std::vector<std::string> played_;
+  PlayId next_ = 1;
+  bool paused_ = false;
+};
+
+}  // namespace wk

@@ -1,0 +1,35 @@
+// Raw input of one frame: up to five fingers and the keys that matter to the game.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace wk {
+
+inline constexpr int k_finger_count = 5;
+
+struct FingerState {
+  bool down = false;      // touching now
+  bool pressed = false;   // went down in this frame
+  bool released = false;  // went up in this frame (a quick tap may have pressed set too)
+  Vec2 position;          // window pixels
+};
+
+enum class Key { back, right, space, up };
+
+struct InputFrame {
+  std::array<FingerState, k_finger_count> fingers;
+  std::vector<Key> keys;  // pressed in this frame, in order
+  bool quit = false;      // the window was closed
+};
+
+class Input {
+ public:
+  virtual ~Input() = default;
+  // Gathers everything that happened since the previous call; called once at the start of a frame.
+  virtual InputFrame poll() = 0;
+};
+
+}  // namespace wk

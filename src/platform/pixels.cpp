@@ -1,0 +1,53 @@
+#include "platform/pixels.h"
+
+#include <climits>
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+namespace wk {
+
+DecodeResult decode_image(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return {std::nullopt, "empty file"};
+  if (bytes.size() > static_cast<size_t>(INT_MAX)) return {std::nullopt, "file too large"};
+  int w = 0;
+  int h = 0;
+  int channels = 0;
+  // Refuse absurd sizes before decoding: a hostile header must not make us allocate gigabytes.
+  if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) == 0) {
+    return {std::nullopt, stbi_failure_reason() ? stbi_failure_reason() : "unknown format"};
+  }
+  if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
+    return {std::nullopt, "picture size out of range"};
+  unsigned char* data =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+  if (data == nullptr) {
+    return {std::nullopt, stbi_failure_reason() ? stbi_failure_reason() : "decode failed"};
+  }
+  Pixels p;
+  p.width = w;
+  p.height = h;
+  p.rgba.assign(data, data + static_cast<size_t>(w) * h * 4);
+  stbi_image_free(data);
+  return {std::move(p), {}};
+}
+
+namespace {
+void append_bytes(void* context, void* data, int size) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+  auto* b = static_cast<std::uint8_t*>(data);
+  out->insert(out->end(), b, b + size);
+}
+}  // namespace
+
+std::vector<std::uint8_t> encode_png(const Pixels& pixels) {
+  std::vector<std::uint8_t> out;
+  if (pixels.empty()) return out;
+  if (stbi_write_png_to_func(append_bytes, &out, pixels.width, pixels.height, 4, pixels.rgba.data(),
+                             pixels.width * 4) == 0) {
+    out.clear();
+  }
+  return out;
+}
+
+}  // namespace wk

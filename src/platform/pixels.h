@@ -1,0 +1,33 @@
+// A decoded picture in memory: RGBA, 8 bits a channel, straight (not premultiplied) alpha.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace wk {
+
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom
+
+  bool empty() const { return width <= 0 || height <= 0; }
+  std::uint8_t alpha_at(int x, int y) const {
+    return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3];
+  }
+};
+
+// PNG (and the other formats stb_image knows) to pixels; nullopt with a reason for bad data.
+struct DecodeResult {
+  std::optional<Pixels> pixels;
+  std::string error;
+};
+DecodeResult decode_image(std::span<const std::uint8_t> bytes);
+
+// Pixels to PNG bytes (screenshots, the asset kit's checks). Empty on failure.
+std::vector<std::uint8_t> encode_png(const Pixels& pixels);
+
+}  // namespace wk

@@ -1,0 +1,93 @@
+// The desktop game's sound through SDL_mixer: effects and voice lines on mixer channels, looping
+// streams (music) on the mixer's single music stream. Without an audio device it keeps time
+// silently instead (SilentAudio), so the game never waits on sound that cannot play.
+//
+// Pausing holds everything, including sounds started while paused, until resume_all: the same
+// rule the headless audio follows, so the game behaves alike in tests and on the desktop.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/sdl/silent_audio.h"
+#include "platform/storage.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace wk {
+
+struct SdlAudioOptions {
+  // SDL's audio driver to use ("dummy" plays to nothing in real time); empty = SDL's choice.
+  std::string driver;
+  bool silent = false;  // do not open a device at all
+};
+
+class SdlAudio final : public Audio {
+ public:
+  SdlAudio(const Storage& storage, const SdlAudioOptions& options = {});
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  // True when a device is open and sound is heard; false in the silent fallback.
+  bool audible() const { return open_; }
+
+  PlayId play(const std::string& path, const PlayOptions& options) override;
+  void stop(PlayId id) override;
+  void stop_all() override;
+  bool is_playing(PlayId id) const override;
+  double position(PlayId id) const override;
+  void set_volume(PlayId id, float volume) override;
+  void pause_all() override;
+  void resume_all() override;
+  double duration(const std::string& path) override;
+  void advance(double seconds) override;
+
+  static constexpr int k_channels = 16;
+
+ private:
+  using ChunkPtr = std::shared_ptr<Mix_Chunk>;
+  struct MusicData;
+  struct Playing {
+    int channel = -1;  // -1 = the music stream
+    int priority = 0;
+    bool loop = false;
+    double length = 0;
+    ChunkPtr chunk;  // keeps the decoded sound alive while it plays
+  };
+
+  ChunkPtr load_chunk(const std::string& path, bool cache);
+  PlayId play_music(const std::string& path, const PlayOptions& options);
+  // A free channel, or the one whose sound gives way to `priority`; -1 when none may.
+  int choose_channel(int priority);
+  bool owns_channel(PlayId id, const Playing& p) const;
+  void forget_finished();
+
+  const Storage& storage_;
+  std::optional<SilentAudio> silent_;
+  bool open_ = false;
+  bool audio_subsystem_ = false;
+  int frequency_ = 44100;
+  int bytes_per_second_ = 44100 * 4;
+  std::map<std::string, ChunkPtr, std::less<>> effects_;  // effects stay decoded; streams do not
+  std::map<std::string, double, std::less<>> lengths_;
+  std::map<PlayId, Playing> playing_;
+  std::array<PlayId, k_channels> channel_owner_{};
+  // Bytes each channel has mixed since its sound started, counted on the audio thread: the
+  // position follows what was actually played, and stops by itself while paused.
+  std::array<std::atomic<std::int64_t>, k_channels> mixed_{};
+  std::unique_ptr<MusicData> music_;
+  PlayId music_owner_ = 0;
+  PlayId next_ = 1;
+  bool paused_ = false;
+};
+
+}  // namespace wk

@@ -1,0 +1,58 @@
+// Putting the desktop parts together.
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/log.h"
+
+namespace wk {
+
+namespace {
+SdlWindowOptions window_options(const SdlOptions& o) {
+  return {o.width, o.height, o.vsync, o.resizable, o.hidden, o.title};
+}
+}  // namespace
+
+std::filesystem::path default_private_dir() {
+  char* pref = SDL_GetPrefPath("workshop", "workshop");
+  if (pref == nullptr) {
+    log(LogLevel::warning, "no per-user folder (", SDL_GetError(), "); private files go to ./private");
+    return std::filesystem::path("private");
+  }
+  std::filesystem::path dir(pref);
+  SDL_free(pref);
+  return dir;
+}
+
+SdlPlatform::SdlPlatform(const SdlOptions& options)
+    : window(window_options(options)),
+      storage(options.data_dir,
+              options.private_dir.empty() ? default_private_dir() : options.private_dir),
+      renderer(window),
+      audio(storage, options.audio),
+      text(storage),
+      input(window, options.record_file),
+      device(window, renderer, text, {options.os, options.device_lang, options.offline}),
+      platform_{renderer, audio, input, storage, extensions, text, device} {
+  renderer.set_before_present([this] { device.draw_toast(); });
+}
+
+bool SdlPlatform::save_screenshot(const std::filesystem::path& png) {
+  auto pixels = renderer.read_window();
+  if (!pixels) return false;
+  // The window is opaque; the screenshot is too, whatever alpha the drawing left behind.
+  for (size_t i = 3; i < pixels->rgba.size(); i += 4) pixels->rgba[i] = 255;
+  const std::vector<std::uint8_t> bytes = encode_png(*pixels);
+  if (bytes.empty()) return false;
+  const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!write_file_atomically(png, content)) {
+    log(LogLevel::warning, "screenshot ", png.string(), " cannot be written");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace wk

@@ -1,0 +1,68 @@
+// Everything the desktop game runs on, in one bundle: window, GL renderer, SDL_mixer audio,
+// SDL_ttf text, input, device and the files beside the program.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/file_storage.h"
+#include "platform/platform.h"
+#include "platform/sdl/gl_renderer.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_text.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/unserved_extensions.h"
+
+namespace wk {
+
+struct SdlOptions {
+  std::filesystem::path data_dir;
+  std::filesystem::path private_dir;  // empty = SDL's per-user folder for the game
+  int width = 1024;
+  int height = 575;
+  bool vsync = true;
+  bool resizable = true;
+  bool hidden = false;
+  std::string title = "Toy Workshop";
+  std::filesystem::path record_file;  // when set, what a person plays is saved as a touch script
+  OsKind os = OsKind::desktop;
+  std::string device_lang;  // empty = system locale
+  bool offline = false;
+  SdlAudioOptions audio;  // which audio driver; silent for tests that must not make noise
+};
+
+class SdlPlatform {
+ public:
+  explicit SdlPlatform(const SdlOptions& options);
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  // False (already logged) when the window or OpenGL could not start; the parts then do nothing.
+  bool ok() const { return window.ok() && renderer.ok(); }
+  Platform& platform() { return platform_; }
+  // Writes the window's picture as last drawn to a PNG file. False when nothing could be read or
+  // written.
+  bool save_screenshot(const std::filesystem::path& png);
+  // Presenting waits for the display.
+  bool vsync() const { return window.vsync(); }
+
+  // In construction order; destroyed in reverse, so the window (and SDL) outlive every part.
+  SdlWindow window;
+  FileStorage storage;
+  GlRenderer renderer;
+  SdlAudio audio;
+  SdlText text;
+  SdlInput input;
+  SdlDevice device;
+  UnservedExtensions extensions;
+
+ private:
+  Platform platform_;
+};
+
+// The folder for private files when none is given: SDL's per-user folder, or ./private.
+std::filesystem::path default_private_dir();
+
+}  // namespace wk

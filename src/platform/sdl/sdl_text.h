@@ -1,0 +1,49 @@
+// Text pictures with SDL_ttf (FreeType and HarfBuzz): fonts come from the data folder, so every
+// language's script is shaped properly, including right-to-left ones.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/storage.h"
+#include "platform/text_raster.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace wk {
+
+class SdlText final : public TextRaster {
+ public:
+  explicit SdlText(const Storage& storage);
+  ~SdlText() override;
+  SdlText(const SdlText&) = delete;
+  SdlText& operator=(const SdlText&) = delete;
+
+  Pixels render(std::string_view utf8, const TextStyle& style) override;
+
+  // True when SDL_ttf shapes with HarfBuzz (joined Arabic, Indic clusters, right-to-left runs).
+  bool shapes_complex_scripts() const { return harfbuzz_; }
+
+  static constexpr const char* k_default_font = "fonts/NotoSans-Bold.ttf";
+
+ private:
+  struct Font {
+    std::vector<std::uint8_t> bytes;  // FreeType reads the face from here while it is open
+    TTF_Font* font = nullptr;
+    ~Font();
+  };
+  // The font at `path`, opened once; nullptr (logged once) when it is missing or unreadable.
+  TTF_Font* font(const std::string& path);
+  std::optional<Pixels> rasterise(TTF_Font* font, const std::string& text, const TextStyle& style,
+                                  int size);
+
+  const Storage& storage_;
+  bool ttf_up_ = false;
+  bool harfbuzz_ = false;
+  std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts_;  // nullptr = unusable
+};
+
+}  // namespace wk

@@ -1,0 +1,181 @@
+#include "runtime/picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/log.h"
+
+namespace wk {
+
+HitMask::HitMask(const Pixels& pixels, std::uint8_t threshold)
+    : width_(pixels.width), height_(pixels.height) {
+  if (pixels.empty()) return;
+  bits_.assign((static_cast<size_t>(width_) * height_ + 63) / 64, 0);
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      if (pixels.alpha_at(x, y) > threshold) {
+        const size_t i = static_cast<size_t>(y) * width_ + x;
+        bits_[i / 64] |= (std::uint64_t{1} << (i % 64));
+      }
+    }
+  }
+}
+
+bool HitMask::hit(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+  const size_t i = static_cast<size_t>(y) * width_ + x;
+  return (bits_[i / 64] >> (i % 64)) & 1u;
+}
+
+bool Picture::hit_texel(float x, float y) const {
+  if (!usable()) return false;
+  if (mask.width() == 0) return x >= 0 && y >= 0 && x < width && y < height;
+  return mask.hit(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+}
+
+Picture::~Picture() {
+  if (released || texture == 0) return;
+  if (auto renderer = owner.lock()) (*renderer)->destroy_texture(texture);
+}
+
+PictureLoader::PictureLoader(Renderer& renderer, const Storage& storage)
+    : renderer_(renderer), storage_(storage), link_(std::make_shared<Renderer*>(&renderer)) {}
+
+PictureLoader::~PictureLoader() = default;
+
+PictureRef PictureLoader::load(std::string_view path) {
+  auto bytes = storage_.read_data(path);
+  if (!bytes) {
+    log(LogLevel::warning, "picture ", path, ": file is missing or unreadable");
+    return nullptr;
+  }
+  DecodeResult decoded = decode_image(*bytes);
+  if (!decoded.pixels) {
+    log(LogLevel::warning, "picture ", path, ": cannot decode (", decoded.error, ")");
+    return nullptr;
+  }
+  return from_pixels(*decoded.pixels, path);
+}
+
+PictureRef PictureLoader::from_pixels(const Pixels& pixels, std::string_view name) {
+  TextureId texture = renderer_.create_texture(pixels, name);
+  if (texture == 0) {
+    log(LogLevel::warning, "picture ", name, ": the renderer could not make a texture");
+    return nullptr;
+  }
+  auto picture = std::make_shared<Picture>();
+  picture->name = std::string(name);
+  picture->texture = texture;
+  picture->width = pixels.width;
+  picture->height = pixels.height;
+  picture->origin = {static_cast<float>(pixels.width / 2), static_cast<float>(pixels.height / 2)};
+  picture->mask = HitMask(pixels);
+  picture->owner = link_;
+  ++loaded_;
+  return picture;
+}
+
+PictureRef PictureLoader::make_fallback(std::string_view for_path) {
+  constexpr int size = 64;
+  Pixels p;
+  p.width = size;
+  p.height = size;
+  p.rgba.resize(size * size * 4);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const bool check = ((x / 8) + (y / 8)) % 2 == 0;
+      const bool cross = std::abs(x - y) < 3 || std::abs(x + y - size + 1) < 3;
+      const bool border = x < 3 || y < 3 || x >= size - 3 || y >= size - 3;
+      std::uint8_t* px = &p.rgba[(static_cast<size_t>(y) * size + x) * 4];
+      if (cross || border) {
+        px[0] = 255, px[1] = 255, px[2] = 255;
+      } else if (check) {
+        px[0] = 255, px[1] = 0, px[2] = 255;
+      } else {
+        px[0] = 40, px[1] = 0, px[2] = 40;
+      }
+      px[3] = 255;
+    }
+  }
+  PictureRef picture = from_pixels(p, std::string("fallback:") + std::string(for_path));
+  if (!picture) {
+    // Even without a texture the game gets an object it can hold; it simply draws nothing.
+    picture = std::make_shared<Picture>();
+    picture->name = std::string("fallback:") + std::string(for_path);
+    picture->width = size;
+    picture->height = size;
+  }
+  picture->fallback = true;
+  return picture;
+}
+
+void PictureLoader::release(Picture& picture) {
+  if (picture.released) return;
+  if (picture.texture != 0) renderer_.destroy_texture(picture.texture);
+  picture.texture = 0;
+  picture.released = true;
+}
+
+namespace {
+constexpr float k_deg = std::numbers::pi_v<float> / 180.0f;
+
+// Design-space corner of a texel point, for a picture drawn at position/scale/angle.
+Vec2 transform(Vec2 texel, const Picture& pic, Vec2 position, Vec2 scale, float angle) {
+  const float lx = (texel.x - pic.origin.x) * scale.x;
+  const float ly = (texel.y - pic.origin.y) * scale.y;
+  const float c = std::cos(angle * k_deg);
+  const float s = std::sin(angle * k_deg);
+  // Counterclockwise on a y-down screen.
+  return {position.x + lx * c + ly * s, position.y - lx * s + ly * c};
+}
+}  // namespace
+
+void draw_picture(Renderer& renderer, const Picture& picture, const PictureDraw& how) {
+  if (!picture.usable()) return;
+  Quad q;
+  q.texture = picture.texture;
+  q.source = {0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
+  q.position = how.position;
+  q.origin = picture.origin;
+  q.scale = how.scale;
+  q.angle = how.angle;
+  q.tint = how.tint;
+  q.opacity = how.opacity;
+  q.blend = how.blend;
+  q.depth = how.depth;
+  q.debug_name = picture.name;
+  renderer.draw_quad(q);
+}
+
+Rect picture_bounds(const Picture& picture, Vec2 position, Vec2 scale, float angle) {
+  const Vec2 corners[4] = {
+      transform({0, 0}, picture, position, scale, angle),
+      transform({static_cast<float>(picture.width), 0}, picture, position, scale, angle),
+      transform({0, static_cast<float>(picture.height)}, picture, position, scale, angle),
+      transform({static_cast<float>(picture.width), static_cast<float>(picture.height)}, picture,
+                position, scale, angle)};
+  float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+  for (const Vec2& c : corners) {
+    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool picture_hit(const Picture& picture, Vec2 position, Vec2 scale, float angle, Vec2 point,
+                 bool precise) {
+  if (!picture.usable() && !picture.fallback) return false;
+  if (!precise) return picture_bounds(picture, position, scale, angle).contains(point);
+  if (scale.x == 0 || scale.y == 0) return false;
+  // Undo the drawing transform to find the texel under the point.
+  const float dx = point.x - position.x;
+  const float dy = point.y - position.y;
+  const float c = std::cos(angle * k_deg);
+  const float s = std::sin(angle * k_deg);
+  const float lx = dx * c - dy * s;
+  const float ly = dx * s + dy * c;
+  return picture.hit_texel(lx / scale.x + picture.origin.x, ly / scale.y + picture.origin.y);
+}
+
+}  // namespace wk

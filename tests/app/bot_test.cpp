@@ -1,0 +1,87 @@
+// The bot as tests and newcomers run it: its closing line, its exit codes, bad input files.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+struct BotRun {
+  int exit_code = -1;
+  std::string last_line;
+  nlohmann::json result;
+};
+
+BotRun run_bot(const std::string& args) {
+  const std::string command = std::string(WORKSHOP_BOT) + " --quiet " + args + " 2>/dev/null";
+  BotRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  std::string out;
+  while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+  const int status = pclose(pipe);
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  run.last_line = out.substr(out.rfind('\n') == std::string::npos ? 0 : out.rfind('\n') + 1);
+  run.result = nlohmann::json::parse(run.last_line, nullptr, false);
+  return run;
+}
+
+const std::string data_args = std::string("--data ") + WORKSHOP_DATA;
+
+TEST(Bot, PlaysTheEngineTestScreenAndReportsOneJsonLine) {
+  BotRun run = run_bot(data_args + " --frames 240 --autoplay engine_test --strict-assets");
+  ASSERT_FALSE(run.result.is_discarded()) << run.last_line;
+  EXPECT_EQ(run.exit_code, 0) << run.last_line;
+  EXPECT_EQ(run.result["frames"], 240);
+  EXPECT_EQ(run.result["screen"], "rm_engine_test");
+  EXPECT_EQ(run.result["missing_assets"], nlohmann::json::array());
+  EXPECT_EQ(run.result["errors"], 0);
+  EXPECT_EQ(run.result["ended"], false);
+  const auto& sounds = run.result["sounds"];
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "en/test_hello"), sounds.end()) << sounds;
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "snd_test_tap"), sounds.end()) << sounds;
+}
+
+TEST(Bot, MissingAssetsAreListedAndFailOnlyAStrictRun) {
+  wk::testing::TempDir empty;
+  BotRun lenient = run_bot("--data " + empty.path().string() + " --frames 10");
+  EXPECT_EQ(lenient.exit_code, 0);
+  EXPECT_FALSE(lenient.result["missing_assets"].empty());
+  BotRun strict = run_bot("--data " + empty.path().string() + " --frames 10 --strict-assets");
+  EXPECT_NE(strict.exit_code, 0);
+}
+
+TEST(Bot, MalformedTouchScriptLinesAreSkipped) {
+  wk::testing::TempDir dir;
+  const auto script = dir.path() / "touches.jsonl";
+  std::ofstream(script) << "{\"frame\":5,\"finger\":0,\"press\":[200,470]}\n"
+                        << "{\"frame\":7,\"finger\":0,\"release\":[200,4\n"
+                        << "{\"frame\":9,\"finger\":0,\"release\":[200,470]}\n";
+  BotRun run = run_bot(data_args + " --frames 30 --touches " + script.string());
+  EXPECT_EQ(run.exit_code, 0) << run.last_line;
+  EXPECT_EQ(run.result["frames"], 30);
+  const auto& sounds = run.result["sounds"];
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "snd_test_tap"), sounds.end());
+}
+
+TEST(Bot, RejectsUnknownOptionsAndPlans) {
+  EXPECT_EQ(run_bot("--no-such-option").exit_code, 2);
+  EXPECT_EQ(run_bot("--frames many").exit_code, 2);
+  EXPECT_EQ(run_bot(data_args + " --autoplay no_such_plan").exit_code, 2);
+}
+
+TEST(Bot, SameSeedSameRun) {
+  BotRun a = run_bot(data_args + " --frames 120 --autoplay engine_test --seed 9");
+  BotRun b = run_bot(data_args + " --frames 120 --autoplay engine_test --seed 9");
+  EXPECT_EQ(a.last_line, b.last_line);
+}
+
+}  // namespace

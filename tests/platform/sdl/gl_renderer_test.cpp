@@ -1,0 +1,245 @@
+// The GL renderer draws quads where the game's maths puts them, in the right colours, into
+// targets that are upright, lost on demand, and readable.
+#include <cmath>
+#include <numbers>
+
+#include "platform/pixels.h"
+#include "sdl_test_platform.h"
+
+namespace wk::testing {
+namespace {
+
+TEST(GlRenderer, FlatAndTexturedQuadsReadBackTheirColours) {
+  WK_NEED_WINDOW();
+  TargetFrame f(gl, 64, 32);
+  ASSERT_NE(f.target, 0u);
+  Quad fill;
+  fill.source = {0, 0, 20, 10};
+  fill.position = {4, 2};
+  fill.tint = Color::from_rgb8(200, 40, 10);
+  gl.draw_quad(fill);
+  // A picture with a see-through half: straight alpha must survive the trip through the GPU.
+  Pixels picture = solid_pixels(8, 8, {30, 120, 240, 255});
+  for (int y = 0; y < 8; ++y)
+    for (int x = 4; x < 8; ++x) picture.rgba[(y * 8 + x) * 4 + 3] = 128;
+  Quad textured;
+  textured.texture = gl.create_texture(picture, "half");
+  textured.position = {40, 10};
+  gl.draw_quad(textured);
+  const Pixels p = f.read();
+  ASSERT_EQ(p.width, 64);
+  EXPECT_TRUE(near(pixel(p, 5, 3), {200, 40, 10, 255}));
+  EXPECT_TRUE(near(pixel(p, 23, 11), {200, 40, 10, 255}));
+  EXPECT_TRUE(near(pixel(p, 24, 3), {0, 0, 0, 0}));  // just right of the fill
+  EXPECT_TRUE(near(pixel(p, 5, 12), {0, 0, 0, 0}));  // just below it
+  EXPECT_TRUE(near(pixel(p, 41, 11), {30, 120, 240, 255}));
+  EXPECT_TRUE(near(pixel(p, 46, 11), {30, 120, 240, 128}));
+  gl.destroy_texture(textured.texture);
+}
+
+TEST(GlRenderer, QuadsLandWhereRotationScaleAndOriginPutThem) {
+  WK_NEED_WINDOW();
+  struct Case {
+    const char* what;
+    float angle;
+    Vec2 scale;
+    Vec2 origin;
+  };
+  const Case cases[] = {
+      {"unrotated, origin at the centre", 0, {1, 1}, {20, 5}},
+      {"quarter turn counterclockwise", 90, {1, 1}, {0, 0}},
+      {"scaled and turned 30 degrees", 30, {1.5f, 2}, {10, 5}},
+      {"mirrored by negative scale", 0, {-1, 1}, {0, 0}},
+      {"a turn of 200 degrees", 200, {1, 1}, {40, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TargetFrame f(gl, 128, 128);
+    const Vec2 pos{64, 64};
+    Quad q;
+    q.source = {0, 0, 40, 10};
+    q.position = pos;
+    q.origin = c.origin;
+    q.scale = c.scale;
+    q.angle = c.angle;
+    gl.draw_quad(q);
+    const Pixels p = f.read();
+    // Undo the drawing transform for every pixel centre: inside the 40 x 10 rectangle (away from
+    // its edges) must be covered, well outside must not.
+    const float rad = c.angle * std::numbers::pi_v<float> / 180;
+    int checked_in = 0;
+    for (int y = 0; y < 128; ++y) {
+      for (int x = 0; x < 128; ++x) {
+        const float dx = x + 0.5f - pos.x, dy = y + 0.5f - pos.y;
+        const float lx = dx * std::cos(rad) - dy * std::sin(rad);
+        const float ly = dx * std::sin(rad) + dy * std::cos(rad);
+        const float tx = lx / c.scale.x + c.origin.x, ty = ly / c.scale.y + c.origin.y;
+        const float margin = 1.0f;
+        const bool inside = tx > margin && tx < 40 - margin && ty > margin && ty < 10 - margin;
+        const bool outside = tx < -margin || tx > 40 + margin || ty < -margin || ty > 10 + margin;
+        const int alpha = pixel(p, x, y)[3];
+        if (inside) {
+          ++checked_in;
+          ASSERT_EQ(alpha, 255) << "pixel " << x << "," << y;
+        } else if (outside) {
+          ASSERT_EQ(alpha, 0) << "pixel " << x << "," << y;
+        }
+      }
+    }
+    EXPECT_GT(checked_in, 100);
+  }
+}
+
+TEST(GlRenderer, TargetIsDrawnUprightAndTheCameraMapsViewToViewport) {
+  WK_NEED_WINDOW();
+  const TargetId layer = gl.create_target(40, 40);
+  gl.begin_frame();
+  gl.set_target(layer);
+  gl.set_camera({{0, 0, 40, 40}, {0, 0, 40, 40}});
+  gl.clear({0, 0, 1, 1});  // blue, with a red top half
+  Quad top;
+  top.source = {0, 0, 40, 20};
+  top.tint = {1, 0, 0, 1};
+  gl.draw_quad(top);
+  // On the window, a camera showing design units 0..200 x 0..100 on the window's left half.
+  gl.set_target(0);
+  const Vec2 w = gl.window_size();
+  gl.set_camera({{0, 0, w.x, w.y}, {0, 0, w.x, w.y}});
+  gl.clear(k_black);
+  gl.set_camera({{0, 0, 200, 100}, {0, 0, w.x / 2, w.y / 2}});
+  Quad q;
+  q.texture = gl.target_texture(layer);
+  q.position = {100, 50};  // lands at window pixel (w/4, h/4)
+  gl.draw_quad(q);
+  const Pixels p = *gl.read_pixels();
+  gl.end_frame();
+  gl.destroy_target(layer);
+  // 40 design units are 40 * (w/2) / 200 pixels wide.
+  const int x0 = static_cast<int>(w.x / 4), y0 = static_cast<int>(w.y / 4);
+  const int side_x = static_cast<int>(40 * (w.x / 2) / 200), side_y = static_cast<int>(40 * (w.y / 2) / 100);
+  EXPECT_TRUE(near(pixel(p, x0 + 2, y0 + 2), {255, 0, 0, 255}));                 // top is red
+  EXPECT_TRUE(near(pixel(p, x0 + 2, y0 + side_y - 3), {0, 0, 255, 255}));        // bottom blue
+  EXPECT_TRUE(near(pixel(p, x0 + side_x + 2, y0 + 2), {0, 0, 0, 255}));          // beyond: black
+}
+
+TEST(GlRenderer, BlendModesCombineWithWhatIsBelow) {
+  WK_NEED_WINDOW();
+  struct Case {
+    BlendMode blend;
+    Rgba expected;  // drawing (128,128,128) over (100,200,50)
+  };
+  const Case cases[] = {
+      {BlendMode::normal, {128, 128, 128, 255}},
+      {BlendMode::additive, {228, 255, 178, 255}},
+      {BlendMode::multiply, {50, 100, 25, 255}},
+      {BlendMode::screen, {178, 228, 153, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.blend));
+    TargetFrame f(gl, 8, 8);
+    gl.clear(Color::from_rgb8(100, 200, 50));
+    Quad q;
+    q.source = {0, 0, 8, 8};
+    q.tint = Color::from_rgb8(128, 128, 128);
+    q.blend = c.blend;
+    gl.draw_quad(q);
+    EXPECT_TRUE(near(pixel(f.read(), 4, 4), c.expected));
+  }
+}
+
+TEST(GlRenderer, ScissorAndOpacityLimitWhatIsDrawn) {
+  WK_NEED_WINDOW();
+  TargetFrame f(gl, 32, 32);
+  gl.set_scissor(Rect{0, 0, 16, 32});
+  Quad q;
+  q.source = {0, 0, 32, 32};
+  q.opacity = 0.5f;
+  gl.draw_quad(q);
+  gl.set_scissor(std::nullopt);
+  const Pixels p = f.read();
+  EXPECT_TRUE(near(pixel(p, 8, 8), {255, 255, 255, 128}));
+  EXPECT_TRUE(near(pixel(p, 24, 8), {0, 0, 0, 0}));
+}
+
+TEST(GlRenderer, LostTargetsNoLongerExistAndDrawNothing) {
+  WK_NEED_WINDOW();
+  const TargetId layer = gl.create_target(16, 16);
+  const TextureId texture = gl.target_texture(layer);
+  ASSERT_TRUE(gl.target_exists(layer));
+  EXPECT_EQ(gl.texture_size(texture), (Vec2{16, 16}));
+  gl.lose_targets();
+  EXPECT_FALSE(gl.target_exists(layer));
+  EXPECT_EQ(gl.target_texture(layer), 0u);
+  EXPECT_EQ(gl.texture_size(texture), (Vec2{}));
+
+  TargetFrame f(gl, 16, 16);
+  Quad q;
+  q.texture = texture;  // the lost layer's picture: nothing shows
+  gl.draw_quad(q);
+  EXPECT_EQ(pixel(f.read(), 8, 8)[3], 0);
+  gl.set_target(layer);
+  EXPECT_FALSE(gl.read_pixels().has_value());
+  gl.draw_quad(q);  // drawing on a lost target is ignored, not a crash
+  gl.set_target(f.target);
+}
+
+TEST(GlRenderer, TrianglesCarryVertexColours) {
+  WK_NEED_WINDOW();
+  TargetFrame f(gl, 32, 32);
+  const Vertex corners[] = {{{0, 0}, {0, 0}, {0, 1, 0, 1}},
+                            {{32, 0}, {1, 0}, {0, 1, 0, 1}},
+                            {{0, 32}, {0, 1}, {0, 1, 0, 1}}};
+  const std::uint16_t indices[] = {0, 1, 2};
+  gl.draw_triangles(0, corners, indices, BlendMode::normal, 1, 0, "mesh");
+  const Pixels p = f.read();
+  EXPECT_TRUE(near(pixel(p, 4, 4), {0, 255, 0, 255}));
+  EXPECT_EQ(pixel(p, 28, 28)[3], 0);  // the other half of the square stays empty
+}
+
+TEST(GlRenderer, SameTextureQuadsShareOneDrawCall) {
+  WK_NEED_WINDOW();
+  const TextureId t = gl.create_texture(solid_pixels(4, 4, {255, 255, 255, 255}), "dot");
+  auto frame_calls = [&](int quads) {
+    gl.begin_frame();
+    gl.set_camera({{0, 0, 320, 200}, {0, 0, 320, 200}});
+    gl.clear(k_black);
+    for (int i = 0; i < quads; ++i) {
+      Quad q;
+      q.texture = t;
+      q.position = {static_cast<float>(i % 300), static_cast<float>(i % 200)};
+      q.angle = static_cast<float>(i);
+      gl.draw_quad(q);
+    }
+    gl.end_frame();
+    return gl.last_frame_draw_calls();
+  };
+  const int empty = frame_calls(0);  // a toast from another test may still be drawing
+  EXPECT_EQ(frame_calls(300) - empty, 1);
+  gl.destroy_texture(t);
+}
+
+TEST(SdlPlatform, ScreenshotHoldsTheLastFrame) {
+  WK_NEED_WINDOW();
+  gl.begin_frame();
+  const Vec2 w = gl.window_size();
+  gl.set_camera({{0, 0, w.x, w.y}, {0, 0, w.x, w.y}});
+  gl.clear(Color::from_rgb8(10, 20, 30));
+  Quad q;
+  q.source = {0, 0, 10, 10};
+  q.tint = Color::from_rgb8(250, 200, 0);
+  gl.draw_quad(q);
+  gl.end_frame();
+  TempDir dir;
+  const auto file = dir.path() / "shot.png";
+  ASSERT_TRUE(sdl->save_screenshot(file));
+  auto bytes = read_file_bytes(file);
+  ASSERT_TRUE(bytes);
+  const auto decoded = decode_image(*bytes);
+  ASSERT_TRUE(decoded.pixels);
+  EXPECT_EQ(decoded.pixels->width, static_cast<int>(w.x));
+  EXPECT_TRUE(near(pixel(*decoded.pixels, 2, 2), {250, 200, 0, 255}));
+  EXPECT_TRUE(near(pixel(*decoded.pixels, 20, 20), {10, 20, 30, 255}));
+}
+
+}  // namespace
+}  // namespace wk::testing

@@ -1,0 +1,115 @@
+// Sound on the desktop: without a device the game keeps time silently; with one (SDL's dummy
+// driver, which plays to nothing in real time) positions follow what was mixed, pausing holds
+// them, and a full mixer makes the least important sound give way.
+#include <chrono>
+#include <thread>
+
+#include "platform/file_storage.h"
+#include "platform/sdl/sdl_audio.h"
+#include "sdl_test_platform.h"
+#include "support/log_capture.h"
+
+namespace wk::testing {
+namespace {
+
+const std::string k_tone = "sounds/tone_1s.ogg";  // 1 s, stereo
+const std::string k_short = "sounds/tone_half.ogg";  // 0.5 s, mono
+
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(k_sdl_test_data / k_tone)) GTEST_SKIP() << "no test tones (sox missing)";
+  }
+  TempDir private_dir;
+  FileStorage storage{k_sdl_test_data, private_dir.path()};
+};
+
+TEST_F(SdlAudioTest, WithoutADeviceSoundsStillLastTheirLength) {
+  LogCapture logs;
+  SdlAudio audio(storage, {.driver = "no-such-driver"});
+  EXPECT_FALSE(audio.audible());
+  EXPECT_EQ(logs.count(LogLevel::warning, "no sound"), 1u);
+
+  EXPECT_NEAR(audio.duration(k_tone), 1.0, 0.01);
+  EXPECT_EQ(audio.duration("sounds/missing.ogg"), 0);
+  EXPECT_EQ(audio.play("sounds/missing.ogg", {}), 0u);
+
+  const PlayId once = audio.play(k_tone, {});
+  const PlayId looped = audio.play(k_short, {.loop = true});
+  ASSERT_NE(once, 0u);
+  for (int i = 0; i < 30; ++i) audio.advance(1.0 / 60);
+  EXPECT_NEAR(audio.position(once), 0.5, 0.01);
+  audio.pause_all();
+  audio.advance(0.3);
+  EXPECT_NEAR(audio.position(once), 0.5, 0.01);  // held while paused
+  audio.resume_all();
+  audio.advance(0.6);
+  EXPECT_FALSE(audio.is_playing(once));
+  EXPECT_EQ(audio.position(once), 0);  // ended: reads 0
+  EXPECT_TRUE(audio.is_playing(looped));
+  EXPECT_NEAR(audio.position(looped), 0.1, 0.01);  // 1.1 s into a 0.5 s loop
+  audio.stop_all();
+  EXPECT_FALSE(audio.is_playing(looped));
+}
+
+TEST_F(SdlAudioTest, OnADevicePositionsFollowTheMixerAndPauseHoldsThem) {
+  SdlAudio audio(storage, {.driver = "dummy"});
+  if (!audio.audible()) GTEST_SKIP() << "SDL's dummy audio driver is unavailable";
+  EXPECT_NEAR(audio.duration(k_tone), 1.0, 0.01);
+
+  const PlayId effect = audio.play(k_tone, {});
+  // Music on the mixer's stream and a voice line on a channel play together.
+  const PlayId music = audio.play(k_short, {.loop = true, .stream = true});
+  const PlayId voice = audio.play(k_short, {.stream = true});
+  ASSERT_NE(effect, 0u);
+  ASSERT_NE(music, 0u);
+  ASSERT_NE(voice, 0u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(audio.is_playing(effect));
+  EXPECT_TRUE(audio.is_playing(music));
+  EXPECT_TRUE(audio.is_playing(voice));
+  const double played = audio.position(effect);
+  EXPECT_GT(played, 0.1);
+  EXPECT_LT(played, 0.7);
+
+  audio.pause_all();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // let the mixer settle
+  const double held = audio.position(effect);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_NEAR(audio.position(effect), held, 0.03);
+  EXPECT_TRUE(audio.is_playing(effect));
+  audio.resume_all();
+
+  audio.set_volume(effect, 0.2f);
+  audio.stop(effect);
+  EXPECT_FALSE(audio.is_playing(effect));
+  EXPECT_EQ(audio.position(effect), 0);
+  // The voice line ends by itself (0.5 s), the music goes on.
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  audio.advance(1.0 / 60);
+  EXPECT_FALSE(audio.is_playing(voice));
+  EXPECT_EQ(audio.position(voice), 0);
+  EXPECT_TRUE(audio.is_playing(music));
+  EXPECT_LT(audio.position(music), 0.5);  // wrapped around the 0.5 s loop
+}
+
+TEST_F(SdlAudioTest, WhenChannelsRunOutTheLowestPriorityGivesWay) {
+  SdlAudio audio(storage, {.driver = "dummy"});
+  if (!audio.audible()) GTEST_SKIP() << "SDL's dummy audio driver is unavailable";
+  std::vector<PlayId> ambient;
+  for (int i = 0; i < SdlAudio::k_channels; ++i)
+    ambient.push_back(audio.play(k_tone, {.loop = true, .priority = 5}));
+  const PlayId important = audio.play(k_tone, {.loop = true, .priority = 9});
+  ASSERT_NE(important, 0u);
+  EXPECT_TRUE(audio.is_playing(important));
+  EXPECT_FALSE(audio.is_playing(ambient.front()));  // the oldest of the least important
+  EXPECT_TRUE(audio.is_playing(ambient.back()));
+  EXPECT_EQ(audio.play(k_tone, {.priority = 1}), 0u);  // ranks below everything playing
+  const PlayId equal = audio.play(k_tone, {.priority = 5});
+  EXPECT_NE(equal, 0u);
+  EXPECT_FALSE(audio.is_playing(ambient[1]));
+  EXPECT_TRUE(audio.is_playing(important));
+}
+
+}  // namespace
+}  // namespace wk::testing

@@ -1,0 +1,154 @@
+// Reading exports and atlases: both atlas layouts, rotated and stripped regions, what the JSON
+// reader keeps, skips and refuses.
+#include <gtest/gtest.h>
+
+#include "runtime/skeleton/atlas.h"
+#include "runtime/skeleton/json_reader.h"
+#include "skeleton_test_rig.h"
+
+namespace wk {
+namespace {
+
+// The same two pages in the old layout (indented, xy/size/orig/offset) and the 4.x one.
+constexpr std::string_view old_atlas = R"(
+hero.png
+size: 256,128
+format: RGBA8888
+filter: Linear,Linear
+repeat: none
+head
+  rotate: true
+  xy: 2, 4
+  size: 30, 50
+  orig: 34, 56
+  offset: 1, 2
+  index: -1
+hand
+  rotate: false
+  xy: 60, 4
+  size: 10, 12
+  orig: 10, 12
+  offset: 0, 0
+  index: -1
+
+hero2.png
+size: 64,64
+format: RGBA8888
+filter: Nearest,Nearest
+repeat: none
+shoe
+  rotate: false
+  xy: 0, 0
+  size: 8, 8
+  orig: 8, 8
+  offset: 0, 0
+  index: -1
+)";
+
+constexpr std::string_view new_atlas = "hero.png\r\nsize:256,128\r\nfilter:Linear,Linear\r\n"
+                                       "head\r\nbounds:2,4,30,50\r\noffsets:1,2,34,56\r\nrotate:90\r\n"
+                                       "hand\r\nbounds:60,4,10,12\r\n\r\n"
+                                       "hero2.png\r\nsize:64,64\r\npma:true\r\nshoe\r\nbounds:0,0,8,8\r\n";
+
+TEST(SkeletonAtlas, OldAnd4xLayoutsReadAlike) {
+  skel::AtlasParse a = skel::parse_atlas(old_atlas);
+  skel::AtlasParse b = skel::parse_atlas(new_atlas);
+  ASSERT_TRUE(a.error.empty() && b.error.empty());
+  EXPECT_TRUE(a.warnings.empty());
+  EXPECT_TRUE(b.warnings.empty());
+  for (const skel::AtlasParse* p : {&a, &b}) {
+    const skel::Atlas& atlas = p->atlas;
+    ASSERT_EQ(atlas.pages.size(), 2u);
+    EXPECT_EQ(atlas.pages[1].name, "hero2.png");
+    EXPECT_EQ(atlas.pages[0].width, 256);
+    ASSERT_EQ(atlas.regions.size(), 3u);
+    const skel::AtlasRegion* head = atlas.find("head");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->page, 0);
+    EXPECT_EQ(head->degrees, 90);
+    EXPECT_EQ(head->width, 30);
+    EXPECT_EQ(head->original_height, 56);
+    EXPECT_EQ(head->offset_y, 2);
+    const skel::AtlasRegion* hand = atlas.find("hand");
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->original_width, 10);  // no offsets: the region is its own original
+    EXPECT_EQ(atlas.find("shoe")->page, 1);
+  }
+  EXPECT_FALSE(a.atlas.pages[1].pma);
+  EXPECT_TRUE(b.atlas.pages[1].pma);
+}
+
+TEST(SkeletonAtlas, RotatedAndStrippedRegionsMapToTheirPixels) {
+  skel::AtlasParse p = skel::parse_atlas(new_atlas);
+  const skel::AtlasRegion& head = *p.atlas.find("head");
+  const skel::AtlasPage& page = p.atlas.pages[0];
+  // Turned 90 degrees counterclockwise: the packed part's top-left corner (image pixel (1, 4),
+  // 1 from the left, 56 - 2 - 50 from the top) lies at the page's bottom-left of the 50 x 30
+  // area, its top-right corner at the area's top-left.
+  const Vec2 top_left = skel::region_uv(head, page, 1, 4);
+  EXPECT_FLOAT_EQ(top_left.x * 256, 2);
+  EXPECT_FLOAT_EQ(top_left.y * 128, 34);
+  const Vec2 top_right = skel::region_uv(head, page, 31, 4);
+  EXPECT_FLOAT_EQ(top_right.x * 256, 2);
+  EXPECT_FLOAT_EQ(top_right.y * 128, 4);
+  const Vec2 bottom_left = skel::region_uv(head, page, 1, 54);
+  EXPECT_FLOAT_EQ(bottom_left.x * 256, 52);
+  EXPECT_FLOAT_EQ(bottom_left.y * 128, 34);
+}
+
+TEST(SkeletonAtlas, DamagedLinesAreReportedNotFatal) {
+  skel::AtlasParse p = skel::parse_atlas("page.png\nsize: x, 4\nok\nbounds: 0,0,4,4\nbad\nbounds: 1,2\n");
+  EXPECT_TRUE(p.error.empty());
+  EXPECT_EQ(p.atlas.regions.size(), 1u);  // "bad" has no usable size and is dropped
+  EXPECT_EQ(p.warnings.size(), 3u);  // the page size, the short bounds, the dropped region
+  EXPECT_FALSE(skel::parse_atlas("").error.empty());
+  EXPECT_FALSE(skel::parse_atlas("size: 4, 4").error.empty());
+}
+
+TEST(SkeletonReader, ReadsTheRigAndNamesWhatItSkips) {
+  std::string json = test::rig_file("rig_4x.json");
+  // Constraints and attachments the game does not play are read past, and named.
+  json.insert(json.rfind('}'), R"(, "transform": [{"name": "t", "bones": ["arm"], "target": "root"}],
+     "physics": [{"name": "p", "bone": "arm"}])");
+  skel::SkeletonParse parsed = skel::parse_skeleton_json(json);
+  ASSERT_TRUE(parsed.data) << parsed.error;
+  const SkeletonInfo info = describe_skeleton(*parsed.data);
+  EXPECT_EQ(info.version, "4.1.17");
+  EXPECT_EQ(info.bones, 3);
+  EXPECT_EQ(info.slots, 2);
+  EXPECT_EQ(info.skins, std::vector<std::string>{"default"});
+  ASSERT_EQ(info.animations.size(), 3u);
+  EXPECT_EQ(info.animations[1], (std::pair<std::string, double>{"lift", 0.5}));
+  EXPECT_TRUE(info.errors.empty()) << info.errors.front();
+  EXPECT_EQ(info.skipped, (std::vector<std::string>{"physics constraints (1)", "transform constraints (1)"}));
+  const skel::Attachment& mesh = parsed.data->attachments[parsed.data->find_attachment(0, 1, "strip")];
+  EXPECT_TRUE(mesh.weighted);
+  EXPECT_EQ(mesh.weight_start, (std::vector<std::uint32_t>{0, 1, 2, 3, 5}));
+}
+
+TEST(SkeletonReader, RefusesWhatIsNoSkeletonAndLeavesOutDamagedParts) {
+  for (const char* bad : {"", "[1, 2]", "{\"bones\": []}", "{\"bones\": [{\"name\": \"a\", \"parent\": \"b\"}]}",
+                          "{\"bones\": [{\"x\": 1}]}"}) {
+    skel::SkeletonParse parsed = skel::parse_skeleton_json(bad);
+    EXPECT_FALSE(parsed.data) << bad;
+    EXPECT_FALSE(parsed.error.empty()) << bad;
+  }
+  skel::SkeletonParse parsed = skel::parse_skeleton_json(R"({
+    "bones": [{"name": "root", "x": "not a number"}],
+    "slots": [{"name": "s", "bone": "nobody"}, {"name": "t", "bone": "root"}],
+    "skins": [{"name": "default", "attachments": {"t": {
+      "m": {"type": "mesh", "uvs": [0, 0, 1, 1], "triangles": [0, 1, 7], "vertices": [0, 0, 1, 1]},
+      "w": {"type": "mesh", "uvs": [0, 0], "triangles": [], "vertices": [3, 0, 1, 1, 1]}}}}],
+    "animations": {"a": {"bones": {"ghost": {"rotate": [{"time": 1}]}},
+                         "slots": {"t": {"rgba": [{"time": 2, "color": "zz"}]}}}}
+  })");
+  ASSERT_TRUE(parsed.data) << parsed.error;
+  EXPECT_EQ(parsed.data->bones[0].x, 0);  // a mistyped value takes its default
+  EXPECT_EQ(parsed.data->slots.size(), 1u);
+  EXPECT_EQ(parsed.data->attachments.size(), 0u);
+  EXPECT_EQ(parsed.data->errors.size(), 4u);  // the slot, both meshes, the bone of the timeline
+  EXPECT_EQ(parsed.data->animations[0].duration, 2);
+}
+
+}  // namespace
+}  // namespace wk

@@ -1,0 +1,68 @@
+// A game on the headless platform with a screen of the test's own, driven frame by frame with
+// touches in design units, as a child's fingers would land.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "game/frame/view.h"
+#include "game/game.h"
+#include "platform/headless/headless_platform.h"
+#include "runtime/engine.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace wk::testing {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  explicit GameFixture(Vec2 window = {1024, 575}) : window_(window) {}
+
+  void SetUp() override {
+    platform = std::make_unique<HeadlessPlatform>(data.path(), storage.path(), window_);
+    engine = std::make_unique<Engine>(platform->platform(), 7);
+    // Start on an empty screen of our own, so that nothing but the test's objects is about.
+    engine->scene().register_screen({"rm_fixture", {1024, 575}, nullptr});
+    game = std::make_unique<game::Game>(*engine, game::GameOptions{.start_screen = "rm_fixture"});
+    game->start();
+  }
+  void TearDown() override {
+    game.reset();
+    engine.reset();
+  }
+
+  // Opens a screen made by `build` (after the view is set up) at the end of the next frame.
+  void open_screen(const std::string& name, std::function<void(game::Game&)> build) {
+    engine->scene().register_screen({name, {1024, 575}, [this, build](Engine& e) {
+                                       game::setup_view(e, game->globals);
+                                       if (build) build(*game);
+                                     }});
+    engine->scene().request_screen(name);
+    engine->scene().apply_screen_change();
+  }
+
+  void frames(int n = 1) {
+    for (int i = 0; i < n; ++i) engine->run_frame();
+  }
+  Vec2 to_window(Vec2 design) const { return engine->view_to_window(design); }
+  void press(int finger, Vec2 design) { platform->input.press(finger, to_window(design)); }
+  void move(int finger, Vec2 design) { platform->input.move(finger, to_window(design)); }
+  void release(int finger, Vec2 design) { platform->input.release(finger, to_window(design)); }
+  void key(Key k) { platform->input.key(k); }
+  Scene& scene() { return engine->scene(); }
+
+  LogCapture logs;
+  TempDir data;
+  TempDir storage;
+  std::unique_ptr<HeadlessPlatform> platform;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<game::Game> game;
+
+ private:
+  Vec2 window_;
+};
+
+}  // namespace wk::testing
