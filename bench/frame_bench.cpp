@@ -35,7 +35,7 @@ void BM_HeadlessFrame_BenchScene(benchmark::State& state) {
   TempFolder storage;
   wk::HeadlessPlatform platform(WORKSHOP_DATA, storage.path);
   wk::Engine engine(platform.platform(), 3);
-  wk::game::Game game(engine, {.start_screen = "rm_bench_scene"});
+  wk::game::Game game(engine, {.start_screen = "rm_bench_scene", .direct_start = true});
   game.start();
   std::int64_t frame = 0;
   for (auto _ : state) {
@@ -69,7 +69,7 @@ void BM_ScreenChange_50Pictures(benchmark::State& state) {
   }
   wk::HeadlessPlatform platform(data.path, storage.path);
   wk::Engine engine(platform.platform(), 3);
-  wk::game::Game game(engine, {});
+  wk::game::Game game(engine, {.start_screen = "rm_x", .direct_start = true});
   for (const char* name : {"rm_x", "rm_y"}) {
     engine.scene().register_screen({name, {1024, 575}, [&game](wk::Engine& e) {
                                       wk::game::setup_view(e, game.globals);

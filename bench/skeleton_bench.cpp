@@ -32,9 +32,14 @@ json make_rig(int bones, int animations, int keys) {
   for (int i = 1; i < bones; ++i) {
     const std::string name = "b" + std::to_string(i);
     const std::string parent = i < 4 ? "root" : "b" + std::to_string(i / 2);
-    j["bones"].push_back({{"name", name}, {"parent", parent}, {"x", 20 + i}, {"y", i % 5},
-                          {"rotation", (i * 37) % 360}, {"length", 30}});
-    j["slots"].push_back({{"name", "s" + std::to_string(i)}, {"bone", name}, {"attachment", "part"}});
+    j["bones"].push_back({{"name", name},
+                          {"parent", parent},
+                          {"x", 20 + i},
+                          {"y", i % 5},
+                          {"rotation", (i * 37) % 360},
+                          {"length", 30}});
+    j["slots"].push_back(
+        {{"name", "s" + std::to_string(i)}, {"bone", name}, {"attachment", "part"}});
     attachments["s" + std::to_string(i)] = {
         {"part", {{"x", 10}, {"rotation", i}, {"width", 24}, {"height", 16}}}};
   }
@@ -45,9 +50,12 @@ json make_rig(int bones, int animations, int keys) {
       json rotate = json::array(), translate = json::array();
       for (int k = 0; k < keys; ++k) {
         const double t = k * 0.25;
-        rotate.push_back({{"time", t}, {"value", (k * 13 + i) % 40 - 20},
+        rotate.push_back({{"time", t},
+                          {"value", (k * 13 + i) % 40 - 20},
                           {"curve", {t + 0.08, 0, t + 0.17, 10}}});
-        translate.push_back({{"time", t}, {"x", k % 3}, {"y", (k + i) % 4},
+        translate.push_back({{"time", t},
+                             {"x", k % 3},
+                             {"y", (k + i) % 4},
                              {"curve", {t + 0.08, 0, t + 0.17, 1, t + 0.08, 0, t + 0.17, 2}}});
       }
       anim_bones["b" + std::to_string(i)] = {{"rotate", rotate}, {"translate", translate}};
@@ -74,7 +82,8 @@ struct RigOnDisk {
     const std::string text = rig.dump();
     json_bytes = text.size();
     std::ofstream(dir / "rig.json") << text;
-    std::ofstream(dir / "rig.atlas") << "rig.png\nsize: 64, 64\npma: true\npart\nbounds: 0, 0, 24, 16\n";
+    std::ofstream(dir / "rig.atlas")
+        << "rig.png\nsize: 64, 64\npma: true\npart\nbounds: 0, 0, 24, 16\n";
     wk::Pixels page;
     page.width = page.height = 64;
     page.rgba.assign(64 * 64 * 4, 200);

@@ -34,7 +34,8 @@ inline void run_atlas(std::string_view input) {
   for (const skel::AtlasRegion& r : parsed.atlas.regions) {
     const skel::AtlasPage& page = parsed.atlas.pages.at(static_cast<size_t>(r.page));
     (void)skel::region_uv(r, page, 0, 0);
-    (void)skel::region_uv(r, page, static_cast<float>(r.original_width), static_cast<float>(r.original_height));
+    (void)skel::region_uv(r, page, static_cast<float>(r.original_width),
+                          static_cast<float>(r.original_height));
   }
 }
 

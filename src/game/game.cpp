@@ -1,37 +1,12 @@
 #include "game/game.h"
 
-#include "game/engine_test/bench_scene.h"
-#include "game/engine_test/engine_test_screen.h"
 #include "game/frame/mt_pool.h"
-#include "game/frame/view.h"
+#include "game/frame/screens.h"
+#include "game/frame/start.h"
 #include "game/frame/window_watch.h"
 #include "platform/log.h"
 
 namespace wk::game {
-
-namespace {
-struct ScreenEntry {
-  std::string_view name;
-  void (*create)(Game&);
-};
-
-// Every screen of the game: its name and what it creates on entry. Each screen first fits the
-// view to the window.
-constexpr ScreenEntry k_screens[] = {
-    {"rm_engine_test", engine_test::create_screen},
-    {"rm_bench_scene", engine_test::create_bench_screen},
-};
-constexpr std::string_view k_first_screen = "rm_engine_test";
-}  // namespace
-
-const std::vector<std::string>& screen_names() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> out;
-    for (const ScreenEntry& s : k_screens) out.emplace_back(s.name);
-    return out;
-  }();
-  return names;
-}
 
 Game::Game(Engine& e, GameOptions options)
     : engine(e), sprites(e), sounds(e.platform().audio, globals), options_(std::move(options)) {
@@ -44,24 +19,21 @@ Game::~Game() {
 }
 
 void Game::start() {
-  for (const ScreenEntry& entry : k_screens) {
-    auto create = entry.create;
-    engine.scene().register_screen(
-        {std::string(entry.name), {1024, 575}, [this, create](Engine& e) {
-           setup_view(e, globals);
-           create(*this);
-         }});
-  }
+  register_screens(*this);
   Scene& scene = engine.scene();
+  if (!options_.direct_start) {
+    scene.request_screen(screen_start);
+    scene.apply_screen_change();
+    return;
+  }
+  // Straight onto a screen (tests, benchmarks): the same values and lasting objects, no splash.
+  startupset(*this);
   scene.create<mtPool>({0, 0}, 0);
   scene.create<window_watch>({0, 0}, 0);
-  std::string first(k_first_screen);
-  if (!options_.start_screen.empty()) {
-    if (scene.has_screen(options_.start_screen)) {
-      first = options_.start_screen;
-    } else {
-      log(LogLevel::warning, "no screen named '", options_.start_screen, "'; starting on ", first);
-    }
+  std::string first = options_.start_screen;
+  if (!scene.has_screen(first)) {
+    log(LogLevel::warning, "no screen named '", first, "'; starting on ", screen_menu);
+    first = std::string(screen_menu);
   }
   scene.request_screen(first);
   scene.apply_screen_change();

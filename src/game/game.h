@@ -13,6 +13,10 @@ namespace wk::game {
 struct GameOptions {
   // The screen to open after start-up; empty for the normal first screen.
   std::string start_screen;
+  // Skip the start screen and open start_screen at once (tests and benchmarks).
+  bool direct_start = false;
+  // The desktop game seeds its random generator from the clock; the bot and tests keep theirs.
+  bool seed_from_clock = false;
 };
 
 class Game final : public EngineClient {
@@ -28,6 +32,8 @@ class Game final : public EngineClient {
   // screen being left; a preserved screen (the pause) keeps its objects and pictures.
   void change_screen(std::string_view name, bool release_pictures, bool preserve_current = false);
 
+  const GameOptions& options() const { return options_; }
+
   Engine& engine;
   Globals globals;
   SpriteStore sprites;
@@ -36,8 +42,5 @@ class Game final : public EngineClient {
  private:
   GameOptions options_;
 };
-
-// Names of every screen the game has, in table order.
-const std::vector<std::string>& screen_names();
 
 }  // namespace wk::game

@@ -20,6 +20,8 @@ class Device {
   virtual bool network_available() const = 0;
   virtual std::int64_t unix_time() const = 0;  // seconds
   virtual bool power_saving() const = 0;
+  // Keeps the screen lit while the game runs (children do not touch it all the time).
+  virtual void keep_screen_on(bool on) { (void)on; }
   virtual void end_program() = 0;  // the game asks to stop after this frame
   virtual bool end_requested() const = 0;
   // A short message over the screen (developer messages on the desktop build).

@@ -34,7 +34,7 @@ BotRun run_bot(const std::string& args) {
   return run;
 }
 
-const std::string data_args = std::string("--data ") + WORKSHOP_DATA;
+const std::string data_args = std::string("--data ") + WORKSHOP_DATA + " --start rm_engine_test";
 
 TEST(Bot, PlaysTheEngineTestScreenAndReportsOneJsonLine) {
   BotRun run = run_bot(data_args + " --frames 240 --autoplay engine_test --strict-assets");
@@ -52,19 +52,21 @@ TEST(Bot, PlaysTheEngineTestScreenAndReportsOneJsonLine) {
 
 TEST(Bot, MissingAssetsAreListedAndFailOnlyAStrictRun) {
   wk::testing::TempDir empty;
-  BotRun lenient = run_bot("--data " + empty.path().string() + " --frames 10");
+  BotRun lenient =
+      run_bot("--data " + empty.path().string() + " --start rm_engine_test --frames 10");
   EXPECT_EQ(lenient.exit_code, 0);
   EXPECT_FALSE(lenient.result["missing_assets"].empty());
-  BotRun strict = run_bot("--data " + empty.path().string() + " --frames 10 --strict-assets");
+  BotRun strict = run_bot("--data " + empty.path().string() +
+                          " --start rm_engine_test --frames 10 --strict-assets");
   EXPECT_NE(strict.exit_code, 0);
 }
 
 TEST(Bot, MalformedTouchScriptLinesAreSkipped) {
   wk::testing::TempDir dir;
   const auto script = dir.path() / "touches.jsonl";
-  std::ofstream(script) << "{\"frame\":5,\"finger\":0,\"press\":[200,470]}\n"
+  std::ofstream(script) << "{\"frame\":15,\"finger\":0,\"press\":[200,470]}\n"
                         << "{\"frame\":7,\"finger\":0,\"release\":[200,4\n"
-                        << "{\"frame\":9,\"finger\":0,\"release\":[200,470]}\n";
+                        << "{\"frame\":19,\"finger\":0,\"release\":[200,470]}\n";
   BotRun run = run_bot(data_args + " --frames 30 --touches " + script.string());
   EXPECT_EQ(run.exit_code, 0) << run.last_line;
   EXPECT_EQ(run.result["frames"], 30);

@@ -26,7 +26,8 @@ class GameFixture : public ::testing::Test {
     engine = std::make_unique<Engine>(platform->platform(), 7);
     // Start on an empty screen of our own, so that nothing but the test's objects is about.
     engine->scene().register_screen({"rm_fixture", {1024, 575}, nullptr});
-    game = std::make_unique<game::Game>(*engine, game::GameOptions{.start_screen = "rm_fixture"});
+    game = std::make_unique<game::Game>(
+        *engine, game::GameOptions{.start_screen = "rm_fixture", .direct_start = true});
     game->start();
   }
   void TearDown() override {

@@ -22,7 +22,8 @@ const char* bot_usage() {
          "  --screenshots DIR --screenshot-every N   PNG screenshots (sdl backend)\n"
          "  --record FILE         save the touches a person plays (sdl backend)\n"
          "  --bench-scene         run the benchmark scene and report frames per second\n"
-         "  --quiet               log only warnings and errors\n";
+         "  --quiet               log only warnings and errors\n"
+         "  --until SCREEN        stop after the first frame drawn on SCREEN\n";
 }
 
 namespace {
@@ -105,6 +106,8 @@ ParseResult parse_bot_options(const std::vector<std::string>& args) {
       if (!parse_number(v, o.screenshot_every) || o.screenshot_every <= 0) {
         return fail("--screenshot-every needs a positive number");
       }
+    } else if (a == "--until") {
+      o.until_screen = v;
     } else if (a == "--record") {
       o.record_file = v;
     } else {

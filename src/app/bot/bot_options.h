@@ -30,7 +30,8 @@ struct BotOptions {
   std::int64_t screenshot_every = 0;
   std::string record_file;
   bool bench_scene = false;
-  bool quiet = false;  // only warnings and errors on stderr
+  bool quiet = false;        // only warnings and errors on stderr
+  std::string until_screen;  // stop after the first frame drawn on this screen
 };
 
 struct ParseResult {

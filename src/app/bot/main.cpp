@@ -131,6 +131,8 @@ int run(const BotOptions& o) {
     headless->device.os_kind = o.os;
     headless->device.lang = o.device_lang;
     headless->device.network = !o.offline;
+    // Android copies the installed data at first launch and says so when it is done.
+    if (o.os == OsKind::android) headless->extensions.push_message({{"id", "assets_copy"}});
     base = &headless->platform();
   }
 
@@ -158,6 +160,7 @@ int run(const BotOptions& o) {
   Engine engine(platform, o.seed);
   game::GameOptions game_options;
   game_options.start_screen = o.bench_scene ? "rm_bench_scene" : o.start_screen;
+  game_options.direct_start = o.bench_scene;
   game::Game game(engine, game_options);
   TouchDriver driver(engine, script);
   game.start();
@@ -168,7 +171,13 @@ int run(const BotOptions& o) {
   for (; frames < o.frames && !quit; ++frames) {
     if (plan) plan->before_frame(engine, driver);
     driver.before_frame();
+    const bool on_wanted_screen =
+        !o.until_screen.empty() && engine.scene().current_screen() == o.until_screen;
     engine.run_frame();
+    if (on_wanted_screen) {
+      ++frames;
+      break;
+    }
     if (engine.input().quit) quit = true;
     if (platform.device.end_requested()) break;
     if (!o.screenshots_dir.empty() && o.screenshot_every > 0 &&

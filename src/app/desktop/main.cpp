@@ -75,8 +75,8 @@ int main(int, char**) {
     wk::log(wk::LogLevel::warning, "no data folder at ", options.data_dir.string());
   }
 
-  const auto seed = static_cast<std::uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count());
+  const auto seed =
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   wk::Engine engine(sdl.platform(), seed);
   wk::game::Game game(engine, {});
   game.start();

@@ -8,7 +8,9 @@ void snd_lfplay(Game& game, std::string_view name, Handle<GameObject> callback, 
   game.engine.scene().create<fsnd>({0, 0}, 0, std::string(name), std::move(callback), operation);
 }
 
-void fsnd::on_create() { start_line(); }
+void fsnd::on_create() {
+  start_line();
+}
 
 void fsnd::start_line() {
   if (globals().sound == 0) {
@@ -16,12 +18,14 @@ void fsnd::start_line() {
     return;
   }
   f_name = globals().current_mod + "/" + name;
-  if (f_name.rfind('.') == std::string::npos || f_name.rfind('.') < f_name.rfind('/')) f_name += ".ogg";
+  if (f_name.rfind('.') == std::string::npos || f_name.rfind('.') < f_name.rfind('/'))
+    f_name += ".ogg";
   if (!engine().platform().storage.data_exists(f_name)) {
     finish(true);  // a missing line is skipped: nobody waits for it
     return;
   }
-  sound = engine().platform().audio.play(f_name, {.loop = false, .priority = default_sound_priority, .volume = 1, .stream = true});
+  sound = engine().platform().audio.play(
+      f_name, {.loop = false, .priority = default_sound_priority, .volume = 1, .stream = true});
   started_ = true;
 }
 

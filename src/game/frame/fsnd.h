@@ -44,6 +44,7 @@ class fsnd : public GameObject {
 };
 
 // Plays voice line `name` of the current language; runs `operation` of `callback` when it is over.
-void snd_lfplay(Game& game, std::string_view name, Handle<GameObject> callback = {}, int operation = -1);
+void snd_lfplay(Game& game, std::string_view name, Handle<GameObject> callback = {},
+                int operation = -1);
 
 }  // namespace wk::game

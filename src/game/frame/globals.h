@@ -15,11 +15,11 @@ struct Globals {
   nlohmann::ordered_json setting = nlohmann::ordered_json::object();
 
   // Copies of the settings the game tests everywhere.
-  int music = 1;                // music allowed
-  int sound = 1;                // any sound allowed
+  int music = 1;                   // music allowed
+  int sound = 1;                   // any sound allowed
   std::string current_mod = "XX";  // language code of texts and voices; "XX": none chosen yet
-  int run_count = 1;            // the number of this start
-  int curr_house = 0;           // carried, not used
+  int run_count = 1;               // the number of this start
+  int curr_house = 0;              // carried, not used
   int curr_stage = 0;
 
   int update_lang = 0;  // the chosen language's installed pack must be fetched again

@@ -9,7 +9,9 @@ namespace wk::game {
 
 namespace {
 
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 bool value_fits(const nlohmann::ordered_json& v, SettingKind kind) {
   switch (kind) {
@@ -34,8 +36,8 @@ nlohmann::ordered_json load_map(Storage& storage) {
   if (!text) return nlohmann::ordered_json::object();
   auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
   if (!parsed.is_discarded() && parsed.is_object()) return parsed;
-  log(LogLevel::warning, "settings: ", settings_file, " cannot be read; keeping it as ", settings_bad_copy,
-      " and starting from defaults");
+  log(LogLevel::warning, "settings: ", settings_file, " cannot be read; keeping it as ",
+      settings_bad_copy, " and starting from defaults");
   if (!storage.write_text(settings_bad_copy, *text)) {
     log(LogLevel::warning, "settings: could not keep the unreadable file aside");
   }
@@ -60,7 +62,8 @@ void get_setting(Globals& g, Storage& storage) {
     auto it = g.setting.find(spec.key);
     if (it != g.setting.end() && value_fits(*it, spec.kind)) continue;
     if (it != g.setting.end()) {
-      log(LogLevel::warning, "settings: \"", spec.key, "\" holds ", it->dump(), ", which the game cannot use; using its default");
+      log(LogLevel::warning, "settings: \"", spec.key, "\" holds ", it->dump(),
+          ", which the game cannot use; using its default");
     }
     if (spec.kind == SettingKind::language) {
       g.setting[std::string(spec.key)] = std::string(default_language);

@@ -13,7 +13,9 @@ std::string SoundService::sound_path(std::string_view name) {
 PlayId SoundService::snd(std::string_view name, bool loop, int priority, bool in_session) {
   if (globals_.sound == 0) return 0;
   if (is_music(name) && globals_.music == 0) return 0;
-  const PlayId id = audio_.play(sound_path(name), {.loop = loop, .priority = priority, .volume = 1, .stream = is_music(name)});
+  const PlayId id =
+      audio_.play(sound_path(name),
+                  {.loop = loop, .priority = priority, .volume = 1, .stream = is_music(name)});
   if (id == 0) {
     log(LogLevel::warning, "sound ", name, " could not be played");
     return 0;

@@ -8,24 +8,24 @@
 namespace wk::game {
 
 enum class SoundCharacter {
-  music_menu,     // gentle loop, major key
-  music_workshop, // busier loop, still soft
-  jingle,         // a few rising notes
-  tap,            // short soft click
-  tap_soft,       // the second kind of tap
-  pop,            // bright little pop
-  murmur,         // wordless talking, loops
-  sparkle_up,     // rising shimmer
-  sparkle_down,   // falling shimmer
-  whoosh,         // air moving
-  snap,           // wooden click into place
-  splash,         // wet paint
-  thud,           // soft landing
-  creak,          // a lid opening
-  chime,          // a happy ding
-  snip,           // scissors
-  machine,        // sewing machine, loops
-  fluff,          // wool
+  music_menu,      // gentle loop, major key
+  music_workshop,  // busier loop, still soft
+  jingle,          // a few rising notes
+  tap,             // short soft click
+  tap_soft,        // the second kind of tap
+  pop,             // bright little pop
+  murmur,          // wordless talking, loops
+  sparkle_up,      // rising shimmer
+  sparkle_down,    // falling shimmer
+  whoosh,          // air moving
+  snap,            // wooden click into place
+  splash,          // wet paint
+  thud,            // soft landing
+  creak,           // a lid opening
+  chime,           // a happy ding
+  snip,            // scissors
+  machine,         // sewing machine, loops
+  fluff,           // wool
 };
 
 struct SoundSpec {

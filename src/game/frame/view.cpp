@@ -33,6 +33,19 @@ bool compute_view(Vec2 window, Globals& g) {
   return true;
 }
 
+void setup_start_view(Engine& engine, Globals& g) {
+  Vec2 window = engine.platform().device.window_size();
+  if (window.x < window.y) std::swap(window.x, window.y);
+  if (window.x < 1 || window.y < 1) return;
+  const float fit = std::min(window.x / ref_width, window.y / ref_height);
+  g.game_width = g.view_x_end = ref_width;
+  g.game_height = g.view_y_end = ref_height;
+  g.view_x = g.view_y = 0;
+  g.display_w = ref_width * fit;
+  g.display_h = ref_height * fit;
+  engine.set_view({{0, 0, ref_width, ref_height}, {g.display_w, g.display_h}});
+}
+
 void setup_view(Engine& engine, Globals& g) {
   if (!compute_view(engine.platform().device.window_size(), g)) return;
   engine.set_view({{g.view_x, g.view_y, g.game_width, g.game_height}, {g.display_w, g.display_h}});

@@ -15,6 +15,9 @@ bool compute_view(Vec2 window, Globals& g);
 // Run by every screen on entry: reads the window size, updates the values, sets the engine's view.
 void setup_view(Engine& engine, Globals& g);
 
+// The start screen's own form: exactly the design area, presented as large as fits the window.
+void setup_start_view(Engine& engine, Globals& g);
+
 // The place an interface object created at `creation` offset pins itself to.
 inline Vec2 fixed_position(const Globals& g, Vec2 creation) {
   return {g.view_x + creation.x, g.view_y + creation.y};

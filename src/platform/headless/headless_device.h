@@ -16,6 +16,7 @@ class HeadlessDevice final : public Device {
   bool network_available() const override { return network; }
   std::int64_t unix_time() const override { return time; }
   bool power_saving() const override { return saving; }
+  void keep_screen_on(bool on) override { saving = !on; }
   void end_program() override { ended = true; }
   bool end_requested() const override { return ended; }
   void toast(std::string_view message) override { toasts.emplace_back(message); }

@@ -28,9 +28,19 @@ void main() {
 }
 )";
 
+// Ordinary quads and meshes: by far most of what is drawn, so kept as short as a shader can be
+// (a software rasteriser pays for every instruction on every pixel).
+constexpr const char* k_plain_fragment_shader = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 frag;
+void main() { frag = texture(u_texture, v_uv) * v_color; }
+)";
+
 // Every branch works on premultiplied colour. The blur weights follow a Gaussian whose sigma is
 // half the radius; samples are kept inside the source rectangle so atlas neighbours never bleed in.
-constexpr const char* k_fragment_shader = R"(#version 330 core
+constexpr const char* k_effect_fragment_shader = R"(#version 330 core
 in vec2 v_uv;
 in vec2 v_mask_uv;
 in vec4 v_color;
@@ -121,9 +131,10 @@ GLuint compile(const GlApi& gl, GLenum kind, const char* source) {
 
 }  // namespace
 
-bool build_gl_program(const GlApi& gl, GlProgram& program) {
+bool build_gl_program(const GlApi& gl, GlProgram& program, bool effects) {
   const GLuint vs = compile(gl, GL_VERTEX_SHADER, k_vertex_shader);
-  const GLuint fs = compile(gl, GL_FRAGMENT_SHADER, k_fragment_shader);
+  const GLuint fs =
+      compile(gl, GL_FRAGMENT_SHADER, effects ? k_effect_fragment_shader : k_plain_fragment_shader);
   if (vs == 0 || fs == 0) {
     if (vs != 0) gl.DeleteShader(vs);
     if (fs != 0) gl.DeleteShader(fs);

@@ -1,4 +1,5 @@
-// The one shader program every quad and mesh is drawn with, and where its inputs live.
+// The two shader programs quads and meshes are drawn with (plain, and one for the effects), and
+// where their inputs live.
 //
 // Textures hold premultiplied colour (the renderer converts straight-alpha pictures on upload), so
 // render targets, which blending fills with premultiplied colour, can be drawn like any picture.
@@ -40,7 +41,8 @@ struct GlProgram {
   GLint feather = -1;
 };
 
-// Compiles and links the program; false with a log line carrying the driver's message.
-bool build_gl_program(const GlApi& gl, GlProgram& program);
+// Compiles and links the plain program or the effects program; false with a log line carrying
+// the driver's message. Uniforms the plain program lacks have location -1.
+bool build_gl_program(const GlApi& gl, GlProgram& program, bool effects);
 
 }  // namespace wk

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
-#include <cstdlib>
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_window.h"
@@ -28,7 +27,8 @@ std::vector<std::uint8_t> premultiply(const Pixels& p) {
   std::vector<std::uint8_t> out(p.rgba.size());
   for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
     const unsigned a = p.rgba[i + 3];
-    for (size_t c = 0; c < 3; ++c) out[i + c] = static_cast<std::uint8_t>((p.rgba[i + c] * a + 127) / 255);
+    for (size_t c = 0; c < 3; ++c)
+      out[i + c] = static_cast<std::uint8_t>((p.rgba[i + c] * a + 127) / 255);
     out[i + 3] = static_cast<std::uint8_t>(a);
   }
   return out;
@@ -48,7 +48,7 @@ void unpremultiply(std::vector<std::uint8_t>& rgba) {
 GlRenderer::GlRenderer(SdlWindow& window) : window_(window) {
   if (!window.ok()) return;
   if (!load_gl_api(gl_)) return;
-  if (!build_gl_program(gl_, program_)) return;
+  if (!build_gl_program(gl_, plain_, false) || !build_gl_program(gl_, effects_, true)) return;
 
   gl_.GenVertexArrays(1, &vao_);
   gl_.BindVertexArray(vao_);
@@ -80,10 +80,12 @@ GlRenderer::GlRenderer(SdlWindow& window) : window_(window) {
   const std::uint8_t white[4] = {255, 255, 255, 255};
   white_ = make_texture(1, 1, white);
 
-  gl_.UseProgram(program_.id);
-  gl_.Uniform1i(program_.texture, 0);
-  gl_.Uniform1i(program_.mask, 1);
-  gl_.Uniform1i(program_.effect, 0);
+  for (const GlProgram* program : {&plain_, &effects_}) {
+    gl_.UseProgram(program->id);
+    gl_.Uniform1i(program->texture, 0);
+    if (program->mask >= 0) gl_.Uniform1i(program->mask, 1);
+  }
+  current_program_ = effects_.id;
 
   const Vec2 size = window.drawable_size();
   if (!make_window_layer(static_cast<int>(size.x), static_cast<int>(size.y))) return;
@@ -107,7 +109,8 @@ GlRenderer::~GlRenderer() {
   if (vbo_ != 0) gl_.DeleteBuffers(1, &vbo_);
   if (ebo_ != 0) gl_.DeleteBuffers(1, &ebo_);
   if (vao_ != 0) gl_.DeleteVertexArrays(1, &vao_);
-  if (program_.id != 0) gl_.DeleteProgram(program_.id);
+  if (plain_.id != 0) gl_.DeleteProgram(plain_.id);
+  if (effects_.id != 0) gl_.DeleteProgram(effects_.id);
 }
 
 GLuint GlRenderer::make_texture(int width, int height, const std::uint8_t* rgba) {
@@ -193,7 +196,8 @@ TargetId GlRenderer::create_target(int width, int height) {
   GLint max_size = 0;
   gl_.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
   if (width > max_size || height > max_size) {
-    log(LogLevel::warning, "render target ", width, "x", height, " is larger than the driver allows");
+    log(LogLevel::warning, "render target ", width, "x", height,
+        " is larger than the driver allows");
     return 0;
   }
   flush();
@@ -221,7 +225,9 @@ TargetId GlRenderer::create_target(int width, int height) {
   return id;
 }
 
-bool GlRenderer::target_exists(TargetId id) const { return targets_.count(id) != 0; }
+bool GlRenderer::target_exists(TargetId id) const {
+  return targets_.count(id) != 0;
+}
 
 TextureId GlRenderer::target_texture(TargetId id) const {
   auto it = targets_.find(id);
@@ -250,7 +256,9 @@ void GlRenderer::lose_targets() {
   for (TargetId id : ids) destroy_target(id);
 }
 
-Vec2 GlRenderer::window_size() const { return window_.drawable_size(); }
+Vec2 GlRenderer::window_size() const {
+  return window_.drawable_size();
+}
 
 void GlRenderer::begin_frame() {
   if (!ok_) return;
@@ -289,7 +297,7 @@ void GlRenderer::set_scissor(std::optional<Rect> pixels) {
   scissor_ = pixels;
 }
 
-void GlRenderer::apply_target() {
+void GlRenderer::apply_target(const GlProgram* program) {
   GLuint framebuffer = window_framebuffer_;
   if (target_ != 0) {
     auto it = targets_.find(target_);
@@ -307,7 +315,8 @@ void GlRenderer::apply_target() {
   // so design y grows towards clip -1.
   const float sx = cam.view.w != 0 ? 2.0f / cam.view.w : 0.0f;
   const float sy = cam.view.h != 0 ? 2.0f / cam.view.h : 0.0f;
-  gl_.Uniform4f(program_.projection, sx, sy, -1.0f - cam.view.x * sx, -1.0f - cam.view.y * sy);
+  if (program != nullptr)
+    gl_.Uniform4f(program->projection, sx, sy, -1.0f - cam.view.x * sx, -1.0f - cam.view.y * sy);
   if (scissor_) {
     gl_.Enable(GL_SCISSOR_TEST);
     gl_.Scissor(static_cast<GLint>(std::lround(scissor_->x)),
@@ -340,27 +349,24 @@ void GlRenderer::apply_blend(BlendMode blend) {
 }
 
 void GlRenderer::apply_effect(const EffectState& s) {
-  EffectState& a = applied_effect_;
-  if (s.effect != a.effect) gl_.Uniform1i(program_.effect, static_cast<int>(s.effect));
-  if (s.effect != GlEffect::none) {
-    // Effect draws are rare (a few a frame): setting their inputs each time costs nothing.
-    gl_.Uniform4f(program_.effect_color, s.color.r, s.color.g, s.color.b, s.color.a);
-    gl_.Uniform1f(program_.strength, s.strength);
-    gl_.Uniform1f(program_.step, s.step);
-    gl_.Uniform2f(program_.texel, s.texel.x, s.texel.y);
-    gl_.Uniform4f(program_.uv_rect, s.uv_rect.x, s.uv_rect.y, s.uv_rect.w, s.uv_rect.h);
-    gl_.Uniform4f(program_.clip, s.clip.x, s.clip.y, s.clip.w, s.clip.h);
-    gl_.Uniform1f(program_.feather, s.feather);
-    gl_.ActiveTexture(GL_TEXTURE1);
-    gl_.BindTexture(GL_TEXTURE_2D, s.mask != 0 ? s.mask : white_);
-    gl_.ActiveTexture(GL_TEXTURE0);
-  }
-  a = s;
+  // Effect draws are rare (a few a frame): setting all their inputs each time costs nothing.
+  const GlProgram& p = effects_;
+  gl_.Uniform1i(p.effect, static_cast<int>(s.effect));
+  gl_.Uniform4f(p.effect_color, s.color.r, s.color.g, s.color.b, s.color.a);
+  gl_.Uniform1f(p.strength, s.strength);
+  gl_.Uniform1f(p.step, s.step);
+  gl_.Uniform2f(p.texel, s.texel.x, s.texel.y);
+  gl_.Uniform4f(p.uv_rect, s.uv_rect.x, s.uv_rect.y, s.uv_rect.w, s.uv_rect.h);
+  gl_.Uniform4f(p.clip, s.clip.x, s.clip.y, s.clip.w, s.clip.h);
+  gl_.Uniform1f(p.feather, s.feather);
+  gl_.ActiveTexture(GL_TEXTURE1);
+  gl_.BindTexture(GL_TEXTURE_2D, s.mask != 0 ? s.mask : white_);
+  gl_.ActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::prepare_batch(GLuint texture, BlendMode blend) {
-  if (!indices_.empty() &&
-      (texture != batch_texture_ || blend != batch_blend_ || vertices_.size() > k_batch_vertex_limit)) {
+  if (!indices_.empty() && (texture != batch_texture_ || blend != batch_blend_ ||
+                            vertices_.size() > k_batch_vertex_limit)) {
     flush();
   }
   batch_texture_ = texture;
@@ -369,7 +375,14 @@ void GlRenderer::prepare_batch(GLuint texture, BlendMode blend) {
 
 void GlRenderer::flush() {
   if (indices_.empty()) return;
-  apply_target();
+  const bool effect = pending_effect_.effect != GlEffect::none;
+  const GlProgram& program = effect ? effects_ : plain_;
+  if (current_program_ != program.id) {
+    gl_.UseProgram(program.id);
+    current_program_ = program.id;
+  }
+  apply_target(&program);
+  if (effect) apply_effect(pending_effect_);
   apply_blend(batch_blend_);
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.BindTexture(GL_TEXTURE_2D, batch_texture_);
@@ -389,7 +402,7 @@ void GlRenderer::flush() {
 void GlRenderer::clear(Color color) {
   if (!ok_ || !target_valid_) return;
   flush();
-  apply_target();
+  apply_target(nullptr);
   gl_.Disable(GL_SCISSOR_TEST);  // clearing empties the whole target
   gl_.ClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   gl_.Clear(GL_COLOR_BUFFER_BIT);
@@ -460,9 +473,9 @@ void GlRenderer::draw_quad(const Quad& q) {
   for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
 
   if (q.effect != Effect::none) {
-    apply_effect(effect);
+    pending_effect_ = effect;
     flush();
-    apply_effect(EffectState{});
+    pending_effect_ = EffectState{};
   }
 }
 
@@ -542,9 +555,9 @@ void GlRenderer::end_frame() {
   const auto sh = static_cast<GLint>(screen.y);
   const bool same = sw == window_width_ && sh == window_height_;
   // Flipped: our first row is the top, the screen's is the bottom.
-  if (!getenv("NOBLIT")) gl_.BlitFramebuffer(0, 0, window_width_, window_height_, 0, sh, sw, 0, GL_COLOR_BUFFER_BIT,
+  gl_.BlitFramebuffer(0, 0, window_width_, window_height_, 0, sh, sw, 0, GL_COLOR_BUFFER_BIT,
                       same ? GL_NEAREST : GL_LINEAR);
-  if (!getenv("NOPRESENT")) window_.present(); else gl_.Finish();
+  window_.present();
 }
 
 }  // namespace wk

@@ -1,4 +1,4 @@
-// The desktop renderer: OpenGL 3.3 core with our own shader, quads batched by texture and blend.
+// The desktop renderer: OpenGL 3.3 core with our own shaders, quads batched by texture and blend.
 //
 // Everything is drawn into framebuffer objects whose first row is the top of the picture, so a
 // render target's texture is upright like any uploaded picture. The window too is drawn into one
@@ -94,8 +94,9 @@ class GlRenderer final : public Renderer {
   GLuint make_texture(int width, int height, const std::uint8_t* premultiplied_rgba);
   bool make_window_layer(int width, int height);
   const Texture* find_texture(TextureId id) const;
-  // Binds the framebuffer, viewport and projection of the current target and camera.
-  void apply_target();
+  // Binds the framebuffer, viewport and scissor of the current target and camera, and sets the
+  // camera's projection on `program`, which must be the program in use (nullptr: none).
+  void apply_target(const GlProgram* program);
   void apply_blend(BlendMode blend);
   void apply_effect(const EffectState& state);
   // Makes room for a draw with this texture and blend; flushes the batch when they differ.
@@ -105,7 +106,9 @@ class GlRenderer final : public Renderer {
 
   SdlWindow& window_;
   GlApi gl_;
-  GlProgram program_;
+  GlProgram plain_;
+  GlProgram effects_;
+  GLuint current_program_ = 0;
   bool ok_ = false;
   GLuint vao_ = 0;
   GLuint vbo_ = 0;
@@ -135,7 +138,7 @@ class GlRenderer final : public Renderer {
   GLuint batch_texture_ = 0;
   BlendMode batch_blend_ = BlendMode::normal;
   std::optional<BlendMode> applied_blend_;
-  EffectState applied_effect_;
+  EffectState pending_effect_;  // the effect of the quad being flushed; none for batches
   int draw_calls_ = 0;
   int last_draw_calls_ = 0;
   std::function<void()> before_present_;

@@ -42,7 +42,8 @@ SdlAudio::SdlAudio(const Storage& storage, const SdlAudioOptions& options) : sto
     silent_.emplace(storage_);
     return;
   }
-  if (!options.driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, options.driver.c_str(), SDL_HINT_OVERRIDE);
+  if (!options.driver.empty())
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, options.driver.c_str(), SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     fall_back(SDL_GetError());
     return;
@@ -60,7 +61,8 @@ SdlAudio::SdlAudio(const Storage& storage, const SdlAudioOptions& options) : sto
   Uint16 format = 0;
   int channels = 0;
   Mix_QuerySpec(&frequency_, &format, &channels);
-  bytes_per_second_ = std::max(1, frequency_ * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
+  bytes_per_second_ =
+      std::max(1, frequency_ * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
   Mix_AllocateChannels(k_channels);
   open_ = true;
 }
@@ -80,7 +82,8 @@ SdlAudio::~SdlAudio() {
 
 double SdlAudio::duration(const std::string& path) {
   if (silent_) return silent_->duration(path);
-  if (auto known = lengths_.find(path); known != lengths_.end()) return std::max(0.0, known->second);
+  if (auto known = lengths_.find(path); known != lengths_.end())
+    return std::max(0.0, known->second);
   double length = -1;
   if (auto bytes = storage_.read_data(path)) {
     if (auto info = read_ogg_info(*bytes)) length = info->seconds;
@@ -173,7 +176,8 @@ PlayId SdlAudio::play_music(const std::string& path, const PlayOptions& options)
   const double length = Mix_MusicDuration(data->music);
   music_ = std::move(data);
   music_owner_ = id;
-  playing_[id] = {-1, options.priority, options.loop, length > 0 ? length : duration(path), nullptr};
+  playing_[id] = {-1, options.priority, options.loop, length > 0 ? length : duration(path),
+                  nullptr};
   return id;
 }
 
@@ -249,7 +253,8 @@ double SdlAudio::position(PlayId id) const {
   if (p.channel < 0) {
     seconds = std::max(0.0, Mix_GetMusicPosition(music_->music));
   } else {
-    seconds = static_cast<double>(mixed_[static_cast<size_t>(p.channel)].load()) / bytes_per_second_;
+    seconds =
+        static_cast<double>(mixed_[static_cast<size_t>(p.channel)].load()) / bytes_per_second_;
   }
   if (p.length > 0) seconds = p.loop ? std::fmod(seconds, p.length) : std::min(seconds, p.length);
   return seconds;

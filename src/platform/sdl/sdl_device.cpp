@@ -29,7 +29,8 @@ namespace {
 std::string system_language() {
   SDL_Locale* locales = SDL_GetPreferredLocales();
   std::string code = "en";
-  if (locales != nullptr && locales[0].language != nullptr) code = language_code(locales[0].language);
+  if (locales != nullptr && locales[0].language != nullptr)
+    code = language_code(locales[0].language);
   SDL_free(locales);
   return code;
 }
@@ -44,11 +45,17 @@ SdlDevice::SdlDevice(const SdlWindow& window, Renderer& renderer, TextRaster& te
       language_(options.language.empty() ? system_language() : language_code(options.language)),
       offline_(options.offline) {}
 
-SdlDevice::~SdlDevice() { drop_toast(); }
+SdlDevice::~SdlDevice() {
+  drop_toast();
+}
 
-Vec2 SdlDevice::window_size() const { return window_.drawable_size(); }
+Vec2 SdlDevice::window_size() const {
+  return window_.drawable_size();
+}
 
-std::int64_t SdlDevice::unix_time() const { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t SdlDevice::unix_time() const {
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 void SdlDevice::drop_toast() {
   if (toast_texture_ != 0) renderer_.destroy_texture(toast_texture_);

@@ -144,14 +144,24 @@ void SdlInput::handle(const SDL_Event& e) {
       if (e.key.repeat != 0) break;
       switch (e.key.keysym.sym) {
         case SDLK_BACKSPACE:
-        case SDLK_AC_BACK: key(Key::back); break;
-        case SDLK_RIGHT: key(Key::right); break;
-        case SDLK_SPACE: key(Key::space); break;
-        case SDLK_UP: key(Key::up); break;
-        default: break;
+        case SDLK_AC_BACK:
+          key(Key::back);
+          break;
+        case SDLK_RIGHT:
+          key(Key::right);
+          break;
+        case SDLK_SPACE:
+          key(Key::space);
+          break;
+        case SDLK_UP:
+          key(Key::up);
+          break;
+        default:
+          break;
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -19,7 +19,8 @@ SdlWindowOptions window_options(const SdlOptions& o) {
 std::filesystem::path default_private_dir() {
   char* pref = SDL_GetPrefPath("workshop", "workshop");
   if (pref == nullptr) {
-    log(LogLevel::warning, "no per-user folder (", SDL_GetError(), "); private files go to ./private");
+    log(LogLevel::warning, "no per-user folder (", SDL_GetError(),
+        "); private files go to ./private");
     return std::filesystem::path("private");
   }
   std::filesystem::path dir(pref);

@@ -37,8 +37,8 @@ char32_t next_code_point(std::string_view s, size_t& i) {
 }
 
 // The ISO 15924 tag of the first letter that belongs to a script needing its own shaping rules.
-// HarfBuzz shapes one script per run; naming it keeps joined and reordered forms right even when
-// the text opens with digits or Latin punctuation.
+// SDL_ttf hands HarfBuzz a fixed script and does not guess one from the text: without this, Arabic
+// letters stay unjoined and Devanagari vowel signs stand in the wrong place.
 const char* dominant_script(std::string_view s) {
   struct Range {
     char32_t from, to;
@@ -113,7 +113,8 @@ SdlText::~SdlText() {
 }
 
 TTF_Font* SdlText::font(const std::string& path) {
-  if (auto it = fonts_.find(path); it != fonts_.end()) return it->second ? it->second->font : nullptr;
+  if (auto it = fonts_.find(path); it != fonts_.end())
+    return it->second ? it->second->font : nullptr;
   auto entry = std::make_unique<Font>();
   if (auto bytes = storage_.read_data(path); bytes && !bytes->empty()) {
     entry->bytes = std::move(*bytes);
@@ -138,18 +139,24 @@ std::optional<Pixels> SdlText::rasterise(TTF_Font* f, const std::string& text,
   if (style.italic) flags |= TTF_STYLE_ITALIC;
   TTF_SetFontStyle(f, flags);
   if (harfbuzz_) {
-    TTF_SetFontDirection(f, style.right_to_left ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    TTF_SetFontScriptName(f, dominant_script(text));
+    const std::string_view script = dominant_script(text);
+    // Arabic and Hebrew read right to left whatever the caller says; shaped the other way round
+    // their words come out backwards.
+    const bool rtl = style.right_to_left || script == "Arab" || script == "Hebr";
+    TTF_SetFontDirection(f, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(f, script.data());
   }
   TTF_SetFontWrappedAlign(f, style.align == TextAlign::left    ? TTF_WRAPPED_ALIGN_LEFT
                              : style.align == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                : TTF_WRAPPED_ALIGN_CENTER);
   const int wrap = style.wrap_width > 0 ? style.wrap_width : std::max(0, style.box_width);
-  const SDL_Color color{static_cast<Uint8>(std::lround(std::clamp(style.color.r, 0.0f, 1.0f) * 255)),
-                        static_cast<Uint8>(std::lround(std::clamp(style.color.g, 0.0f, 1.0f) * 255)),
-                        static_cast<Uint8>(std::lround(std::clamp(style.color.b, 0.0f, 1.0f) * 255)),
-                        static_cast<Uint8>(std::lround(std::clamp(style.color.a, 0.0f, 1.0f) * 255))};
-  SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), color, static_cast<Uint32>(wrap));
+  const SDL_Color color{
+      static_cast<Uint8>(std::lround(std::clamp(style.color.r, 0.0f, 1.0f) * 255)),
+      static_cast<Uint8>(std::lround(std::clamp(style.color.g, 0.0f, 1.0f) * 255)),
+      static_cast<Uint8>(std::lround(std::clamp(style.color.b, 0.0f, 1.0f) * 255)),
+      static_cast<Uint8>(std::lround(std::clamp(style.color.a, 0.0f, 1.0f) * 255))};
+  SDL_Surface* drawn =
+      TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), color, static_cast<Uint32>(wrap));
   if (drawn == nullptr) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(drawn);
@@ -160,9 +167,10 @@ std::optional<Pixels> SdlText::rasterise(TTF_Font* f, const std::string& text,
   p.rgba.resize(static_cast<size_t>(p.width) * p.height * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < p.height; ++y) {
-    std::memcpy(p.rgba.data() + static_cast<size_t>(y) * p.width * 4,
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                static_cast<size_t>(p.width) * 4);
+    std::memcpy(
+        p.rgba.data() + static_cast<size_t>(y) * p.width * 4,
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+        static_cast<size_t>(p.width) * 4);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);

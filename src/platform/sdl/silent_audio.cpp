@@ -9,7 +9,8 @@
 namespace wk {
 
 double SilentAudio::duration(const std::string& path) {
-  if (auto known = lengths_.find(path); known != lengths_.end()) return std::max(0.0, known->second);
+  if (auto known = lengths_.find(path); known != lengths_.end())
+    return std::max(0.0, known->second);
   double length = -1;
   if (auto bytes = storage_.read_data(path)) {
     if (auto info = read_ogg_info(*bytes)) length = info->seconds;

@@ -11,7 +11,9 @@ void UnservedExtensions::note(std::string_view method) {
   log(LogLevel::info, "no desktop service answers \"", method, "\"");
 }
 
-void UnservedExtensions::request(std::string_view method, const nlohmann::json&) { note(method); }
+void UnservedExtensions::request(std::string_view method, const nlohmann::json&) {
+  note(method);
+}
 
 nlohmann::json UnservedExtensions::query(std::string_view method, const nlohmann::json&) {
   note(method);

@@ -8,7 +8,9 @@ namespace wk::skel {
 
 namespace {
 
-void blend(float& value, float base, float target, float alpha) { value += (target - base) * alpha; }
+void blend(float& value, float base, float target, float alpha) {
+  value += (target - base) * alpha;
+}
 
 void apply_timeline(const SkeletonData& data, const Timeline& tl, float time, float alpha,
                     const Pose& base, Pose& pose) {

@@ -10,8 +10,10 @@ namespace wk::skel {
 namespace {
 
 std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -61,7 +63,8 @@ AtlasParse parse_atlas(std::string_view text) {
 
   auto warn = [&](std::string_view what) {
     if (out.warnings.size() < 20)
-      out.warnings.push_back("atlas line " + std::to_string(line_number) + ": " + std::string(what));
+      out.warnings.push_back("atlas line " + std::to_string(line_number) + ": " +
+                             std::string(what));
   };
   auto finish_region = [&]() {
     if (!in_region) return;
@@ -137,8 +140,10 @@ AtlasParse parse_atlas(std::string_view text) {
         warn("bad bounds of " + r.name);
       }
     } else if (key == "xy") {
-      if (parse_ints(values, 2, v)) r.x = v[0], r.y = v[1];
-      else warn("bad xy of " + r.name);
+      if (parse_ints(values, 2, v))
+        r.x = v[0], r.y = v[1];
+      else
+        warn("bad xy of " + r.name);
     } else if (key == "size") {
       if (parse_ints(values, 2, v) && v[0] >= 0 && v[1] >= 0) {
         r.width = v[0], r.height = v[1];
@@ -154,8 +159,10 @@ AtlasParse parse_atlas(std::string_view text) {
         warn("bad offsets of " + r.name);
       }
     } else if (key == "offset") {
-      if (parse_ints(values, 2, v)) r.offset_x = v[0], r.offset_y = v[1];
-      else warn("bad offset of " + r.name);
+      if (parse_ints(values, 2, v))
+        r.offset_x = v[0], r.offset_y = v[1];
+      else
+        warn("bad offset of " + r.name);
     } else if (key == "orig") {
       if (parse_ints(values, 2, v) && v[0] >= 0 && v[1] >= 0) {
         r.original_width = v[0], r.original_height = v[1];

@@ -9,7 +9,9 @@ namespace wk::skel {
 
 namespace {
 
-Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color multiply(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -87,10 +89,12 @@ void build_draw_list(const SkeletonData& data, const Pose& pose, std::span<const
       out.vertices.push_back({p, a.uvs[i], color});
     }
     if (a.kind == AttachmentKind::region) {
-      for (std::uint16_t i : {0, 1, 2, 2, 3, 0}) out.indices.push_back(static_cast<std::uint16_t>(base + i));
+      for (std::uint16_t i : {0, 1, 2, 2, 3, 0})
+        out.indices.push_back(static_cast<std::uint16_t>(base + i));
       batch.index_count += 6;
     } else {
-      for (std::uint16_t i : a.triangles) out.indices.push_back(static_cast<std::uint16_t>(base + i));
+      for (std::uint16_t i : a.triangles)
+        out.indices.push_back(static_cast<std::uint16_t>(base + i));
       batch.index_count += static_cast<std::uint32_t>(a.triangles.size());
     }
     batch.vertex_count += static_cast<std::uint32_t>(world.size());

@@ -97,8 +97,7 @@ void apply_ik(const SkeletonData& data, Pose& pose, int constraint) {
   // The child now aims at the target from where the first bone put it.
   const BonePose& moved = pose.bones[second];
   const float along = std::atan2(moved.c, moved.a) * k_deg;
-  const float to_target =
-      std::atan2(target.y - moved.world_y, target.x - moved.world_x) * k_deg;
+  const float to_target = std::atan2(target.y - moved.world_y, target.x - moved.world_x) * k_deg;
   turn(data, pose, second, angle_delta(along, to_target) * mix);
   update_world_from(data, pose, second);
 }

@@ -223,7 +223,8 @@ void read_deform(const Json& keys, int skin, int slot, const std::string& name,
     std::vector<float> offsets(count, 0.0f);
     const Json* vertices = field(key, "vertices");
     int start = 0;
-    if (const Json* o = field(key, "offset"); o && !index_value(*o, static_cast<long long>(count) + 1, start)) {
+    if (const Json* o = field(key, "offset");
+        o && !index_value(*o, static_cast<long long>(count) + 1, start)) {
       cx.error("animation " + animation.name + ": deform of " + name + " starts outside the mesh");
       return;
     }
@@ -232,7 +233,8 @@ void read_deform(const Json& keys, int skin, int slot, const std::string& name,
         cx.error("animation " + animation.name + ": deform of " + name + " has too many vertices");
         return;
       }
-      for (size_t i = 0; i < vertices->size(); ++i) offsets[start + i] = to_float((*vertices)[i], 0);
+      for (size_t i = 0; i < vertices->size(); ++i)
+        offsets[start + i] = to_float((*vertices)[i], 0);
     }
     tl.offsets.push_back(std::move(offsets));
   }
@@ -258,7 +260,8 @@ void read_attachment_timelines(const Json& skins, bool nested, Animation& animat
           read_deform(*a, skin, slot, a.key(), animation, cx);
           continue;
         }
-        if (const Json* deform = field(*a, "deform")) read_deform(*deform, skin, slot, a.key(), animation, cx);
+        if (const Json* deform = field(*a, "deform"))
+          read_deform(*deform, skin, slot, a.key(), animation, cx);
         if (field(*a, "sequence")) cx.skip("sequence timelines");
       }
     }

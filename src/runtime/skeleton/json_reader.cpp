@@ -107,7 +107,8 @@ void read_ik(const Json& root, ReadContext& cx) {
     }
     ik.mix = number(k, "mix", 1);
     ik.bend_positive = boolean(k, "bendPositive", true);
-    if (number(k, "softness", 0) != 0 || boolean(k, "stretch", false) || boolean(k, "compress", false))
+    if (number(k, "softness", 0) != 0 || boolean(k, "stretch", false) ||
+        boolean(k, "compress", false))
       cx.skip("ik softness, stretch and compress");
     cx.data.ik.push_back(std::move(ik));
   }
@@ -189,7 +190,8 @@ bool read_mesh(const Json& m, Attachment& a, int bone_count, std::string& why) {
         why = "a weighted vertex names an unknown bone";
         return false;
       }
-      a.weights.push_back({static_cast<int>(bone), vertices[pos + 1], vertices[pos + 2], vertices[pos + 3]});
+      a.weights.push_back(
+          {static_cast<int>(bone), vertices[pos + 1], vertices[pos + 2], vertices[pos + 3]});
       pos += 4;
     }
   }
@@ -240,13 +242,15 @@ void read_attachment(const Json& j, const std::string& key, int skin, int slot, 
     }
   } else {
     a.kind = AttachmentKind::mesh;
-    linked.push_back({static_cast<int>(cx.data.attachments.size()), text(j, "parent"), text(j, "skin")});
+    linked.push_back(
+        {static_cast<int>(cx.data.attachments.size()), text(j, "parent"), text(j, "skin")});
   }
   cx.data.skins[skin].slots[slot][key] = static_cast<int>(cx.data.attachments.size());
   cx.data.attachments.push_back(std::move(a));
 }
 
-void read_skin_slots(const Json& slots, int skin, ReadContext& cx, std::vector<LinkedMesh>& linked) {
+void read_skin_slots(const Json& slots, int skin, ReadContext& cx,
+                     std::vector<LinkedMesh>& linked) {
   if (!slots.is_object()) return;
   for (auto s = slots.begin(); s != slots.end(); ++s) {
     const int slot = cx.data.find_slot(s.key());
@@ -255,7 +259,8 @@ void read_skin_slots(const Json& slots, int skin, ReadContext& cx, std::vector<L
       continue;
     }
     if (!s->is_object()) continue;
-    for (auto a = s->begin(); a != s->end(); ++a) read_attachment(*a, a.key(), skin, slot, cx, linked);
+    for (auto a = s->begin(); a != s->end(); ++a)
+      read_attachment(*a, a.key(), skin, slot, cx, linked);
   }
 }
 
@@ -281,7 +286,8 @@ void read_skins(const Json& root, ReadContext& cx) {
   };
   if (skins && skins->is_array()) {  // 4.x: [{"name", "attachments"}]
     for (const Json& s : *skins) {
-      if (const Json* attachments = field(s, "attachments")) take(text(s, "name", "default"), *attachments);
+      if (const Json* attachments = field(s, "attachments"))
+        take(text(s, "name", "default"), *attachments);
       if (field(s, "bones") || field(s, "ik") || field(s, "transform") || field(s, "path"))
         cx.skip("skin-specific bones and constraints (always active)");
     }

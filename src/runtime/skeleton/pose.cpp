@@ -92,14 +92,16 @@ void reset_to_setup(const SkeletonData& data, Pose& pose) {
     SlotPose& p = pose.slots[i];
     p.color = s.color;
     p.dark = s.dark;
-    const int attachment =
-        s.attachment.empty() ? -1 : data.find_attachment(pose.skin, static_cast<int>(i), s.attachment);
+    const int attachment = s.attachment.empty()
+                               ? -1
+                               : data.find_attachment(pose.skin, static_cast<int>(i), s.attachment);
     p.attachment = attachment;
     p.deform.clear();  // deform timelines set it again each time the pose is built
     pose.draw_order[i] = static_cast<int>(i);
   }
   pose.ik.resize(data.ik.size());
-  for (size_t i = 0; i < data.ik.size(); ++i) pose.ik[i] = {data.ik[i].mix, data.ik[i].bend_positive};
+  for (size_t i = 0; i < data.ik.size(); ++i)
+    pose.ik[i] = {data.ik[i].mix, data.ik[i].bend_positive};
 }
 
 void update_world_from(const SkeletonData& data, Pose& pose, int first_bone) {

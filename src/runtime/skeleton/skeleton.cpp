@@ -56,7 +56,8 @@ struct SkeletonInstance::State {
     e.name = std::string(name);
     e.loop = loop;
     e.animation = data ? data->find_animation(name) : -1;
-    e.duration = e.animation >= 0 ? data->animations[e.animation].duration : k_fallback_track_seconds;
+    e.duration =
+        e.animation >= 0 ? data->animations[e.animation].duration : k_fallback_track_seconds;
     return e;
   }
 
@@ -88,7 +89,8 @@ struct SkeletonInstance::State {
     for (auto& [index, layer] : layers) {
       const Entry& e = layer.current;
       if (layer.mixing && layer.from.animation >= 0) {
-        const float a = static_cast<float>(std::clamp(layer.mix_time / layer.mix_duration, 0.0, 1.0));
+        const float a =
+            static_cast<float>(std::clamp(layer.mix_time / layer.mix_duration, 0.0, 1.0));
         base = pose;
         skel::apply_animation(*data, data->animations[layer.from.animation],
                               static_cast<float>(animation_time(layer.from)), 1 - a, base, pose);
@@ -147,7 +149,9 @@ SkeletonInstance::~SkeletonInstance() = default;
 SkeletonInstance::SkeletonInstance(SkeletonInstance&&) noexcept = default;
 SkeletonInstance& SkeletonInstance::operator=(SkeletonInstance&&) noexcept = default;
 
-bool SkeletonInstance::has_data() const { return state_->data != nullptr; }
+bool SkeletonInstance::has_data() const {
+  return state_->data != nullptr;
+}
 
 bool SkeletonInstance::has_track(std::string_view name) const {
   return state_->data && state_->data->find_animation(name) >= 0;
@@ -211,14 +215,20 @@ std::vector<std::string> SkeletonInstance::update(double seconds) {
   return ended;
 }
 
-const std::vector<SkeletonEvent>& SkeletonInstance::events() const { return state_->events; }
+const std::vector<SkeletonEvent>& SkeletonInstance::events() const {
+  return state_->events;
+}
 
 void SkeletonInstance::set_speed(double speed) {
   state_->speed = std::isfinite(speed) ? std::max(0.0, speed) : 1.0;
 }
-double SkeletonInstance::speed() const { return state_->speed; }
+double SkeletonInstance::speed() const {
+  return state_->speed;
+}
 
-void SkeletonInstance::set_default_mix(double seconds) { state_->default_mix = std::max(0.0, seconds); }
+void SkeletonInstance::set_default_mix(double seconds) {
+  state_->default_mix = std::max(0.0, seconds);
+}
 
 void SkeletonInstance::set_mix(std::string_view from, std::string_view to, double seconds) {
   state_->mixes[{std::string(from), std::string(to)}] = std::max(0.0, seconds);
@@ -258,7 +268,11 @@ Rect SkeletonInstance::bounds() const {
   return skel::pose_bounds(*state_->data, state_->pose);
 }
 
-const skel::Pose* SkeletonInstance::pose() const { return state_->data ? &state_->pose : nullptr; }
-const SkeletonData* SkeletonInstance::data() const { return state_->data.get(); }
+const skel::Pose* SkeletonInstance::pose() const {
+  return state_->data ? &state_->pose : nullptr;
+}
+const SkeletonData* SkeletonInstance::data() const {
+  return state_->data.get();
+}
 
 }  // namespace wk

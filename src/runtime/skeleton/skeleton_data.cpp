@@ -15,11 +15,21 @@ int find_named(const List& list, std::string_view name) {
 }
 }  // namespace
 
-int SkeletonData::find_bone(std::string_view name) const { return find_named(bones, name); }
-int SkeletonData::find_slot(std::string_view name) const { return find_named(slots, name); }
-int SkeletonData::find_skin(std::string_view name) const { return find_named(skins, name); }
-int SkeletonData::find_animation(std::string_view name) const { return find_named(animations, name); }
-int SkeletonData::find_event(std::string_view name) const { return find_named(events, name); }
+int SkeletonData::find_bone(std::string_view name) const {
+  return find_named(bones, name);
+}
+int SkeletonData::find_slot(std::string_view name) const {
+  return find_named(slots, name);
+}
+int SkeletonData::find_skin(std::string_view name) const {
+  return find_named(skins, name);
+}
+int SkeletonData::find_animation(std::string_view name) const {
+  return find_named(animations, name);
+}
+int SkeletonData::find_event(std::string_view name) const {
+  return find_named(events, name);
+}
 
 int SkeletonData::find_attachment(int skin, int slot, std::string_view name) const {
   if (slot < 0 || slot >= static_cast<int>(slots.size())) return -1;

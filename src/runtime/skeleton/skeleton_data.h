@@ -88,9 +88,7 @@ struct Attachment {
   int page = -1;
   std::vector<Vec2> uvs;
 
-  size_t vertex_count() const {
-    return kind == AttachmentKind::region ? 4 : region_uvs.size() / 2;
-  }
+  size_t vertex_count() const { return kind == AttachmentKind::region ? 4 : region_uvs.size() / 2; }
 };
 
 // Sets a region attachment's corners from a rectangle in its own space (before its placement).

@@ -68,7 +68,8 @@ void bind_attachments(SkeletonData& data) {
       skel::place_region(a, left, bottom, left + w * sx, bottom + h * sy);
       const float top_y = oh - oy - h;  // the packed part's top edge, in image pixels from the top
       a.uvs = {skel::region_uv(r, page, ox, top_y + h), skel::region_uv(r, page, ox, top_y),
-               skel::region_uv(r, page, ox + w, top_y), skel::region_uv(r, page, ox + w, top_y + h)};
+               skel::region_uv(r, page, ox + w, top_y),
+               skel::region_uv(r, page, ox + w, top_y + h)};
     } else {
       for (size_t i = 0; i + 1 < a.region_uvs.size(); i += 2)
         a.uvs.push_back(skel::region_uv(r, page, a.region_uvs[i] * ow, a.region_uvs[i + 1] * oh));
@@ -95,7 +96,8 @@ SkeletonLoad load_skeleton(std::string_view path, std::string_view atlas_path,
   if (!atlas_text) return {nullptr, "atlas " + std::string(atlas_path) + " is missing"};
   skel::AtlasParse atlas = skel::parse_atlas(
       std::string_view(reinterpret_cast<const char*>(atlas_text->data()), atlas_text->size()));
-  if (!atlas.error.empty()) return {nullptr, "atlas " + std::string(atlas_path) + ": " + atlas.error};
+  if (!atlas.error.empty())
+    return {nullptr, "atlas " + std::string(atlas_path) + ": " + atlas.error};
   data->atlas = std::move(atlas.atlas);
   for (std::string& w : atlas.warnings) data->errors.push_back(std::move(w));
 
@@ -103,12 +105,14 @@ SkeletonLoad load_skeleton(std::string_view path, std::string_view atlas_path,
   const std::string folder = folder_of(atlas_path);
   for (skel::AtlasPage& page : data->atlas.pages) {
     PictureRef picture;
-    if (is_safe_relative_path(page.name)) picture = load_page(folder + page.name, page.pma, storage, pictures);
+    if (is_safe_relative_path(page.name))
+      picture = load_page(folder + page.name, page.pma, storage, pictures);
     if (!picture) {
       release_skeleton(*data, pictures);
       return {nullptr, "atlas page " + page.name + " could not be loaded"};
     }
-    if (page.width <= 0 || page.height <= 0) page.width = picture->width, page.height = picture->height;
+    if (page.width <= 0 || page.height <= 0)
+      page.width = picture->width, page.height = picture->height;
     data->pages.push_back(std::move(picture));
   }
   bind_attachments(*data);
@@ -131,7 +135,9 @@ void release_skeleton(SkeletonData& data, PictureLoader& pictures) {
   data.released = true;
 }
 
-bool skeleton_released(const SkeletonData& data) { return data.released; }
+bool skeleton_released(const SkeletonData& data) {
+  return data.released;
+}
 
 SkeletonInfo describe_skeleton(const SkeletonData& data) {
   SkeletonInfo info;

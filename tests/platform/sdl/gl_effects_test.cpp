@@ -69,10 +69,30 @@ TEST(GlEffects, SilhouetteDesaturateAndMaskFill) {
   };
   const Color blue{0, 0, 1, 1};
   const Case cases[] = {
-      {"silhouette: flat colour, alpha kept", Effect::silhouette, 0, {0, 0, 255, 255}, {0, 0, 255, 100}, {0, 0, 255, 255}},
-      {"desaturate fully: grey", Effect::desaturate, 1, {76, 76, 76, 255}, {117, 117, 117, 100}, {76, 76, 76, 255}},
-      {"desaturate not at all", Effect::desaturate, 0, {255, 0, 0, 255}, {0, 200, 0, 100}, {255, 0, 0, 255}},
-      {"mask fill: colour only through the mask", Effect::mask_fill, 0, {0, 0, 255, 255}, {0, 0, 255, 100}, {0, 0, 0, 0}},
+      {"silhouette: flat colour, alpha kept",
+       Effect::silhouette,
+       0,
+       {0, 0, 255, 255},
+       {0, 0, 255, 100},
+       {0, 0, 255, 255}},
+      {"desaturate fully: grey",
+       Effect::desaturate,
+       1,
+       {76, 76, 76, 255},
+       {117, 117, 117, 100},
+       {76, 76, 76, 255}},
+      {"desaturate not at all",
+       Effect::desaturate,
+       0,
+       {255, 0, 0, 255},
+       {0, 200, 0, 100},
+       {255, 0, 0, 255}},
+      {"mask fill: colour only through the mask",
+       Effect::mask_fill,
+       0,
+       {0, 0, 255, 255},
+       {0, 0, 255, 100},
+       {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

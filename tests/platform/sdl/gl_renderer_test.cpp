@@ -116,10 +116,11 @@ TEST(GlRenderer, TargetIsDrawnUprightAndTheCameraMapsViewToViewport) {
   gl.destroy_target(layer);
   // 40 design units are 40 * (w/2) / 200 pixels wide.
   const int x0 = static_cast<int>(w.x / 4), y0 = static_cast<int>(w.y / 4);
-  const int side_x = static_cast<int>(40 * (w.x / 2) / 200), side_y = static_cast<int>(40 * (w.y / 2) / 100);
-  EXPECT_TRUE(near(pixel(p, x0 + 2, y0 + 2), {255, 0, 0, 255}));                 // top is red
-  EXPECT_TRUE(near(pixel(p, x0 + 2, y0 + side_y - 3), {0, 0, 255, 255}));        // bottom blue
-  EXPECT_TRUE(near(pixel(p, x0 + side_x + 2, y0 + 2), {0, 0, 0, 255}));          // beyond: black
+  const int side_x = static_cast<int>(40 * (w.x / 2) / 200),
+            side_y = static_cast<int>(40 * (w.y / 2) / 100);
+  EXPECT_TRUE(near(pixel(p, x0 + 2, y0 + 2), {255, 0, 0, 255}));           // top is red
+  EXPECT_TRUE(near(pixel(p, x0 + 2, y0 + side_y - 3), {0, 0, 255, 255}));  // bottom blue
+  EXPECT_TRUE(near(pixel(p, x0 + side_x + 2, y0 + 2), {0, 0, 0, 255}));    // beyond: black
 }
 
 TEST(GlRenderer, BlendModesCombineWithWhatIsBelow) {

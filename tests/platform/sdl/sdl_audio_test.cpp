@@ -12,13 +12,14 @@
 namespace wk::testing {
 namespace {
 
-const std::string k_tone = "sounds/tone_1s.ogg";  // 1 s, stereo
+const std::string k_tone = "sounds/tone_1s.ogg";     // 1 s, stereo
 const std::string k_short = "sounds/tone_half.ogg";  // 0.5 s, mono
 
 class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(k_sdl_test_data / k_tone)) GTEST_SKIP() << "no test tones (sox missing)";
+    if (!std::filesystem::exists(k_sdl_test_data / k_tone))
+      GTEST_SKIP() << "no test tones (sox missing)";
   }
   TempDir private_dir;
   FileStorage storage{k_sdl_test_data, private_dir.path()};

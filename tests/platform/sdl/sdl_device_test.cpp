@@ -8,8 +8,8 @@ namespace {
 
 TEST(SdlDevice, LanguageCodesAreTwoLowerCaseLetters) {
   const std::pair<const char*, const char*> cases[] = {
-      {"de", "de"}, {"pt_BR", "pt"}, {"FR-ca", "fr"}, {"", "en"}, {"C", "en"},
-      {"POSIX", "en"}, {"1x", "en"}, {"eng", "en"}, {"he", "he"},
+      {"de", "de"},    {"pt_BR", "pt"}, {"FR-ca", "fr"}, {"", "en"},   {"C", "en"},
+      {"POSIX", "en"}, {"1x", "en"},    {"eng", "en"},   {"he", "he"},
   };
   for (auto [locale, code] : cases) EXPECT_EQ(language_code(locale), code) << locale;
 }

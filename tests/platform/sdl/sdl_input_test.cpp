@@ -127,7 +127,7 @@ TEST(SdlInput, RecordingReplaysAsTheSameTouches) {
     input.poll();  // frame 2
     input.handle(mouse_motion(110, 55));
     input.handle(mouse_motion(120, 60));  // the frame's last motion is what counts
-    input.poll();  // frame 3
+    input.poll();                         // frame 3
     input.handle(mouse_button(false, 130, 65));
     input.handle(key_down(SDLK_BACKSPACE));
     input.poll();  // frame 4

@@ -1,7 +1,7 @@
 // Text pictures with SDL_ttf: real glyphs, wrapping, fitting a box, font fallback, and shaping
 // of right-to-left scripts.
-#include "platform/file_storage.h"
 #include "platform/sdl/sdl_text.h"
+#include "platform/file_storage.h"
 #include "sdl_test_platform.h"
 
 namespace wk::testing {
@@ -102,11 +102,10 @@ TEST_F(SdlTextTest, ShapesArabicRightToLeft) {
   EXPECT_GT(covered(joined), 200);
   EXPECT_NE(joined.width, apart.width);
 
-  // Shaped left to right the same letters come out in the other order.
-  TextStyle ltr = style;
-  ltr.right_to_left = false;
-  const Pixels forced_ltr = text.render("\u0633\u0644\u0627\u0645", ltr);
-  EXPECT_NE(joined.rgba, forced_ltr.rgba);
+  // Arabic reads right to left even when the caller forgot to say so.
+  TextStyle unsaid = style;
+  unsaid.right_to_left = false;
+  EXPECT_EQ(text.render("\u0633\u0644\u0627\u0645", unsaid).rgba, joined.rgba);
 }
 
 }  // namespace

@@ -22,9 +22,13 @@ void replay(const char* folder, void (*run)(std::string_view)) {
   EXPECT_GT(inputs, 0) << "the corpus folder " << dir << " is empty";
 }
 
-TEST(SkeletonCorpus, JsonReaderTakesEveryKeptInput) { replay("json", fuzz::run_skeleton_json); }
+TEST(SkeletonCorpus, JsonReaderTakesEveryKeptInput) {
+  replay("json", fuzz::run_skeleton_json);
+}
 
-TEST(SkeletonCorpus, AtlasReaderTakesEveryKeptInput) { replay("atlas", fuzz::run_atlas); }
+TEST(SkeletonCorpus, AtlasReaderTakesEveryKeptInput) {
+  replay("atlas", fuzz::run_atlas);
+}
 
 }  // namespace
 }  // namespace wk

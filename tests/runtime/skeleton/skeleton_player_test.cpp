@@ -81,8 +81,8 @@ TEST(SkeletonFallback, MissingOrBrokenFilesGiveNoDataAndAReason) {
   folder.write("bad/no_page.atlas", "missing.png\nsize: 4, 4\n");
   folder.write("bad/escape.json", test::rig_file("rig_4x.json"));
   folder.write("bad/escape.atlas", "../rig/rig.png\nsize: 64, 64\n");
-  for (const char* path : {"bad/none.json", "bad/broken.json", "bad/no_atlas.json", "bad/no_page.json",
-                           "bad/escape.json"}) {
+  for (const char* path : {"bad/none.json", "bad/broken.json", "bad/no_atlas.json",
+                           "bad/no_page.json", "bad/escape.json"}) {
     SkeletonLoad loaded = load_skeleton(path, folder.storage, folder.pictures);
     EXPECT_FALSE(loaded.data) << path;
     EXPECT_FALSE(loaded.error.empty()) << path;

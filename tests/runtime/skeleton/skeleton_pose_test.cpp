@@ -1,5 +1,6 @@
 // Posing: vertex positions of a region and a weighted mesh at chosen times, the same rig in the
-// 3.8 and 4.x layouts giving the same pose, curves, IK and what reaches the renderer.
+// 3.8 and 4.x layouts giving the same pose, curves, IK, deform and draw order keys, and what
+// reaches the renderer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +19,8 @@ constexpr float k_tolerance = 1e-4f;
 
 std::vector<Vec2> vertices_of(const SkeletonInstance& skeleton, std::string_view slot) {
   std::vector<Vec2> out;
-  skel::attachment_world_vertices(*skeleton.data(), *skeleton.pose(), skeleton.data()->find_slot(slot), out);
+  skel::attachment_world_vertices(*skeleton.data(), *skeleton.pose(),
+                                  skeleton.data()->find_slot(slot), out);
   return out;
 }
 
@@ -64,7 +66,8 @@ TEST_F(RigPose, VerticesAtChosenTimes) {
 
   // At the end the arm stands straight up.
   play(skeleton, 0.5);
-  expect_near(vertices_of(skeleton, "sleeve"), {{110, -10}, {110, 10}, {100, 50}, {(160 + 120) / 2.0f, (-10 + 50) / 2.0f}});
+  expect_near(vertices_of(skeleton, "sleeve"),
+              {{110, -10}, {110, 10}, {100, 50}, {(160 + 120) / 2.0f, (-10 + 50) / 2.0f}});
 }
 
 TEST_F(RigPose, LayoutsOf38And4xGiveTheSamePose) {
@@ -142,7 +145,8 @@ TEST(SkeletonIk, TwoBonesReachTheTargetBendingTheWayTheyAreTold) {
     EXPECT_NEAR(end.y, 30, 1e-3);
     // A positive bend turns the lower bone counterclockwise from the upper one.
     const skel::BonePose& upper = skeleton.pose()->bones[1];
-    const float turn = std::atan2(upper.a * lower.c - upper.c * lower.a, upper.a * lower.a + upper.c * lower.c);
+    const float turn =
+        std::atan2(upper.a * lower.c - upper.c * lower.a, upper.a * lower.a + upper.c * lower.c);
     EXPECT_EQ(turn > 0, positive);
   }
 }
@@ -195,6 +199,33 @@ TEST_F(RigPose, DrawListIsInScreenSpaceWithTints) {
   skeleton.draw(folder.renderer, {512, 300}, {1, 1}, 0, k_white, 1, 0);
   folder.renderer.end_frame();
   EXPECT_TRUE(folder.renderer.last_frame().empty());
+}
+
+TEST(SkeletonKeys, DeformMovesMeshVerticesAndDrawOrderSwapsSlots) {
+  skel::SkeletonParse parsed = skel::parse_skeleton_json(R"({
+    "skeleton": {"spine": "4.0.64"},
+    "bones": [{"name": "root"}],
+    "slots": [{"name": "back", "bone": "root", "attachment": "m"},
+              {"name": "middle", "bone": "root"}, {"name": "front", "bone": "root"}],
+    "skins": [{"name": "default", "attachments": {"back": {"m": {
+      "type": "mesh", "uvs": [0, 0, 1, 0, 0, 1], "triangles": [0, 1, 2],
+      "vertices": [0, 0, 10, 0, 0, 10]}}}}],
+    "animations": {"wobble": {
+      "attachments": {"default": {"back": {"m": {"deform": [
+        {"time": 0}, {"time": 1, "offset": 2, "vertices": [4, -2]}]}}}},
+      "drawOrder": [{"time": 0.5, "offsets": [{"slot": "back", "offset": 2}]}, {"time": 1}]}}
+  })");
+  ASSERT_TRUE(parsed.data) << parsed.error;
+  EXPECT_TRUE(parsed.data->errors.empty());
+  SkeletonInstance skeleton(std::shared_ptr<SkeletonData>(std::move(parsed.data)));
+  skeleton.set_track("wobble");
+  play(skeleton, 0.5);
+  // Halfway the second vertex has moved half its offset; the back slot is now drawn last.
+  expect_near(vertices_of(skeleton, "back"), {{0, 0}, {12, -1}, {0, 10}});
+  EXPECT_EQ(skeleton.pose()->draw_order, (std::vector<int>{1, 2, 0}));
+  play(skeleton, 0.5);
+  expect_near(vertices_of(skeleton, "back"), {{0, 0}, {14, -2}, {0, 10}});
+  EXPECT_EQ(skeleton.pose()->draw_order, (std::vector<int>{0, 1, 2}));
 }
 
 }  // namespace

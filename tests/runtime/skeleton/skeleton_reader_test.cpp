@@ -45,10 +45,11 @@ shoe
   index: -1
 )";
 
-constexpr std::string_view new_atlas = "hero.png\r\nsize:256,128\r\nfilter:Linear,Linear\r\n"
-                                       "head\r\nbounds:2,4,30,50\r\noffsets:1,2,34,56\r\nrotate:90\r\n"
-                                       "hand\r\nbounds:60,4,10,12\r\n\r\n"
-                                       "hero2.png\r\nsize:64,64\r\npma:true\r\nshoe\r\nbounds:0,0,8,8\r\n";
+constexpr std::string_view new_atlas =
+    "hero.png\r\nsize:256,128\r\nfilter:Linear,Linear\r\n"
+    "head\r\nbounds:2,4,30,50\r\noffsets:1,2,34,56\r\nrotate:90\r\n"
+    "hand\r\nbounds:60,4,10,12\r\n\r\n"
+    "hero2.png\r\nsize:64,64\r\npma:true\r\nshoe\r\nbounds:0,0,8,8\r\n";
 
 TEST(SkeletonAtlas, OldAnd4xLayoutsReadAlike) {
   skel::AtlasParse a = skel::parse_atlas(old_atlas);
@@ -97,10 +98,11 @@ TEST(SkeletonAtlas, RotatedAndStrippedRegionsMapToTheirPixels) {
 }
 
 TEST(SkeletonAtlas, DamagedLinesAreReportedNotFatal) {
-  skel::AtlasParse p = skel::parse_atlas("page.png\nsize: x, 4\nok\nbounds: 0,0,4,4\nbad\nbounds: 1,2\n");
+  skel::AtlasParse p =
+      skel::parse_atlas("page.png\nsize: x, 4\nok\nbounds: 0,0,4,4\nbad\nbounds: 1,2\n");
   EXPECT_TRUE(p.error.empty());
   EXPECT_EQ(p.atlas.regions.size(), 1u);  // "bad" has no usable size and is dropped
-  EXPECT_EQ(p.warnings.size(), 3u);  // the page size, the short bounds, the dropped region
+  EXPECT_EQ(p.warnings.size(), 3u);       // the page size, the short bounds, the dropped region
   EXPECT_FALSE(skel::parse_atlas("").error.empty());
   EXPECT_FALSE(skel::parse_atlas("size: 4, 4").error.empty());
 }
@@ -108,7 +110,8 @@ TEST(SkeletonAtlas, DamagedLinesAreReportedNotFatal) {
 TEST(SkeletonReader, ReadsTheRigAndNamesWhatItSkips) {
   std::string json = test::rig_file("rig_4x.json");
   // Constraints and attachments the game does not play are read past, and named.
-  json.insert(json.rfind('}'), R"(, "transform": [{"name": "t", "bones": ["arm"], "target": "root"}],
+  json.insert(json.rfind('}'),
+              R"(, "transform": [{"name": "t", "bones": ["arm"], "target": "root"}],
      "physics": [{"name": "p", "bone": "arm"}])");
   skel::SkeletonParse parsed = skel::parse_skeleton_json(json);
   ASSERT_TRUE(parsed.data) << parsed.error;
@@ -120,15 +123,18 @@ TEST(SkeletonReader, ReadsTheRigAndNamesWhatItSkips) {
   ASSERT_EQ(info.animations.size(), 3u);
   EXPECT_EQ(info.animations[1], (std::pair<std::string, double>{"lift", 0.5}));
   EXPECT_TRUE(info.errors.empty()) << info.errors.front();
-  EXPECT_EQ(info.skipped, (std::vector<std::string>{"physics constraints (1)", "transform constraints (1)"}));
-  const skel::Attachment& mesh = parsed.data->attachments[parsed.data->find_attachment(0, 1, "strip")];
+  EXPECT_EQ(info.skipped,
+            (std::vector<std::string>{"physics constraints (1)", "transform constraints (1)"}));
+  const skel::Attachment& mesh =
+      parsed.data->attachments[parsed.data->find_attachment(0, 1, "strip")];
   EXPECT_TRUE(mesh.weighted);
   EXPECT_EQ(mesh.weight_start, (std::vector<std::uint32_t>{0, 1, 2, 3, 5}));
 }
 
 TEST(SkeletonReader, RefusesWhatIsNoSkeletonAndLeavesOutDamagedParts) {
-  for (const char* bad : {"", "[1, 2]", "{\"bones\": []}", "{\"bones\": [{\"name\": \"a\", \"parent\": \"b\"}]}",
-                          "{\"bones\": [{\"x\": 1}]}"}) {
+  for (const char* bad :
+       {"", "[1, 2]", "{\"bones\": []}", "{\"bones\": [{\"name\": \"a\", \"parent\": \"b\"}]}",
+        "{\"bones\": [{\"x\": 1}]}"}) {
     skel::SkeletonParse parsed = skel::parse_skeleton_json(bad);
     EXPECT_FALSE(parsed.data) << bad;
     EXPECT_FALSE(parsed.error.empty()) << bad;

@@ -1,0 +1,59 @@
+#include "game/frame/end_anim.h"
+
+#include "game/frame/mt_pool.h"
+#include "game/frame/navigation.h"
+#include "game/frame/navigation_table.h"
+#include "game/frame/screens.h"
+#include "game/game.h"
+
+namespace wk::game {
+
+end_anim& open_curtain(Game& game) {
+  return game.engine.scene().create<end_anim>({512, 287.5f}, curtain_depth);
+}
+
+end_anim& close_curtain(Game& game, std::string_view screen) {
+  end_anim& curtain = open_curtain(game);
+  curtain.close_to(screen);
+  return curtain;
+}
+
+void end_anim::on_create() {
+  Sprite sprite = game().sprites.loadSprite(curtain_path, curtain_cache_name);
+  skeleton = std::make_unique<SkeletonInstance>(sprite.skeleton);
+  skeleton->set_track(curtain_open);
+  set_freeze(true);
+  rm = std::string(screen_menu);
+  game().sounds.snd(curtain_sound);
+}
+
+void end_anim::close_to(std::string_view screen) {
+  rm = std::string(screen);
+  if (skeleton) skeleton->set_track(curtain_close);
+}
+
+void end_anim::set_freeze(bool on) {
+  if (mtPool* pool = scene().first<mtPool>()) pool->mt_freeze = on;
+  froze_ = on;
+}
+
+void end_anim::on_animation_end(std::string_view track) {
+  set_freeze(false);
+  if (track == curtain_close) {
+    if (scene().current_screen() == screen_pause) {
+      change_screen_directly(game(), rm);
+    } else {
+      go_to_screen(game(), rm, transition_fade, true);
+    }
+    // The closed curtain stays on the last frame, covering the screen, until the screen goes.
+  } else if (track == curtain_open) {
+    destroy();
+  }
+}
+
+void end_anim::on_destroy() {
+  // A curtain that goes with its screen mid-play must not leave the next screen deaf.
+  if (froze_) set_freeze(false);
+}
+
+}  // namespace wk::game

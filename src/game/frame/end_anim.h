@@ -1,0 +1,32 @@
+// The curtain: opens over a new stage ("action_1") and closes over a finished one ("action_0").
+// The whole screen is deaf to touch while it plays.
+#pragma once
+
+#include <string>
+
+#include "game/game_object.h"
+
+namespace wk::game {
+
+class end_anim : public GameObject {
+ public:
+  void on_create() override;
+  void on_animation_end(std::string_view track) override;
+  void on_destroy() override;
+
+  // Makes this curtain a closing one that leads to `screen` (run right after creating it).
+  void close_to(std::string_view screen);
+
+  std::string rm;  // where to go after closing; the menu unless the creator says otherwise
+
+ private:
+  void set_freeze(bool on);
+  bool froze_ = false;
+};
+
+// Creates an opening curtain at the centre of the design area.
+end_anim& open_curtain(Game& game);
+// Creates a closing curtain that leads to `screen`.
+end_anim& close_curtain(Game& game, std::string_view screen);
+
+}  // namespace wk::game

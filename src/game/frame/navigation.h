@@ -1,0 +1,23 @@
+// Moving between screens: through the transition screen with a cross-fade or a slide, or
+// directly (into and out of the pause and the age gate).
+#pragma once
+
+#include <string_view>
+
+namespace wk::game {
+
+class Game;
+
+// Changes to `target` through the transition screen. `mode` 0 fades, 1 slides; `clear` releases
+// the loaded pictures on the way. A change asked for while another transition runs is ignored,
+// so a second tap cannot start a second transition.
+void go_to_screen(Game& game, std::string_view target, int mode, bool clear);
+
+// Whether a transition is under way (the pause button refuses to open during one).
+bool transition_running(Game& game);
+
+// Replaces the current screen at the end of the frame, without a transition. `preserve` keeps
+// the current screen's objects as they are (the pause).
+void change_screen_directly(Game& game, std::string_view target, bool preserve = false);
+
+}  // namespace wk::game

@@ -1,0 +1,71 @@
+#include "game/frame/screens.h"
+
+#include "game/engine_test/bench_scene.h"
+#include "game/engine_test/engine_test_screen.h"
+#include "game/frame/stage_control.h"
+#include "game/frame/start.h"
+#include "game/frame/view.h"
+#include "game/game.h"
+
+namespace wk::game {
+
+namespace {
+
+// Where a stage's controller stands: outside the visible area unless the stage needs it placed.
+struct ControllerPlace {
+  Vec2 position{-500, -500};
+  float depth = 0;
+};
+
+ControllerPlace controller_place(std::string_view stage) {
+  if (stage == "rm_8_stuffed_3") return {{0, 0}, 0};
+  if (stage == "rm_8_solid_packaging") return {{-500, -500}, -2};
+  return {};
+}
+
+void create_stage(Game& game) {
+  Scene& scene = game.engine.scene();
+  const ControllerPlace place = controller_place(scene.current_screen());
+  // The stage's own controller comes with its workshop; until then the common lifecycle runs
+  // on its own (curtain, sound session, the right-arrow key finishing the stage).
+  scene.create<stage_control>(place.position, place.depth);
+}
+
+void nothing(Game&) {}
+
+}  // namespace
+
+std::string_view next_stage_screen(std::string_view stage) {
+  for (const StageScreen& s : stage_screens)
+    if (s.name == stage) return s.next;
+  return {};
+}
+
+bool is_stage_screen(std::string_view screen) {
+  return !next_stage_screen(screen).empty();
+}
+
+void register_screens(Game& game) {
+  Scene& scene = game.engine.scene();
+  auto add = [&](std::string_view name, void (*create)(Game&)) {
+    scene.register_screen({std::string(name), {1024, 575}, [&game, create](Engine& e) {
+                             setup_view(e, game.globals);
+                             create(game);
+                           }});
+  };
+  scene.register_screen({std::string(screen_start), {1024, 575}, [&game](Engine& e) {
+                           setup_start_view(e, game.globals);
+                           e.scene().create<start>({512, 287.5f}, 0);
+                         }});
+  add(screen_swap, nothing);  // the transition object arrives with the change
+  add(screen_language, nothing);
+  add(screen_menu, nothing);
+  add(screen_age_input, nothing);
+  add(screen_parental, nothing);
+  add(screen_pause, nothing);  // the pause object arrives with the change
+  for (const StageScreen& stage : stage_screens) add(stage.name, create_stage);
+  add(screen_engine_test, engine_test::create_screen);
+  add(screen_bench, engine_test::create_bench_screen);
+}
+
+}  // namespace wk::game

@@ -1,0 +1,134 @@
+#include "game/frame/swap_room.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "game/frame/navigation_table.h"
+#include "game/frame/screens.h"
+#include "game/game.h"
+
+namespace wk::game {
+
+namespace {
+// Adding 0.1 ten times lands a hair below 1.
+constexpr float k_done = 1.0f - 1e-4f;
+
+float ease(float t) {
+  return t * t * (3 - 2 * t);
+}
+}  // namespace
+
+float swap_room::speed() const {
+  return type == transition_slide ? slide_speed : fade_speed;
+}
+
+void swap_room::start_transition() {
+  Engine& e = engine();
+  Renderer& r = e.platform().renderer;
+  pos = 0;
+  if (e.frame_surface() != 0 && r.target_exists(e.frame_surface())) {
+    r.set_target(e.frame_surface());
+    std::optional<Pixels> pixels = r.read_pixels();
+    r.set_target(0);
+    if (pixels) {
+      // Copied as it is, over white, so transparent corners do not show the window behind.
+      for (size_t i = 0; i < pixels->rgba.size(); i += 4) {
+        const float a = pixels->rgba[i + 3] / 255.0f;
+        for (int c = 0; c < 3; ++c) {
+          pixels->rgba[i + c] =
+              static_cast<std::uint8_t>(std::lround(pixels->rgba[i + c] * a + 255 * (1 - a)));
+        }
+        pixels->rgba[i + 3] = 255;
+      }
+      capture = e.pictures().from_pixels(*pixels, "<screen capture>");
+    }
+  }
+  e.set_auto_present(false);
+}
+
+void swap_room::on_screen_start() {
+  if (draw_swap || scene().current_screen() != screen_swap) return;
+  if (clear) game().sprites.FreeRes();
+  set_timer(k_timer_go, 1);
+}
+
+void swap_room::on_timer(int timer) {
+  if (timer != k_timer_go) return;
+  draw_swap = true;
+  scene().request_screen(target);
+}
+
+void swap_room::on_draw_overlay() {
+  Engine& e = engine();
+  Renderer& r = e.platform().renderer;
+  const Vec2 offset = e.display_offset();
+  const Vec2 display = e.view().display;
+  const TextureId frame = r.target_texture(e.frame_surface());
+  const Vec2 frame_size = r.texture_size(frame);
+
+  auto quad_for = [&](TextureId texture, Vec2 texture_size, Vec2 at, float opacity) {
+    Quad q;
+    q.texture = texture;
+    q.source = {0, 0, texture_size.x, texture_size.y};
+    q.position = at;
+    q.scale = {texture_size.x > 0 ? display.x / texture_size.x : 1,
+               texture_size.y > 0 ? display.y / texture_size.y : 1};
+    q.opacity = opacity;
+    q.depth = depth;
+    return q;
+  };
+  const bool have_capture = capture && capture->usable();
+  const Vec2 capture_size{have_capture ? static_cast<float>(capture->width) : 0.0f,
+                          have_capture ? static_cast<float>(capture->height) : 0.0f};
+
+  if (type == transition_slide) {
+    r.clear(k_black);
+    const float e_pos = ease(std::min(pos, 1.0f));
+    const float blur = slide_blur_strength * std::sin(std::numbers::pi_v<float> * e_pos);
+    if (have_capture) {
+      Quad q =
+          quad_for(capture->texture, capture_size, {offset.x - e_pos * display.x, offset.y}, 1);
+      q.effect = Effect::blur_horizontal;
+      q.strength = blur;
+      q.debug_name = "<transition old>";
+      r.draw_quad(q);
+    }
+    if (frame != 0) {
+      Quad q = quad_for(frame, frame_size, {offset.x + display.x - e_pos * display.x, offset.y}, 1);
+      q.effect = Effect::blur_horizontal;
+      q.strength = blur;
+      q.debug_name = "<transition new>";
+      r.draw_quad(q);
+    }
+  } else {
+    if (have_capture) {
+      Quad q = quad_for(capture->texture, capture_size, offset, 1);
+      q.debug_name = "<transition old>";
+      r.draw_quad(q);
+    }
+    if (frame != 0) {
+      Quad q = quad_for(frame, frame_size, offset, have_capture ? pos : 1);
+      q.debug_name = "<transition new>";
+      r.draw_quad(q);
+    }
+  }
+
+  // Progress only once the new screen is there; on the transition screen the old picture holds.
+  if (draw_swap && scene().current_screen() != screen_swap) {
+    pos = std::min(1.0f, pos + speed());
+    if (pos >= k_done) finish_transition();
+  }
+}
+
+void swap_room::finish_transition() {
+  pos = 1;
+  destroy();
+}
+
+void swap_room::on_destroy() {
+  if (capture) engine().pictures().release(*capture);
+  capture.reset();
+  engine().set_auto_present(true);
+}
+
+}  // namespace wk::game

@@ -1,0 +1,40 @@
+// The transition between two screens: a picture of the old screen, one frame on the transition
+// screen (where pictures may be released), then the new screen fades in (or slides in) over it.
+// While it runs it puts every frame on the window itself.
+#pragma once
+
+#include "game/game_object.h"
+
+namespace wk::game {
+
+class swap_room : public GameObject {
+ public:
+  swap_room(int mode, bool clear_pictures, std::string target_screen)
+      : type(mode), clear(clear_pictures), target(std::move(target_screen)) {
+    lasting = true;
+  }
+
+  void on_screen_start() override;
+  void on_timer(int timer) override;
+  void on_draw() override {}
+  void on_draw_overlay() override;
+  void on_destroy() override;
+
+  // Captures the last frame drawn and takes over presenting frames.
+  void start_transition();
+
+  int type = 0;
+  bool clear = true;
+  std::string target;
+  PictureRef capture;
+  float pos = 0;
+  bool draw_swap = false;
+  float speed() const;
+
+  static constexpr int k_timer_go = 0;
+
+ private:
+  void finish_transition();
+};
+
+}  // namespace wk::game

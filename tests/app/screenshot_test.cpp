@@ -1,0 +1,47 @@
+// The real window under a virtual display: the bot's screenshots show the engine test screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "platform/file_storage.h"
+#include "platform/pixels.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(RealWindow, ScreenshotsShowTheEngineTestScreen) {
+#ifndef WORKSHOP_XVFB_RUN
+  GTEST_SKIP() << "no sdl backend or no xvfb-run on this machine";
+#else
+  wk::testing::TempDir out;
+  const std::string command = std::string(WORKSHOP_XVFB_RUN) + " -a " + WORKSHOP_BOT +
+                              " --quiet --data " + WORKSHOP_DATA +
+                              " --backend sdl --start rm_engine_test --frames 120 --screenshots " +
+                              out.path().string() + " --screenshot-every 60 >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::vector<fs::path> shots;
+  for (const auto& e : fs::directory_iterator(out.path())) shots.push_back(e.path());
+  ASSERT_EQ(shots.size(), 2u);
+  for (const fs::path& shot : shots) {
+    auto bytes = wk::read_file_bytes(shot);
+    ASSERT_TRUE(bytes);
+    wk::DecodeResult png = wk::decode_image(*bytes);
+    ASSERT_TRUE(png.pixels) << shot;
+    EXPECT_EQ(png.pixels->width, 1024);
+    EXPECT_EQ(png.pixels->height, 575);
+    // A real picture of the screen has many colours; a blank one has one or two.
+    std::set<std::uint32_t> colours;
+    for (size_t i = 0; i < png.pixels->rgba.size(); i += 4 * 97) {
+      colours.insert(png.pixels->rgba[i] << 16 | png.pixels->rgba[i + 1] << 8 |
+                     png.pixels->rgba[i + 2]);
+    }
+    EXPECT_GT(colours.size(), 100u) << shot;
+  }
+#endif
+}
+
+}  // namespace

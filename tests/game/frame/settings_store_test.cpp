@@ -1,0 +1,149 @@
+// The settings store: defaults, keeping what a person had, and surviving a kill mid-write.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "game/frame/settings_store.h"
+#include "platform/file_storage.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace wk::game {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+class SettingsStore : public ::testing::Test {
+ protected:
+  SettingsStore() : storage(data.path(), priv.path()) {}
+  json stored() const { return json::parse(*storage.read_text("setting.json")); }
+  void store(const std::string& text) { ASSERT_TRUE(storage.write_text("setting.json", text)); }
+
+  testing::LogCapture logs;
+  testing::TempDir data, priv;
+  FileStorage storage;
+  Globals g;
+};
+
+TEST_F(SettingsStore, FreshStorageGetsEveryKeyWithItsDefaultInOrder) {
+  get_setting(g, storage);
+  const json expected = json::parse(R"({"rate":0,"music":1,"sound":1,"lang":"XX","run":1,
+      "curr_house":0,"curr_stage":0,"intro_enable":1})");
+  EXPECT_EQ(stored(), expected);
+  EXPECT_EQ(stored().dump(), expected.dump());  // same order as start-up fills them
+  EXPECT_EQ(g.current_mod, "XX");
+  EXPECT_EQ(g.run_count, 1);
+}
+
+TEST_F(SettingsStore, RunGrowsByOnePerStart) {
+  for (int run = 1; run <= 4; ++run) {
+    Globals fresh;
+    get_setting(fresh, storage);
+    EXPECT_EQ(fresh.run_count, run);
+    EXPECT_EQ(stored()["run"], run);
+  }
+}
+
+TEST_F(SettingsStore, StoredKeysAreKeptAndMissingOnesAdded) {
+  store(R"({"lang":"en","x":7,"music":0,"run":41})");
+  get_setting(g, storage);
+  const json s = stored();
+  EXPECT_EQ(s["lang"], "en");
+  EXPECT_EQ(s["x"], 7);
+  EXPECT_EQ(s["music"], 0);
+  EXPECT_EQ(s["run"], 42);
+  EXPECT_EQ(s["sound"], 1);
+  EXPECT_EQ(s["intro_enable"], 1);
+  EXPECT_EQ(g.music, 0);
+  EXPECT_EQ(g.current_mod, "en");
+}
+
+TEST_F(SettingsStore, ValuesOfTheWrongKindGetTheirDefaultAndOthersStayAsStored) {
+  store(R"({"music":"loud","sound":1.5,"lang":"english","run":"many","intro_enable":null,
+            "rate":[1],"curr_house":3,"note":"keep me","deep":{"a":[1,2]}})");
+  get_setting(g, storage);
+  const json s = stored();
+  EXPECT_EQ(s["music"], 1);
+  EXPECT_EQ(s["sound"], 1);
+  EXPECT_EQ(s["lang"], "XX");
+  EXPECT_EQ(s["run"], 1);
+  EXPECT_EQ(s["intro_enable"], 1);
+  EXPECT_EQ(s["rate"], 0);
+  EXPECT_EQ(s["curr_house"], 3);
+  EXPECT_EQ(s["note"], "keep me");
+  EXPECT_EQ(s["deep"], json::parse(R"({"a":[1,2]})"));
+  for (const char* bad : {"\"music\"", "\"sound\"", "\"lang\"", "\"run\"", "\"intro_enable\""}) {
+    EXPECT_EQ(logs.count(LogLevel::warning, bad), 1u) << bad;
+  }
+  for (const char* code : {"en", "de", "XX", "Zh"}) EXPECT_TRUE(valid_language_code(code)) << code;
+  for (const char* code : {"", "e", "eng", "e1", "é", "../"})
+    EXPECT_FALSE(valid_language_code(code)) << code;
+}
+
+TEST_F(SettingsStore, AnUnreadableFileIsKeptAsideBeforeDefaultsAreWritten) {
+  store("{\"music\": 0, \"lang\": \"en\"");  // cut off
+  get_setting(g, storage);
+  EXPECT_EQ(storage.read_text("setting.json.bad"), "{\"music\": 0, \"lang\": \"en\"");
+  EXPECT_EQ(stored()["lang"], "XX");
+  EXPECT_EQ(stored()["run"], 1);
+  store("[1, 2, 3]");  // JSON, but not a map
+  get_setting(g, storage);
+  EXPECT_EQ(storage.read_text("setting.json.bad"), "[1, 2, 3]");
+}
+
+TEST_F(SettingsStore, SetSettingWritesTheSwitchesAndLanguage) {
+  get_setting(g, storage);
+  g.sound = 0;
+  g.music = 0;
+  g.current_mod = "de";
+  set_setting(g, storage);
+  const json s = stored();
+  EXPECT_EQ(s["sound"], 0);
+  EXPECT_EQ(s["music"], 0);
+  EXPECT_EQ(s["lang"], "de");
+  EXPECT_EQ(s["run"], 1);
+}
+
+// A child process rewrites the settings as fast as it can; it is killed at random moments.
+// Whatever moment the kill comes, the file on disk parses and holds the whole map.
+TEST_F(SettingsStore, KillAtAnyMomentLeavesAWholeFile) {
+  get_setting(g, storage);
+  std::mt19937 rng(12345);
+  for (int round = 0; round < 200; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FileStorage s(data.path(), priv.path());
+      Globals mine;
+      get_setting(mine, s);
+      for (int i = 0;; ++i) {
+        mine.music = i % 2;
+        mine.current_mod = i % 3 ? "en" : "de";
+        mine.setting["padding"] = std::string(static_cast<size_t>(i % 4000), 'x');
+        set_setting(mine, s);
+      }
+    }
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(200, 3000)(rng)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    auto text = storage.read_text("setting.json");
+    ASSERT_TRUE(text.has_value()) << "round " << round;
+    const json s = json::parse(*text, nullptr, false);
+    ASSERT_TRUE(s.is_object()) << "round " << round << ": " << text->substr(0, 80);
+    for (const char* key :
+         {"rate", "music", "sound", "lang", "run", "curr_house", "curr_stage", "intro_enable"}) {
+      ASSERT_TRUE(s.contains(key)) << key << " missing in round " << round;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wk::game

@@ -1,0 +1,42 @@
+// Writes the smallest file that reads as an Ogg Vorbis stream of a given length: the headers the
+// audio looks at, without any sound in it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/file_storage.h"
+
+namespace wk::testing {
+
+inline bool write_fake_ogg(const std::filesystem::path& path, double seconds, int rate = 44100) {
+  std::string bytes;
+  auto le = [&](std::uint64_t v, int n) {
+    for (int i = 0; i < n; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  auto page = [&](std::uint64_t granule, const std::string& packet) {
+    bytes += "OggS";
+    bytes.push_back(0);  // version
+    bytes.push_back(0);  // flags
+    le(granule, 8);
+    le(1, 4);            // serial
+    le(0, 4);            // page number
+    le(0, 4);            // checksum (not checked)
+    bytes.push_back(1);  // one segment
+    bytes.push_back(static_cast<char>(packet.size()));
+    bytes += packet;
+  };
+  std::string id;
+  id.push_back(1);
+  id += "vorbis";
+  for (int i = 0; i < 4; ++i) id.push_back(0);  // version
+  id.push_back(1);                              // channels
+  for (int i = 0; i < 4; ++i) id.push_back(static_cast<char>((rate >> (8 * i)) & 0xFF));
+  id += std::string(15, '\0');
+  page(0, id);
+  page(static_cast<std::uint64_t>(seconds * rate), std::string(4, '\0'));
+  return write_file_atomically(path, bytes);
+}
+
+}  // namespace wk::testing
