@@ -74,6 +74,31 @@ TEST(Bot, MalformedTouchScriptLinesAreSkipped) {
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "snd_test_tap"), sounds.end());
 }
 
+TEST(Bot, EachRunCountsAStartAndTheChosenLanguagePicksTheFirstScreen) {
+  wk::testing::TempDir storage;
+  const std::string args = std::string("--data ") + WORKSHOP_DATA + " --storage " + storage.path().string() + " --frames 30";
+  for (int run = 1; run <= 4; ++run) {
+    BotRun r = run_bot(args);
+    ASSERT_EQ(r.exit_code, 0) << r.last_line;
+    EXPECT_EQ(r.result["screen"], "rm_langSel");  // no language chosen yet
+    std::ifstream in(storage.path() / "setting.json");
+    nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(settings.is_object());
+    EXPECT_EQ(settings["run"], run);
+    for (const char* key : {"rate", "music", "sound", "lang", "curr_house", "curr_stage", "intro_enable"}) {
+      EXPECT_TRUE(settings.contains(key)) << key;
+    }
+  }
+  std::ofstream(storage.path() / "setting.json") << R"({"lang":"en","x":7})";
+  BotRun english = run_bot(args);
+  EXPECT_EQ(english.result["screen"], "rm_menu");
+  std::ifstream in(storage.path() / "setting.json");
+  nlohmann::json settings = nlohmann::json::parse(in);
+  EXPECT_EQ(settings["x"], 7);
+  EXPECT_EQ(settings["lang"], "en");
+  EXPECT_EQ(settings["run"], 1);
+}
+
 TEST(Bot, RejectsUnknownOptionsAndPlans) {
   EXPECT_EQ(run_bot("--no-such-option").exit_code, 2);
   EXPECT_EQ(run_bot("--frames many").exit_code, 2);

@@ -1,5 +1,6 @@
 #include "content/curtain.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -23,8 +24,8 @@ constexpr float k_overlap = 20;  // each half reaches this far past the centre
 constexpr float k_valance_width = 1560;
 constexpr float k_valance_height = 270;
 constexpr float k_valance_top = 450;  // the valance hangs from here (y up)
-constexpr float k_fringe = 44;       // braid and tassels at the bottom edge
-constexpr float k_fold = 65;         // width of one velvet fold
+constexpr float k_fringe = 44;        // braid and tassels at the bottom edge
+constexpr float k_fold = 65;          // width of one velvet fold
 
 // How far each piece travels to leave the widest and tallest visible area completely.
 constexpr float k_half_travel = k_half_width + 40;
@@ -36,7 +37,9 @@ constexpr Color k_velvet_sheen = Color::from_rgb8(0xD2, 0x3E, 0x46);
 constexpr Color k_gold = Color::from_rgb8(0xF2, 0xC2, 0x4E);
 constexpr Color k_gold_deep = Color::from_rgb8(0xC0, 0x8A, 0x2A);
 
-int pixels(float units) { return static_cast<int>(std::ceil(units * k_detail)); }
+int pixels(float units) {
+  return static_cast<int>(std::lround(units * k_detail));
+}
 
 void add_stop(cairo_pattern_t* p, double at, Color c) {
   cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, c.a);
@@ -135,11 +138,6 @@ Canvas draw_valance() {
   const int swags = 6;
   const float swag = w / swags;
   const float top = 0, sag = k_valance_height - k_fringe - 40;  // lowest point of a swag
-  auto swag_edge = [&](int i, float y_offset) {
-    const float x0 = swag * static_cast<float>(i), x1 = x0 + swag;
-    cairo_curve_to(cr, x0 + swag * 0.25f, sag + y_offset, x1 - swag * 0.25f, sag + y_offset, x1,
-                   sag * 0.62f + y_offset);
-  };
   cairo_new_path(cr);
   cairo_move_to(cr, 0, top);
   cairo_line_to(cr, w, top);
@@ -196,7 +194,11 @@ Canvas draw_valance() {
   for (int i = 1; i < swags; ++i) {
     const float x = swag * static_cast<float>(i), y = sag * 0.62f;
     draw_shape(
-        cr, [&](cairo_t* c) { path_ellipse(c, {x, y + 8}, {13, 13}); }, k_gold, Outline::detail);
+        cr,
+        [&](cairo_t* c) {
+          path_ellipse(c, {x, y + 8}, {13, 13});
+        },
+        k_gold, Outline::detail);
     draw_shape(
         cr,
         [&](cairo_t* c) {
@@ -207,6 +209,21 @@ Canvas draw_valance() {
     draw_highlight(cr, {x - 4, y + 4}, {5, 4});
   }
   return canvas;
+}
+
+BoneModel bone_at(const char* name, const char* parent = "", float x = 0, float y = 0) {
+  BoneModel b;
+  b.name = name;
+  b.parent = parent;
+  b.x = x;
+  b.y = y;
+  return b;
+}
+
+BoneTimelines timelines_for(const char* bone) {
+  BoneTimelines t;
+  t.bone = bone;
+  return t;
 }
 
 }  // namespace
@@ -221,10 +238,10 @@ std::vector<AtlasPart> curtain_parts() {
 
 SkeletonModel curtain_skeleton(const CurtainTracks& tracks) {
   SkeletonModel s;
-  s.bones.push_back({.name = "root"});
-  s.bones.push_back({.name = "left", .parent = "root"});
-  s.bones.push_back({.name = "right", .parent = "root"});
-  s.bones.push_back({.name = "valance", .parent = "root"});
+  s.bones.push_back(bone_at("root"));
+  s.bones.push_back(bone_at("left", "root"));
+  s.bones.push_back(bone_at("right", "root"));
+  s.bones.push_back(bone_at("valance", "root"));
 
   // The setup pose is the closed curtain; the tracks move the pieces away from it and back.
   const float scale = 1 / k_detail;
@@ -252,13 +269,13 @@ SkeletonModel curtain_skeleton(const CurtainTracks& tracks) {
   // settle back, ending exactly closed on the last key.
   AnimationModel close;
   close.name = std::string(tracks.close);
-  BoneTimelines left{.bone = "left"}, right{.bone = "right"}, valance{.bone = "valance"};
-  left.translate = {{0, -k_half_travel, 0, ease},
-                    {t * 0.82f, 14, 0, settle},
-                    {t, 0, 0, Curve::linear()}};
-  right.translate = {{0, k_half_travel, 0, ease},
-                     {t * 0.82f, -14, 0, settle},
-                     {t, 0, 0, Curve::linear()}};
+  BoneTimelines left = timelines_for("left");
+  BoneTimelines right = timelines_for("right");
+  BoneTimelines valance = timelines_for("valance");
+  left.translate = {
+      {0, -k_half_travel, 0, ease}, {t * 0.82f, 14, 0, settle}, {t, 0, 0, Curve::linear()}};
+  right.translate = {
+      {0, k_half_travel, 0, ease}, {t * 0.82f, -14, 0, settle}, {t, 0, 0, Curve::linear()}};
   // While moving, the cloth bunches a little towards the edge it is pulled from.
   left.scale = {{0, 0.94f, 1, ease}, {t * 0.82f, 1, 1, settle}, {t, 1, 1, Curve::linear()}};
   right.scale = left.scale;
@@ -273,8 +290,10 @@ SkeletonModel curtain_skeleton(const CurtainTracks& tracks) {
   // after them. The last key leaves every piece outside the widest and tallest view.
   AnimationModel open;
   open.name = std::string(tracks.open);
-  left.translate = {{0, 0, 0, settle}, {t * 0.12f, 10, 0, ease}, {t, -k_half_travel, 0, Curve::linear()}};
-  right.translate = {{0, 0, 0, settle}, {t * 0.12f, -10, 0, ease}, {t, k_half_travel, 0, Curve::linear()}};
+  left.translate = {
+      {0, 0, 0, settle}, {t * 0.12f, 10, 0, ease}, {t, -k_half_travel, 0, Curve::linear()}};
+  right.translate = {
+      {0, 0, 0, settle}, {t * 0.12f, -10, 0, ease}, {t, k_half_travel, 0, Curve::linear()}};
   left.scale = {{0, 1, 1, ease}, {t, 0.94f, 1, Curve::linear()}};
   right.scale = left.scale;
   valance.translate = {{0, 0, 0, Curve::linear()},

@@ -11,7 +11,7 @@ namespace wk::assetgen {
 // Whether the game plays this character as a loop (the file must then join end to start).
 bool loops(game::SoundCharacter character);
 
-// Exactly spec.seconds long. Music characters are made by make_music_loop instead.
-Sound make_effect_sound(const game::SoundSpec& spec);
+// Exactly entry.seconds long. Music characters are made by make_music_loop instead.
+Sound make_effect_sound(const game::SoundSpec& entry);
 
 }  // namespace wk::assetgen

@@ -42,7 +42,9 @@ Biquad low_cut(double rate) {
   return {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
 }
 
-double block_loudness(double mean_square) { return -0.691 + 10 * std::log10(mean_square); }
+double block_loudness(double mean_square) {
+  return -0.691 + 10 * std::log10(mean_square);
+}
 
 }  // namespace
 

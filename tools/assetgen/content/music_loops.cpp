@@ -49,7 +49,9 @@ const std::vector<Bar>& menu_bars() {
 // The workshop: a bouncy tune in eighths, I V vi IV, with a ii V turnaround at the end.
 const std::vector<Bar>& workshop_bars() {
   static const std::vector<Bar> bars{
-      {48, false, {{0, 72, .5f}, {.5f, 76, .5f}, {1, 79, 1}, {2, 76, .5f}, {2.5f, 79, .5f}, {3, 84, 1}}},
+      {48,
+       false,
+       {{0, 72, .5f}, {.5f, 76, .5f}, {1, 79, 1}, {2, 76, .5f}, {2.5f, 79, .5f}, {3, 84, 1}}},
       {43, false, {{0, 83, 1}, {1, 79, 1}, {2, 74, 1}, {3, 79, 1}}},
       {45, true, {{0, 81, .5f}, {.5f, 79, .5f}, {1, 76, 1}, {2, 72, 1}, {3, 76, 1}}},
       {41, false, {{0, 77, 1.5f}, {1.5f, 76, .5f}, {2, 74, 2}}},
@@ -74,11 +76,16 @@ std::array<int, 3> chord(const Bar& bar) {
 // A mallet: the note and a quiet fourth harmonic that dies at once, like wood under felt.
 void add_mallet(std::vector<Tone>& tones, float at, int pitch, float seconds, float level) {
   const float f = note_frequency(pitch);
-  tones.push_back({.start = at, .length = std::max(0.05f, seconds * 0.9f), .frequency = f,
-                   .level = level,
-                   .envelope = {.attack = 0.008f, .decay = 0.35f, .sustain = 0.35f,
-                                .release = 0.25f}});
-  tones.push_back({.start = at, .length = 0.04f, .frequency = f * 4, .level = level * 0.08f,
+  tones.push_back(
+      {.start = at,
+       .length = std::max(0.05f, seconds * 0.9f),
+       .frequency = f,
+       .level = level,
+       .envelope = {.attack = 0.008f, .decay = 0.35f, .sustain = 0.35f, .release = 0.25f}});
+  tones.push_back({.start = at,
+                   .length = 0.04f,
+                   .frequency = f * 4,
+                   .level = level * 0.08f,
                    .envelope = {.attack = 0.005f, .decay = 0.06f, .sustain = 0, .release = 0.05f}});
 }
 
@@ -101,20 +108,25 @@ Sound render(SoundCharacter character, float seconds) {
 
     // A soft pad under the whole bar: the chord an octave up, rising slowly.
     for (int p : triad) {
-      tones.push_back({.start = at, .length = bar_seconds * 0.85f,
-                       .frequency = note_frequency(p + 12), .level = 0.16f,
-                       .envelope = {.attack = 0.35f, .decay = 0.4f, .sustain = 0.8f,
-                                    .release = 0.45f}});
+      tones.push_back(
+          {.start = at,
+           .length = bar_seconds * 0.85f,
+           .frequency = note_frequency(p + 12),
+           .level = 0.16f,
+           .envelope = {.attack = 0.35f, .decay = 0.4f, .sustain = 0.8f, .release = 0.45f}});
     }
     // Bass: root and fifth, plucked; the workshop bounces in eighths.
     const std::vector<std::pair<float, int>> bass =
-        workshop ? std::vector<std::pair<float, int>>{{0, 0}, {1, 7}, {1.5f, 12}, {2, 0}, {3, 7}, {3.5f, 12}}
+        workshop ? std::vector<std::pair<float, int>>{{0, 0}, {1, 7}, {1.5f, 12},
+                                                      {2, 0}, {3, 7}, {3.5f, 12}}
                  : std::vector<std::pair<float, int>>{{0, 0}, {2, 7}};
     for (const auto& [b_at, step] : bass) {
-      tones.push_back({.start = at + b_at * beat, .length = beat * (workshop ? 0.4f : 1.6f),
-                       .frequency = note_frequency(bar.root - 12 + step + 12), .level = 0.55f,
-                       .envelope = {.attack = 0.01f, .decay = 0.25f, .sustain = 0.45f,
-                                    .release = 0.15f}});
+      tones.push_back(
+          {.start = at + b_at * beat,
+           .length = beat * (workshop ? 0.4f : 1.6f),
+           .frequency = note_frequency(bar.root - 12 + step + 12),
+           .level = 0.55f,
+           .envelope = {.attack = 0.01f, .decay = 0.25f, .sustain = 0.45f, .release = 0.15f}});
     }
     // A quiet arpeggio of the chord: quarters for the menu, eighths for the workshop.
     const int steps = workshop ? 8 : 4;
@@ -132,19 +144,26 @@ Sound render(SoundCharacter character, float seconds) {
     const int eighths = plan.bars * 8;
     for (int e = 0; e < eighths; ++e) {
       add_noise(loop,
-                {.start = static_cast<float>(e) * beat / 2, .length = 0.06f, .attack = 0.012f,
-                 .release = 0.04f, .centre = 7000, .resonance = 1.5f,
-                 .level = e % 2 ? 0.05f : 0.08f, .seed = static_cast<std::uint32_t>(100 + e)},
+                {.start = static_cast<float>(e) * beat / 2,
+                 .length = 0.06f,
+                 .attack = 0.012f,
+                 .release = 0.04f,
+                 .centre = 7000,
+                 .resonance = 1.5f,
+                 .level = e % 2 ? 0.05f : 0.08f,
+                 .seed = static_cast<std::uint32_t>(100 + e)},
                 true);
     }
     std::vector<Tone> blocks;
     for (int b = 0; b < plan.bars; ++b) {
       for (int q : {1, 3}) {
-        blocks.push_back({.start = bar_seconds * static_cast<float>(b) + static_cast<float>(q) * beat,
-                          .length = 0.02f, .frequency = 1250, .frequency_end = 1050,
-                          .level = 0.12f,
-                          .envelope = {.attack = 0.005f, .decay = 0.05f, .sustain = 0,
-                                       .release = 0.04f}});
+        blocks.push_back(
+            {.start = bar_seconds * static_cast<float>(b) + static_cast<float>(q) * beat,
+             .length = 0.02f,
+             .frequency = 1250,
+             .frequency_end = 1050,
+             .level = 0.12f,
+             .envelope = {.attack = 0.005f, .decay = 0.05f, .sustain = 0, .release = 0.04f}});
       }
     }
     const Sound block_loop = render_loop(blocks, seconds);

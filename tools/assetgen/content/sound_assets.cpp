@@ -6,27 +6,26 @@
 
 namespace wk::assetgen {
 
-std::string sound_file(const game::SoundSpec& spec) {
-  return std::string(game::sound_folder) + std::string(spec.name) +
+std::string sound_file(const game::SoundSpec& entry) {
+  return std::string(game::sound_folder) + std::string(entry.name) +
          std::string(game::sound_extension);
 }
 
-Sound make_table_sound(const game::SoundSpec& spec) {
+Sound make_table_sound(const game::SoundSpec& entry) {
   using game::SoundCharacter;
-  if (spec.character == SoundCharacter::music_menu ||
-      spec.character == SoundCharacter::music_workshop) {
-    return make_music_loop(spec.character, spec.seconds);
+  if (entry.character == SoundCharacter::music_menu ||
+      entry.character == SoundCharacter::music_workshop) {
+    return make_music_loop(entry.character, entry.seconds);
   }
-  return make_effect_sound(spec);
+  return make_effect_sound(entry);
 }
 
 std::vector<Job> sound_jobs(BuildContext& build) {
   std::vector<Job> jobs;
-  for (const game::SoundSpec& spec : game::sound_table) {
-    std::string path = sound_file(spec);
-    jobs.push_back({path, [&build, spec, path] {
-                      return write_ogg(build, path, make_table_sound(spec));
-                    }});
+  for (const game::SoundSpec& entry : game::sound_table) {
+    std::string path = sound_file(entry);
+    jobs.push_back(
+        {path, [&build, entry, path] { return write_ogg(build, path, make_table_sound(entry)); }});
   }
   return jobs;
 }

@@ -15,8 +15,8 @@ namespace wk::assetgen {
 std::vector<Job> sound_jobs(BuildContext& build);
 
 // Where the table's sound goes in the data folder.
-std::string sound_file(const game::SoundSpec& spec);
+std::string sound_file(const game::SoundSpec& entry);
 // The sound itself: music for the music characters, an effect for the rest.
-Sound make_table_sound(const game::SoundSpec& spec);
+Sound make_table_sound(const game::SoundSpec& entry);
 
 }  // namespace wk::assetgen
