@@ -1,9 +1,7 @@
 #include "game/game.h"
 
-#include "game/frame/mt_pool.h"
 #include "game/frame/screens.h"
 #include "game/frame/start.h"
-#include "game/frame/window_watch.h"
 #include "platform/log.h"
 
 namespace wk::game {
@@ -28,8 +26,7 @@ void Game::start() {
   }
   // Straight onto a screen (tests, benchmarks): the same values and lasting objects, no splash.
   startupset(*this);
-  scene.create<mtPool>({0, 0}, 0);
-  scene.create<window_watch>({0, 0}, 0);
+  create_lasting_objects(*this);
   std::string first = options_.start_screen;
   if (!scene.has_screen(first)) {
     log(LogLevel::warning, "no screen named '", first, "'; starting on ", screen_menu);
@@ -37,6 +34,14 @@ void Game::start() {
   }
   scene.request_screen(first);
   scene.apply_screen_change();
+}
+
+void Game::open_dialog(std::string_view kind) {
+  if (dialog_opener) {
+    dialog_opener(*this, kind);
+  } else {
+    log(LogLevel::info, "dialog '", kind, "' asked for, but this build has no dialog windows");
+  }
 }
 
 void Game::change_screen(std::string_view name, bool release_pictures, bool preserve_current) {

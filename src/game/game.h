@@ -1,6 +1,7 @@
 // The game on top of the engine: its shared state, its screens, and how it starts.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/frame/globals.h"
@@ -33,6 +34,11 @@ class Game final : public EngineClient {
   void change_screen(std::string_view name, bool release_pictures, bool preserve_current = false);
 
   const GameOptions& options() const { return options_; }
+
+  // Opens a dialog window of the named kind ("exit", "no_inet", "start_lang") over the current
+  // screen. The dialog windows register their opener here.
+  void open_dialog(std::string_view kind);
+  std::function<void(Game&, std::string_view)> dialog_opener;
 
   Engine& engine;
   Globals globals;

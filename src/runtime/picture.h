@@ -47,6 +47,9 @@ struct Picture {
   bool fallback = false;
   bool released = false;
   HitMask mask;
+  // Touch box shared by every draggable object showing this picture (set_bbox), in texels from
+  // the picture's top-left corner; it may reach beyond the picture. Unset: the picture's rectangle.
+  std::optional<Rect> touch_rect;
   std::weak_ptr<Renderer*> owner;  // the renderer that holds the texture, while it exists
 
   bool usable() const { return !released && texture != 0; }

@@ -27,6 +27,8 @@ struct Globals {
   int hello = 0;        // the menu greets again after a language change
   int rate = 0;         // the rating request may still be made in this run
   OsKind os_type = OsKind::desktop;
+  bool menu_first_visit = true;  // cleared at the end of the first menu entry of the run
+  int show_age_window = 0;       // the consent service asked for the age gate
 
   // The visible area, set by setup_view on every screen entry (design units unless noted).
   float game_width = 1024;

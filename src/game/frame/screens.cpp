@@ -2,10 +2,12 @@
 
 #include "game/engine_test/bench_scene.h"
 #include "game/engine_test/engine_test_screen.h"
+#include "game/frame/navigation.h"
 #include "game/frame/stage_control.h"
 #include "game/frame/start.h"
 #include "game/frame/view.h"
 #include "game/game.h"
+#include "game/menu/menu_ch_control.h"
 
 namespace wk::game {
 
@@ -33,6 +35,18 @@ void create_stage(Game& game) {
 
 void nothing(Game&) {}
 
+void create_menu(Game& game) {
+  Globals& g = game.globals;
+  if (g.show_age_window == 1) {
+    // The age gate first; it comes back here directly and the menu is made anew.
+    g.show_age_window = 2;
+    change_screen_directly(game, screen_age_input);
+    return;
+  }
+  // The parents' button joins here with the parents' area.
+  game.engine.scene().create<menu_ch_control>({-500, -500}, 0);
+}
+
 }  // namespace
 
 std::string_view next_stage_screen(std::string_view stage) {
@@ -59,7 +73,7 @@ void register_screens(Game& game) {
                          }});
   add(screen_swap, nothing);  // the transition object arrives with the change
   add(screen_language, nothing);
-  add(screen_menu, nothing);
+  add(screen_menu, create_menu);
   add(screen_age_input, nothing);
   add(screen_parental, nothing);
   add(screen_pause, nothing);  // the pause object arrives with the change

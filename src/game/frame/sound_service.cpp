@@ -21,8 +21,34 @@ PlayId SoundService::snd(std::string_view name, bool loop, int priority, bool in
     return 0;
   }
   if (in_session) session_.push_back(id);
+  std::erase_if(by_name_, [this](const auto& entry) { return !audio_.is_playing(entry.second); });
+  by_name_.emplace_back(std::string(name), id);
   started_.push_back(id);
   return id;
+}
+
+bool SoundService::playing(std::string_view name) const {
+  for (const auto& [n, id] : by_name_)
+    if (n == name && audio_.is_playing(id)) return true;
+  return false;
+}
+
+void SoundService::stop(std::string_view name) {
+  std::erase_if(by_name_, [&](const auto& entry) {
+    if (entry.first != name) return false;
+    audio_.stop(entry.second);
+    return true;
+  });
+}
+
+void SoundService::pause_all() {
+  audio_.pause_all();
+  paused_ = true;
+}
+
+void SoundService::resume_all() {
+  audio_.resume_all();
+  paused_ = false;
 }
 
 void SoundService::ss_start() {

@@ -29,6 +29,15 @@ class SoundService {
   // Stops every sound of the current session.
   void ss_stop();
 
+  // Every playing instance of a built-in sound, by name (the music rule needs them).
+  bool playing(std::string_view name) const;
+  void stop(std::string_view name);
+
+  // Pauses and resumes everything at once (the pause screen); paused() tells which it is.
+  void pause_all();
+  void resume_all();
+  bool paused() const { return paused_; }
+
   // The diagnostic list of every handle started on this screen (emptied at each screen exit).
   const std::vector<PlayId>& started() const { return started_; }
   void forget_started() { started_.clear(); }
@@ -42,6 +51,8 @@ class SoundService {
  private:
   Audio& audio_;
   const Globals& globals_;
+  std::vector<std::pair<std::string, PlayId>> by_name_;
+  bool paused_ = false;
   std::vector<PlayId> session_;
   std::vector<PlayId> started_;
 };

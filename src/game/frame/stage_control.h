@@ -23,6 +23,9 @@ class stage_control : public GameObject {
   const std::string& stage_screen() const { return stage_screen_; }
   bool restarted() const { return restarted_; }
 
+  // The workshop master tells the stage each time one of his tracks ends.
+  virtual void on_master_track_end(std::string_view /*track*/) {}
+
  protected:
   // Each stage builds its objects here (after the sound session and the curtain).
   virtual void build_stage() {}

@@ -1,5 +1,7 @@
 #include "game/frame/start.h"
 
+#include "game/frame/bg.h"
+#include "game/frame/bg_table.h"
 #include "game/frame/mt_pool.h"
 #include "game/frame/navigation.h"
 #include "game/frame/navigation_table.h"
@@ -48,6 +50,13 @@ std::string_view first_screen_for(Game& game) {
   return screen_menu;
 }
 
+void create_lasting_objects(Game& game) {
+  Scene& s = game.engine.scene();
+  if (!s.first<mtPool>()) s.create<mtPool>({0, 0}, 0);
+  if (!s.first<bg>()) s.create<bg>({512, 287.5f}, bg_depth);
+  if (!s.first<window_watch>()) s.create<window_watch>({0, 0}, 0);
+}
+
 void start::on_create() {
   Platform& p = engine().platform();
   engine().set_clear_color(k_white);
@@ -94,9 +103,7 @@ void start::create_lasting_objects() {
   g.game_width = g.view_x_end = g.display_w = 1024;
   g.game_height = g.view_y_end = g.display_h = 575;
   g.view_x = g.view_y = 0;
-  Scene& s = scene();
-  if (!s.first<mtPool>()) s.create<mtPool>({0, 0}, 0);
-  if (!s.first<window_watch>()) s.create<window_watch>({0, 0}, 0);
+  game::create_lasting_objects(game());
   g.room_pre.clear();
   g.rate = 1;
   set_timer(k_timer_schedule, first_start ? first_start_wait_frames : normal_wait_frames);

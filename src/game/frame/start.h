@@ -30,6 +30,9 @@ class start : public GameObject {
   bool lasting_created_ = false;
 };
 
+// The objects that live for the whole run: the touch dispatcher, the background...
+void create_lasting_objects(Game& game);
+
 // Creates the game-wide values and loads the settings (run once, by the start object).
 void startupset(Game& game);
 

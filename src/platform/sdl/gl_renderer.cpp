@@ -156,6 +156,15 @@ const GlRenderer::Texture* GlRenderer::find_texture(TextureId id) const {
   return it == textures_.end() ? nullptr : &it->second;
 }
 
+bool GlRenderer::is_current_target_texture(TextureId id) const {
+  if (target_ == 0) return false;
+  auto it = targets_.find(target_);
+  if (it == targets_.end() || it->second.texture != id) return false;
+  // GL leaves reading and writing the same texture undefined: a layer is never drawn into itself.
+  log(LogLevel::debug, "a layer cannot be drawn into itself");
+  return true;
+}
+
 TextureId GlRenderer::create_texture(const Pixels& pixels, std::string_view name) {
   if (!ok_) return 0;
   if (pixels.empty() ||
@@ -414,6 +423,7 @@ void GlRenderer::draw_quad(const Quad& q) {
   if (q.texture != 0) {
     tex = find_texture(q.texture);
     if (tex == nullptr) return;  // released or lost: nothing shows
+    if (is_current_target_texture(q.texture)) return;
   }
   const Texture* mask = nullptr;
   if (q.effect == Effect::mask_fill) {
@@ -486,7 +496,7 @@ void GlRenderer::draw_triangles(TextureId texture, std::span<const Vertex> verti
   const Texture* tex = nullptr;
   if (texture != 0) {
     tex = find_texture(texture);
-    if (tex == nullptr) return;
+    if (tex == nullptr || is_current_target_texture(texture)) return;
   }
   for (std::uint16_t i : indices) {
     if (i >= vertices.size()) {

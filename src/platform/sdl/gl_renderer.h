@@ -94,6 +94,7 @@ class GlRenderer final : public Renderer {
   GLuint make_texture(int width, int height, const std::uint8_t* premultiplied_rgba);
   bool make_window_layer(int width, int height);
   const Texture* find_texture(TextureId id) const;
+  bool is_current_target_texture(TextureId id) const;
   // Binds the framebuffer, viewport and scissor of the current target and camera, and sets the
   // camera's projection on `program`, which must be the program in use (nullptr: none).
   void apply_target(const GlProgram* program);

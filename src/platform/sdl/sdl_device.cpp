@@ -113,4 +113,13 @@ void SdlDevice::draw_toast() {
   }
 }
 
+void SdlDevice::keep_screen_on(bool on) {
+  screen_kept_on_ = on;
+  if (on) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
 }  // namespace wk

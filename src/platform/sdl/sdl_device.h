@@ -32,7 +32,8 @@ class SdlDevice final : public Device {
   std::string language() const override { return language_; }
   bool network_available() const override { return !offline_; }
   std::int64_t unix_time() const override;
-  bool power_saving() const override { return false; }
+  bool power_saving() const override { return !screen_kept_on_; }
+  void keep_screen_on(bool on) override;
   void end_program() override { ended_ = true; }
   bool end_requested() const override { return ended_; }
   void toast(std::string_view message) override;
@@ -45,6 +46,7 @@ class SdlDevice final : public Device {
   static constexpr double k_toast_seconds = 3.0;
 
  private:
+  bool screen_kept_on_ = false;
   void drop_toast();
 
   const SdlWindow& window_;

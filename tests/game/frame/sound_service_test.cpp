@@ -91,6 +91,7 @@ TEST_F(SoundServiceTest, ALineWhoseListenerIsGoneEndsQuietly) {
 
 TEST_F(SoundServiceTest, LeavingAScreenStopsItsSessionAndVoicesButNotMusicOutside) {
   listener& who = make_listener();
+  who.lasting = true;  // still there to ask after the screen has gone
   sounds().ss_start();
   const PlayId effect = sounds().snd("snd_button", true);
   const PlayId music = sounds().snd("snd_msc_game", true, 10, /*in_session=*/false);

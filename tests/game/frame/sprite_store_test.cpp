@@ -46,10 +46,11 @@ TEST_F(SpriteLoading, SameNameLoadsOncePerScreenAndAgainAfterAClearingChange) {
   frames(1);
   EXPECT_TRUE(a->released);
   EXPECT_EQ(sprites().find("spr_pause"), nullptr);
+  const auto after_change = engine->pictures().pictures_loaded();
   PictureRef c = sprites().loadSprite("UI/pause/pause_wind.png", "spr_pause").picture;
   EXPECT_NE(c, a);
   EXPECT_TRUE(c->usable());
-  EXPECT_EQ(engine->pictures().pictures_loaded(), before + 2);
+  EXPECT_EQ(engine->pictures().pictures_loaded(), after_change + 1);
 }
 
 TEST_F(SpriteLoading, PreservingChangeKeepsThePausedScreensPictures) {
@@ -89,8 +90,11 @@ TEST_F(SpriteLoading, MissingFileGivesTheMarkedStandInEachTimeAndIsRetriedEachTi
   EXPECT_NE(first.picture, second.picture);  // never cached
   EXPECT_TRUE(first.picture->usable());      // visible
   EXPECT_EQ(logs.count(LogLevel::warning, "sprite load error: background/nowhere.png"), 2u);
-  EXPECT_EQ(platform->device.toasts.size(), 2u);
-  EXPECT_EQ(sprites().missing(), std::vector<std::string>{"background/nowhere.png"});
+  EXPECT_EQ(std::count(platform->device.toasts.begin(), platform->device.toasts.end(),
+                       "sprite load error: background/nowhere.png"),
+            2);
+  const auto& missing = sprites().missing();
+  EXPECT_EQ(std::count(missing.begin(), missing.end(), "background/nowhere.png"), 1);
 
   write_picture("background/nowhere.png", 4, 4);  // the file turns up: the next request finds it
   EXPECT_FALSE(sprites().loadSprite("background/nowhere.png", "spr_nowhere").fallback);

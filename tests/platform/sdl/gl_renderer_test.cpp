@@ -101,6 +101,11 @@ TEST(GlRenderer, TargetIsDrawnUprightAndTheCameraMapsViewToViewport) {
   top.source = {0, 0, 40, 20};
   top.tint = {1, 0, 0, 1};
   gl.draw_quad(top);
+  Quad itself;  // a layer drawn into itself is refused (GL leaves it undefined)
+  itself.texture = gl.target_texture(layer);
+  itself.tint = {0, 1, 0, 1};
+  gl.draw_quad(itself);
+  EXPECT_TRUE(near(pixel(*gl.read_pixels(), 2, 2), {255, 0, 0, 255}));
   // On the window, a camera showing design units 0..200 x 0..100 on the window's left half.
   gl.set_target(0);
   const Vec2 w = gl.window_size();

@@ -19,6 +19,7 @@ TEST(SdlDevice, FactsFollowTheOptions) {
   EXPECT_EQ(sdl->device.language(), "de");
   EXPECT_EQ(sdl->device.os(), OsKind::desktop);
   EXPECT_TRUE(sdl->device.network_available());
+  sdl->device.keep_screen_on(true);  // what the game does at start-up
   EXPECT_FALSE(sdl->device.power_saving());
   EXPECT_EQ(sdl->device.window_size(), gl.window_size());
   EXPECT_GT(sdl->device.unix_time(), 1700000000);

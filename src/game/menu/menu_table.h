@@ -1,0 +1,48 @@
+// Where things stand in the hall, and the menu's timings and lines.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace wk::game {
+
+struct DoorSpec {
+  Vec2 position;
+  std::string_view next_screen;
+};
+
+inline constexpr std::array<DoorSpec, 2> menu_doors{{
+    {{248, 270}, "rm_8_solid_0"},    // left: solid toys
+    {{815, 270}, "rm_8_stuffed_0"},  // right: stuffed toys
+}};
+// A door's touch area around its position (it is painted in the background).
+inline constexpr float door_reach_side = 130;
+inline constexpr float door_reach_up = 150;
+inline constexpr float door_reach_down = 180;
+inline constexpr float door_depth = -1;
+
+inline constexpr Vec2 menu_master_position{542, 540};
+inline constexpr Vec2 menu_fairy_position{230, 380};
+inline constexpr float menu_fairy_depth = -11;
+inline constexpr Vec2 parents_button_position{70, 70};
+inline constexpr float parents_button_depth = -5;
+
+// Fairy's hint spots in front of each door.
+inline constexpr Vec2 hint_left_door{240, 285};
+inline constexpr Vec2 hint_right_door{810, 285};
+
+inline constexpr int greeting_delay_frames = 60;
+inline constexpr int intro_delay_first_frames = 4 * 60;
+inline constexpr int intro_delay_later_frames = 60;
+inline constexpr int intro_retry_frames = 2 * 60;
+inline constexpr int first_hint_frames = 10 * 60;
+inline constexpr int hint_interval_frames = 20 * 60;
+
+inline constexpr std::string_view greeting_first = "greetings_3";
+inline constexpr std::string_view greeting_again = "greetings_6";
+inline constexpr std::string_view intro_line = "game_8_enter";
+inline constexpr std::string_view door_hint_line = "game_3_and_8_choose_room";
+
+}  // namespace wk::game

@@ -1,0 +1,260 @@
+// The hall as a child meets it: greetings, the fairy's introduction with touch frozen, the doors,
+// the door hints, the master's taps, the music and the back key.
+#include <gtest/gtest.h>
+
+#include "game/frame/bg.h"
+#include "game/frame/end_anim.h"
+#include "game/frame/mt_pool.h"
+#include "game/frame/navigation.h"
+#include "game/frame/settings_store.h"
+#include "game/menu/blacksmith.h"
+#include "game/menu/fairy_helper.h"
+#include "game/menu/menu_ch_control.h"
+#include "game/menu/menu_ch_door.h"
+#include "game/menu/menu_table.h"
+#include "game/ui/modal_window.h"
+#include "support/fake_ogg.h"
+#include "support/game_fixture.h"
+
+namespace wk::game {
+namespace {
+
+class Hall : public testing::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    for (auto [line, seconds] :
+         {std::pair{"greetings_3", 1.5}, std::pair{"greetings_6", 1.5},
+          std::pair{"game_8_enter", 3.0}, std::pair{"game_3_and_8_choose_room", 1.0}}) {
+      ASSERT_TRUE(
+          testing::write_fake_ogg(data.path() / "en" / (std::string(line) + ".ogg"), seconds));
+    }
+    for (const char* s :
+         {"snd_msc_menu", "snd_msc_game", "snd_button", "snd_curtain", "snd_happy"}) {
+      ASSERT_TRUE(testing::write_fake_ogg(data.path() / "sounds" / (std::string(s) + ".ogg"), 40));
+    }
+    game->globals.current_mod = "en";
+    game->dialog_opener = [this](Game&, std::string_view kind) { dialogs.emplace_back(kind); };
+  }
+  void enter_menu(int intro_enable) {
+    game->globals.setting["intro_enable"] = intro_enable;
+    change_screen_directly(*game, "rm_menu");
+    frames(1);
+  }
+  // Voice lines and effects started so far, by name.
+  std::vector<std::string> played() const {
+    std::vector<std::string> out;
+    for (const auto& p : platform->audio.played())
+      out.push_back(p.substr(p.find('/') + 1, p.size() - p.find('/') - 5));
+    return out;
+  }
+  size_t times_played(const std::string& name) const {
+    auto p = played();
+    return static_cast<size_t>(std::count(p.begin(), p.end(), name));
+  }
+  menu_ch_door& door(int i) { return *scene().all<menu_ch_door>()[static_cast<size_t>(i)]; }
+  fairy_helper& fairy() { return *scene().first<fairy_helper>(); }
+  bool frozen() { return scene().first<mtPool>()->mt_freeze; }
+  void tap(Vec2 at) {
+    press(0, at);
+    frames(1);
+    release(0, at);
+    frames(1);
+  }
+
+  std::vector<std::string> dialogs;
+};
+
+TEST_F(Hall, VeryFirstVisitGreetsThenIntroducesWithTouchFrozenThenOpensTheDoors) {
+  enter_menu(1);
+  frames(60);
+  EXPECT_EQ(times_played("greetings_3"), 1u);
+  EXPECT_FALSE(door(0).mt_enable);
+  frames(4 * 60 - 60);
+  EXPECT_TRUE(frozen());
+  EXPECT_TRUE(fairy().shown());
+  EXPECT_EQ(fairy().scale.y, 2);  // the introduction is given at double size
+  tap(menu_doors[0].position);
+  EXPECT_FALSE(door(0).enter);
+  frames(60 * 6);  // the line (3 s) and her way out
+  EXPECT_EQ(times_played("game_8_enter"), 1u);
+  EXPECT_FALSE(frozen());
+  EXPECT_FALSE(fairy().shown());
+  EXPECT_EQ(fairy().scale.y, 1);
+  EXPECT_TRUE(door(0).mt_enable);
+  EXPECT_EQ(nlohmann::json::parse(*platform->storage.read_text("setting.json"))["intro_enable"], 0);
+  tap(menu_doors[0].position);
+  EXPECT_TRUE(door(0).enter);
+}
+
+TEST_F(Hall, LaterVisitsGreetAgainWithDoorsLiveAndHintsEveryTwentySeconds) {
+  enter_menu(0);
+  EXPECT_TRUE(door(0).mt_enable && door(1).mt_enable);
+  frames(60);
+  EXPECT_EQ(times_played("greetings_6"), 1u);
+  frames(10 * 60 - 60);
+  ASSERT_TRUE(fairy().shown());
+  const Vec2 first_spot = fairy().pos;
+  EXPECT_TRUE(first_spot == hint_left_door || first_spot == hint_right_door);
+  frames(20 * 60 + 30);
+  ASSERT_TRUE(fairy().shown());
+  EXPECT_NE(fairy().pos, first_spot);  // the other door now
+  EXPECT_EQ(times_played("game_3_and_8_choose_room"), 2u);
+}
+
+TEST_F(Hall, ComingBackInTheSameRunIsNotGreeted) {
+  enter_menu(0);
+  frames(61);
+  change_screen_directly(*game, "rm_parental");
+  frames(1);
+  change_screen_directly(*game, "rm_menu");
+  frames(2 * 60);
+  EXPECT_EQ(times_played("greetings_6"), 1u);
+  game->globals.hello = 1;  // a language was changed meanwhile
+  change_screen_directly(*game, "rm_menu");
+  frames(2 * 60);
+  EXPECT_EQ(times_played("greetings_6"), 2u);
+}
+
+TEST_F(Hall, BothDoorsTappedInOneFrameEnterOnlyOne) {
+  enter_menu(0);
+  press(0, menu_doors[0].position);
+  press(1, menu_doors[1].position);
+  frames(1);
+  const int entered = door(0).enter + door(1).enter;
+  EXPECT_EQ(entered, 1);
+  EXPECT_FALSE(door(0).mt_enable || door(1).mt_enable);
+  const std::string behind = door(0).enter ? "rm_8_solid_0" : "rm_8_stuffed_0";
+  ASSERT_EQ(scene().count<end_anim>(), 1u);
+  EXPECT_EQ(scene().first<end_anim>()->rm, behind);
+  release(0, menu_doors[0].position);
+  release(1, menu_doors[1].position);
+  frames(2 * 60);
+  EXPECT_EQ(scene().current_screen(), behind);
+}
+
+TEST_F(Hall, DoorsAreDeadWhileADialogIsOpen) {
+  struct open_dialog : modal_window {
+    open_dialog() : modal_window(ModalKind::dialog) {}
+  };
+  enter_menu(0);
+  scene().create<open_dialog>({512, 287}, modal_window::k_depth);
+  tap(menu_doors[1].position);
+  EXPECT_FALSE(door(1).enter);
+  EXPECT_EQ(scene().count<end_anim>(), 0u);
+}
+
+TEST_F(Hall, BackKeyOnTheMenuAsksToQuitButNotInItsFirstTwentyFrames) {
+  enter_menu(0);
+  key(Key::back);
+  frames(3);
+  EXPECT_TRUE(dialogs.empty());  // lost: nobody listens yet
+  frames(20);
+  key(Key::back);
+  frames(2);
+  EXPECT_EQ(dialogs, std::vector<std::string>{"exit"});
+}
+
+TEST_F(Hall, MasterAnswersATapOnceAtATime) {
+  // He needs his real shape to be tapped: take the generated skeleton.
+  const std::filesystem::path made =
+      std::filesystem::path(WORKSHOP_DATA) / "games/gnomes/blacksmith";
+  if (!std::filesystem::exists(made / "blacksmith.json"))
+    GTEST_SKIP() << "no generated master skeleton";
+  std::filesystem::create_directories(data.path() / "games/gnomes");
+  std::filesystem::copy(made, data.path() / "games/gnomes/blacksmith",
+                        std::filesystem::copy_options::recursive);
+  enter_menu(0);
+  blacksmith& master = *scene().first<blacksmith>();
+  frames(40);  // his wave ends and he can be tapped
+  ASSERT_TRUE(master.mt_enable);
+  const Rect box = *master.touch_box();
+  const Vec2 on_him{box.x + box.w / 2, box.y + box.h / 2};
+  tap(on_him);
+  EXPECT_EQ(master.track(), "happy");
+  tap(on_him);  // during "happy": ignored
+  EXPECT_EQ(times_played("snd_happy"), 1u);
+  frames(40);
+  EXPECT_EQ(master.track(), "idle");
+  tap(on_him);
+  EXPECT_EQ(times_played("snd_happy"), 2u);
+}
+
+TEST_F(Hall, MusicKeepsGoingFromStageToStageAndRestartsAtHome) {
+  enter_menu(0);
+  EXPECT_EQ(times_played("snd_msc_menu"), 1u);
+  go_to_screen(*game, "rm_8_solid_0", 0, true);
+  frames(3);
+  EXPECT_EQ(times_played("snd_msc_game"), 1u);
+  go_to_screen(*game, "rm_8_solid_1", 0, true);
+  frames(15);
+  go_to_screen(*game, "rm_8_solid_2", 0, true);
+  frames(15);
+  EXPECT_EQ(times_played("snd_msc_game"), 1u);  // never restarted
+  go_to_screen(*game, "rm_menu", 0, true);
+  frames(15);
+  EXPECT_EQ(times_played("snd_msc_menu"), 2u);
+  EXPECT_FALSE(game->sounds.playing("snd_msc_game"));
+}
+
+// The fairy's performances, track by track.
+class Fairy : public Hall {
+ protected:
+  void SetUp() override {
+    Hall::SetUp();
+    open_screen("rm_fairy_test", [](Game& g) {
+      g.engine.scene().create<fairy_helper>({650, 300}, -11);
+    });
+  }
+  // The tracks she plays until she is hidden again.
+  std::vector<std::string> perform(int limit = 60 * 30) {
+    std::vector<std::string> seen;
+    for (int i = 0; i < limit; ++i) {
+      const std::string& t = fairy().skeleton->track();
+      if (seen.empty() || seen.back() != t) seen.push_back(t);
+      if (!fairy().shown()) break;
+      frames(1);
+    }
+    return seen;
+  }
+};
+
+TEST_F(Fairy, SilentPointHintIsOneShortRound) {
+  call_fairy_help(*game, "", 400, 200);
+  EXPECT_EQ(fairy().pos, (Vec2{400, 200}));
+  EXPECT_EQ(perform(), (std::vector<std::string>{"help_start", "help_start_1", "help_idle_1",
+                                                 "help_end_1", "help_end", "speak"}));
+}
+
+TEST_F(Fairy, PointAndFlyWaitsForTheLongerOfLineAndFlight) {
+  ASSERT_TRUE(testing::write_fake_ogg(data.path() / "en/long_line.ogg", 6.0));
+  call_fairy_help(*game, "long_line", 100, 300, 140, 300);  // a short flight, a long line
+  const auto tracks = perform();
+  EXPECT_EQ(fairy().pos, (Vec2{140, 300}));
+  EXPECT_GT(std::count(tracks.begin(), tracks.end(), "help_idle_1"), 0);
+  EXPECT_GE(engine->frame(), 6 * 60);              // she stayed for the whole line
+  call_fairy_help(*game, "", 100, 300, 900, 300);  // a long flight, no line
+  perform();
+  EXPECT_EQ(fairy().pos, (Vec2{900, 300}));
+}
+
+TEST_F(Fairy, HiddenDuringAFlightSheLeavesFromWhereSheIs) {
+  call_fairy_help(*game, "", 100, 300, 900, 300);
+  frames(50);
+  const Vec2 where = fairy().pos;
+  ASSERT_GT(where.x, 100);
+  ASSERT_LT(where.x, 900);
+  hide_fairy_help(*game);
+  perform();
+  EXPECT_EQ(fairy().pos, where);
+}
+
+TEST_F(Fairy, MissingLineStillGetsAPerformance) {
+  call_fairy_help(*game, "no_such_line", 400, 200);
+  const auto tracks = perform();
+  EXPECT_EQ(tracks.front(), "help_start");
+  EXPECT_FALSE(fairy().shown());
+}
+
+}  // namespace
+}  // namespace wk::game
