@@ -3,7 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -11,10 +11,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool path_char(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/';
+}
+
+bool ends_with(const std::string& s, const std::string& end) {
+  return s.size() > end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// String literals that look like data paths: folders with "/", ending in an asset extension.
+void collect_literals(const std::string& text, std::set<std::string>& paths) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '"') continue;
+    size_t j = i + 1;
+    while (j < text.size() && path_char(text[j])) ++j;
+    if (j >= text.size() || text[j] != '"') continue;
+    const std::string s = text.substr(i + 1, j - i - 1);
+    const bool asset = ends_with(s, ".png") || ends_with(s, ".json") || ends_with(s, ".ogg") ||
+                       ends_with(s, ".ttf") || ends_with(s, ".atlas");
+    if (asset && s.find('/') != std::string::npos && s.front() != '/' && s.find("..") == std::string::npos) {
+      paths.insert(s);
+    }
+    i = j;
+  }
+}
+
 std::set<std::string> asset_paths_named_in_sources(const fs::path& root) {
-  // A string literal that looks like a data path: folders with "/", ending in an asset extension.
-  static const std::regex literal(
-      R"re("([A-Za-z0-9_\-]+(?:/[A-Za-z0-9_\-.]+)+\.(?:png|json|ogg|ttf|atlas))")re");
   std::set<std::string> paths;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const auto ext = entry.path().extension();
@@ -22,9 +44,7 @@ std::set<std::string> asset_paths_named_in_sources(const fs::path& root) {
     std::ifstream in(entry.path());
     std::stringstream text;
     text << in.rdbuf();
-    const std::string s = text.str();
-    for (std::sregex_iterator it(s.begin(), s.end(), literal), end; it != end; ++it)
-      paths.insert((*it)[1]);
+    collect_literals(text.str(), paths);
   }
   return paths;
 }

@@ -5,19 +5,22 @@
 #include "content/engine_test_assets.h"
 #include "content/font_assets.h"
 #include "content/frame_assets.h"
+#include "content/hall_assets.h"
 #include "content/sound_assets.h"
 #include "content/voice_assets.h"
 
 namespace wk::assetgen {
 
 std::span<const AssetGroup> asset_groups() {
-  static constexpr std::array<AssetGroup, 5> groups{{
+  static constexpr std::array<AssetGroup, 6> groups{{
       {"engine_test", "the engine test screen: backdrop, ball, target, star, pinwheel, tap, hello",
        engine_test_jobs},
       {"fonts", "Noto fonts for the game's scripts", font_jobs},
       {"sounds", "every built-in effect and both music loops of the sound table", sound_jobs},
       {"voices", "every English voice line of the voice-line table", voice_jobs},
       {"frame", "the start screen's splash and the stage curtain", frame_jobs},
+      {"hall", "backgrounds, the master and the fairy, the pause window and round buttons",
+       hall_jobs},
   }};
   return groups;
 }

@@ -3,18 +3,12 @@
 #include "game/frame/bg_table.h"
 #include "game/frame/end_anim.h"
 #include "game/frame/fsnd.h"
-#if __has_include("game/frame/pause.h")
 #include "game/frame/pause.h"
-#define WK_HAVE_PAUSE 1
-#endif
 #include "game/frame/screens.h"
 #include "game/game.h"
 #include "game/menu/fairy_helper.h"
 #include "game/menu/menu_ch_door.h"
-#if __has_include("game/parents/btn.h")
 #include "game/parents/btn.h"
-#define WK_HAVE_BTN 1
-#endif
 #include "game/ui/modal_window.h"
 
 namespace wk::game {
@@ -31,9 +25,7 @@ void bg::on_screen_start() {
   track_back_key = false;
   set_timer(k_timer_back_key, bg_back_key_delay_frames);
   // Into the pause or back from it: the paused stage's picture and music stay as they were.
-#ifdef WK_HAVE_PAUSE
   if (pause* p = scene().first<pause>(); p && p->exit_mode == 0) return;
-#endif
 
   const BackgroundSpec& spec = spec_for(scene().current_screen());
   picture = game().sprites.loadSprite(spec.picture, spec.cache_name).picture;
@@ -66,9 +58,7 @@ void bg::on_timer(int timer) {
 void bg::on_back_key() {
   Scene& s = scene();
   if (s.first<end_anim>()) return;
-#ifdef WK_HAVE_BTN
   if (btn::any_pressing(s)) return;
-#endif
   if (dialog_open(s) || s.current_screen() != screen_menu) return;
   hide_fairy_help(game());
   for (fsnd* line : s.all<fsnd>()) line->silence();

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/device.h"
+#include "platform/geometry.h"
 
 namespace wk::game {
 
@@ -43,6 +45,13 @@ struct Globals {
   // Navigation: the screen left most recently and the target of the latest change.
   std::string room_pre;
   std::string next_room;
+
+  // The solid-toy workshop, carried from stage to stage and never saved.
+  std::vector<std::string> solid_toy_arr;  // the toys by number, set on every toy choice entry
+  std::vector<int> solid_toy_sel;          // toys not yet presented in this cycle
+  int solid_toy_type = 0;                  // the toy being made
+  // Each part's paint, by part number; pure white is unpainted. Set by painting, read by packing.
+  std::vector<Color> solid_toy_parts_col;
 };
 
 }  // namespace wk::game

@@ -2,12 +2,18 @@
 
 #include "game/engine_test/bench_scene.h"
 #include "game/engine_test/engine_test_screen.h"
+#include "game/frame/btn_pause.h"
 #include "game/frame/navigation.h"
+#include "game/frame/pause_table.h"
 #include "game/frame/stage_control.h"
 #include "game/frame/start.h"
 #include "game/frame/view.h"
 #include "game/game.h"
 #include "game/menu/menu_ch_control.h"
+#include "game/workshop/packaging/g8_pack_control.h"
+#include "game/workshop/solid/g8_solid_0_control.h"
+#include "game/workshop/solid/g8_solid_1_control.h"
+#include "game/workshop/solid/g8_solid_2_control.h"
 
 namespace wk::game {
 
@@ -28,9 +34,21 @@ ControllerPlace controller_place(std::string_view stage) {
 void create_stage(Game& game) {
   Scene& scene = game.engine.scene();
   const ControllerPlace place = controller_place(scene.current_screen());
-  // The stage's own controller comes with its workshop; until then the common lifecycle runs
-  // on its own (curtain, sound session, the right-arrow key finishing the stage).
-  scene.create<stage_control>(place.position, place.depth);
+  scene.create<btnPause>(pause_button_position, pause_button_depth);
+  const std::string& screen = scene.current_screen();
+  if (screen == "rm_8_solid_0") {
+    scene.create<g8_solid_0_control>(place.position, place.depth);
+  } else if (screen == "rm_8_solid_1") {
+    scene.create<g8_solid_1_control>(place.position, place.depth);
+  } else if (screen == "rm_8_solid_2") {
+    scene.create<g8_solid_2_control>(place.position, place.depth);
+  } else if (screen == "rm_8_solid_packaging") {
+    scene.create<g8_pack_control>(place.position, place.depth);
+  } else {
+    // The stuffed workshop's controllers come with it; until then the common lifecycle runs on
+    // its own (curtain, sound session, the right-arrow key finishing the stage).
+    scene.create<stage_control>(place.position, place.depth);
+  }
 }
 
 void nothing(Game&) {}

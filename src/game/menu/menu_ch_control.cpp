@@ -11,10 +11,7 @@
 #include "game/menu/fairy_helper.h"
 #include "game/menu/menu_ch_door.h"
 #include "game/menu/menu_table.h"
-#if __has_include("game/parents/btn.h")
 #include "game/parents/btn.h"
-#define WK_HAVE_BTN 1
-#endif
 #include "game/ui/modal_window.h"
 
 namespace wk::game {
@@ -119,9 +116,7 @@ void menu_ch_control::menu_ready() {
     save_settings(g, engine().platform().storage);
     freeze_touch(scene(), false);
   }
-#ifdef WK_HAVE_BTN
   for (btn* b : scene().all<btn>()) b->mt_enable = true;
-#endif
   for (menu_ch_door* door : scene().all<menu_ch_door>()) door->mt_enable = true;
   set_timer(k_timer_hint, first_hint_frames);
   if (blacksmith* master = master_.get()) {

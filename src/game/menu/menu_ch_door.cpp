@@ -4,10 +4,7 @@
 #include "game/game.h"
 #include "game/menu/fairy_helper.h"
 #include "game/menu/menu_table.h"
-#if __has_include("game/parents/btn.h")
 #include "game/parents/btn.h"
-#define WK_HAVE_BTN 1
-#endif
 #include "game/ui/modal_window.h"
 
 namespace wk::game {
@@ -28,9 +25,7 @@ void menu_ch_door::on_press() {
   if (dialog_open(scene()) || gate_open(scene())) return;
   enter = true;
   for (menu_ch_door* door : scene().all<menu_ch_door>()) door->mt_enable = false;
-#ifdef WK_HAVE_BTN
   for (btn* b : scene().all<btn>()) b->mt_enable = false;
-#endif
   game().sounds.snd("snd_button");
   hide_fairy_help(game());
   close_curtain(game(), next_r);

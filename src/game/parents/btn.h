@@ -31,17 +31,17 @@ class btn : public touch_object {
   // their touch area through touch_box() instead.
   bool touch_test(Vec2 point) const final { return touchable() && hit(point, mt_prec); }
 
-  PictureRef spr;                  // label picture, for the kinds that have one
-  Color col = btn_label_colour;    // label tint
-  Vec2 label_offset;               // where the label sits from the button's position
-  float btn_pos = 0;               // press animation progress: 0 idle, else 0.1 to 1
-  bool btn_frozen = false;         // a press is being played; further presses are ignored
+  PictureRef spr;                // label picture, for the kinds that have one
+  Color col = btn_label_colour;  // label tint
+  Vec2 label_offset;             // where the label sits from the button's position
+  float btn_pos = 0;             // press animation progress: 0 idle, else 0.1 to 1
+  bool btn_frozen = false;       // a press is being played; further presses are ignored
   float btn_start_x_scale = 1, btn_end_x_scale = btn_press_squash;
   float btn_start_y_scale = 1, btn_end_y_scale = btn_press_squash;
   float btn_delta_pos = btn_step;  // progress added per frame
   bool btn_auto_align = true;      // re-anchor to the visible area on each screen entry
   int btn_align_type = btn_align_nearest_corner;
-  int btn_sfx = btn_sfx_button;    // tap sound: 1 snd_button, 2 snd_tap_alt, else none
+  int btn_sfx = btn_sfx_button;  // tap sound: 1 snd_button, 2 snd_tap_alt, else none
 
  private:
   void play_tap();

@@ -46,10 +46,23 @@ void HeadlessAudio::set_volume(PlayId id, float volume) {
   if (it != playing_.end()) it->second.volume = volume;
 }
 
+void HeadlessAudio::pause_all() {
+  paused_ = true;
+  for (auto& [id, p] : playing_) p.held = true;
+}
+
+void HeadlessAudio::resume_all() {
+  paused_ = false;
+  for (auto& [id, p] : playing_) p.held = false;
+}
+
 void HeadlessAudio::advance(double seconds) {
-  if (paused_) return;
   for (auto it = playing_.begin(); it != playing_.end();) {
     Playing& p = it->second;
+    if (p.held) {
+      ++it;
+      continue;
+    }
     p.position += seconds;
     if (p.position >= p.length) {
       if (p.loop) {

@@ -21,8 +21,10 @@ class HeadlessAudio final : public Audio {
   bool is_playing(PlayId id) const override;
   double position(PlayId id) const override;
   void set_volume(PlayId id, float volume) override;
-  void pause_all() override { paused_ = true; }
-  void resume_all() override { paused_ = false; }
+  // Pausing holds what is playing now; sounds started while paused play (the pause screen's own
+  // taps), and resuming lets the held ones go on.
+  void pause_all() override;
+  void resume_all() override;
   double duration(const std::string& path) override;
   void advance(double seconds) override;
 
@@ -38,6 +40,7 @@ class HeadlessAudio final : public Audio {
     double position = 0;
     bool loop = false;
     float volume = 1;
+    bool held = false;
   };
   const Storage& storage_;
   std::map<std::string, double> lengths_;  // known file lengths; -1 for unreadable files

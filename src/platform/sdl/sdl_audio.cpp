@@ -171,7 +171,6 @@ PlayId SdlAudio::play_music(const std::string& path, const PlayOptions& options)
     return 0;
   }
   Mix_VolumeMusic(mixer_volume(options.volume));
-  if (paused_) Mix_PauseMusic();
   const PlayId id = next_++;
   const double length = Mix_MusicDuration(data->music);
   music_ = std::move(data);
@@ -203,7 +202,6 @@ PlayId SdlAudio::play(const std::string& path, const PlayOptions& options) {
     log(LogLevel::warning, "sound ", path, " cannot start: ", Mix_GetError());
     return 0;
   }
-  if (paused_) Mix_Pause(ch);
   const PlayId id = next_++;
   channel_owner_[slot] = id;
   const double length = static_cast<double>(chunk->alen) / bytes_per_second_;

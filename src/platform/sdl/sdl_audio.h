@@ -1,6 +1,6 @@
 // The desktop game's sound through SDL_mixer: effects and voice lines on mixer channels, looping
 // streams (music) on the mixer's single music stream. Without an audio device it keeps time
-// silently instead (SilentAudio), so the game never waits on sound that cannot play.
+// silently instead (the headless audio, which keeps each sound's real length), so the game never waits on sound that cannot play.
 //
 // Pausing holds everything, including sounds started while paused, until resume_all: the same
 // rule the headless audio follows, so the game behaves alike in tests and on the desktop.
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/sdl/silent_audio.h"
+#include "platform/headless/headless_audio.h"
 #include "platform/storage.h"
 
 struct Mix_Chunk;
@@ -72,7 +72,7 @@ class SdlAudio final : public Audio {
   void forget_finished();
 
   const Storage& storage_;
-  std::optional<SilentAudio> silent_;
+  std::optional<HeadlessAudio> silent_;  // keeps time like the real thing, silently
   bool open_ = false;
   bool audio_subsystem_ = false;
   int frequency_ = 44100;

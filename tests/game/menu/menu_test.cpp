@@ -166,7 +166,7 @@ TEST_F(Hall, MasterAnswersATapOnceAtATime) {
                         std::filesystem::copy_options::recursive);
   enter_menu(0);
   blacksmith& master = *scene().first<blacksmith>();
-  frames(40);  // his wave ends and he can be tapped
+  for (int i = 0; i < 300 && !master.mt_enable; ++i) frames(1);  // his wave ends: he can be tapped
   ASSERT_TRUE(master.mt_enable);
   const Rect box = *master.touch_box();
   const Vec2 on_him{box.x + box.w / 2, box.y + box.h / 2};
@@ -174,7 +174,7 @@ TEST_F(Hall, MasterAnswersATapOnceAtATime) {
   EXPECT_EQ(master.track(), "happy");
   tap(on_him);  // during "happy": ignored
   EXPECT_EQ(times_played("snd_happy"), 1u);
-  frames(40);
+  for (int i = 0; i < 300 && master.track() == "happy"; ++i) frames(1);
   EXPECT_EQ(master.track(), "idle");
   tap(on_him);
   EXPECT_EQ(times_played("snd_happy"), 2u);

@@ -31,12 +31,6 @@ class Picker {
   std::uint32_t state_;
 };
 
-void fill_rect(cairo_t* cr, Rect r, Color c) {
-  set_source(cr, c);
-  cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-  cairo_fill(cr);
-}
-
 // A soft band of shade: where the floor meets the wall, and under a table's top.
 void shade_band(cairo_t* cr, Rect r, float strength, bool downwards) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, r.y, 0, r.y + r.h);
@@ -111,7 +105,9 @@ void draw_wainscot(cairo_t* cr, std::uint32_t seed) {
       rail, Outline::prop);
   draw_shape(
       cr,
-      [&](cairo_t* c) { cairo_rectangle(c, k_room_left - 10, k_floor_line - 16, panel.w + 20, 20); },
+      [&](cairo_t* c) {
+        cairo_rectangle(c, k_room_left - 10, k_floor_line - 16, panel.w + 20, 20);
+      },
       calm(palette::wood_dark, 0.2f), Outline::prop);
 }
 
@@ -152,7 +148,8 @@ void draw_floor(cairo_t* cr, std::uint32_t seed) {
   }
   // The house light over the whole floor, and the shade along the skirting.
   cairo_rectangle(cr, k_room_left, top, k_room_right - k_room_left, k_room_bottom - top);
-  cairo_pattern_t* light = cairo_pattern_create_linear(k_room_left, top, k_room_right, k_room_bottom);
+  cairo_pattern_t* light =
+      cairo_pattern_create_linear(k_room_left, top, k_room_right, k_room_bottom);
   cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0.1);
   cairo_pattern_add_color_stop_rgba(light, 0.5, 1, 1, 1, 0);
   cairo_pattern_add_color_stop_rgba(light, 1, 0, 0, 0, 0.12);
@@ -210,12 +207,18 @@ void draw_bunting(cairo_t* cr, float x0, float x1, float y, int swags) {
           Outline::detail);
     }
     draw_shape(
-        cr, [&](cairo_t* c) { path_ellipse(c, {a, y}, {5, 5}); }, calm(palette::wood_mid),
-        Outline::detail);
+        cr,
+        [&](cairo_t* c) {
+          path_ellipse(c, {a, y}, {5, 5});
+        },
+        calm(palette::wood_mid), Outline::detail);
   }
   draw_shape(
-      cr, [&](cairo_t* c) { path_ellipse(c, {x1, y}, {5, 5}); }, calm(palette::wood_mid),
-      Outline::detail);
+      cr,
+      [&](cairo_t* c) {
+        path_ellipse(c, {x1, y}, {5, 5});
+      },
+      calm(palette::wood_mid), Outline::detail);
   cairo_restore(cr);
 }
 
@@ -241,18 +244,26 @@ void draw_wall_shelf(cairo_t* cr, Rect board, bool things, std::uint32_t seed) {
       switch (kind % 3) {
         case 0:  // a ball
           draw_shape(
-              cr, [&](cairo_t* k) { path_ellipse(k, {foot.x, foot.y - size / 2}, {size / 2, size / 2}); },
+              cr,
+              [&](cairo_t* k) {
+                path_ellipse(k, {foot.x, foot.y - size / 2}, {size / 2, size / 2});
+              },
               c, Outline::prop);
-          draw_highlight(cr, {foot.x - size * 0.17f, foot.y - size * 0.68f}, {size * 0.16f, size * 0.11f});
+          draw_highlight(cr, {foot.x - size * 0.17f, foot.y - size * 0.68f},
+                         {size * 0.16f, size * 0.11f});
           break;
         case 1:  // a building block with a square on its face
           draw_shape(
-              cr, [&](cairo_t* k) { path_rounded_rect(k, {x, foot.y - size, size, size}, 7); }, c,
-              Outline::prop);
+              cr,
+              [&](cairo_t* k) {
+                path_rounded_rect(k, {x, foot.y - size, size, size}, 7);
+              },
+              c, Outline::prop);
           draw_shape(
               cr,
               [&](cairo_t* k) {
-                path_rounded_rect(k, {x + size * 0.28f, foot.y - size * 0.72f, size * 0.44f, size * 0.44f}, 4);
+                path_rounded_rect(
+                    k, {x + size * 0.28f, foot.y - size * 0.72f, size * 0.44f, size * 0.44f}, 4);
               },
               lighter(c, 0.3f), Outline::detail);
           break;
@@ -265,7 +276,9 @@ void draw_wall_shelf(cairo_t* cr, Rect board, bool things, std::uint32_t seed) {
               cr, [&](cairo_t* k) { path_rounded_polygon(k, top, 8); }, c, Outline::prop);
           draw_shape(
               cr,
-              [&](cairo_t* k) { path_rounded_rect(k, {foot.x - 4, foot.y - size, 8, size * 0.26f}, 3); },
+              [&](cairo_t* k) {
+                path_rounded_rect(k, {foot.x - 4, foot.y - size, 8, size * 0.26f}, 3);
+              },
               calm(palette::natural_wood), Outline::detail);
         }
       }
@@ -300,34 +313,47 @@ void draw_tool_board(cairo_t* cr, Rect board, std::uint32_t seed) {
   for (int i = 0; i < 4; ++i) {
     const float cx = board.x + step * (static_cast<float>(i) + 0.5f);
     draw_shape(
-        cr, [&](cairo_t* c) { path_ellipse(c, {cx, top - 6}, {4, 4}); }, calm(palette::wood_dark),
-        Outline::detail);
+        cr,
+        [&](cairo_t* c) {
+          path_ellipse(c, {cx, top - 6}, {4, 4});
+        },
+        calm(palette::wood_dark), Outline::detail);
     switch (i) {
       case 0:
         draw_shape(
-            cr, [&](cairo_t* c) { path_rounded_rect(c, {cx - 6, top + 12, 12, h - 12}, 5); },
+            cr,
+            [&](cairo_t* c) {
+              path_rounded_rect(c, {cx - 6, top + 12, 12, h - 12}, 5);
+            },
             handle, Outline::prop);
         draw_shape(
-            cr, [&](cairo_t* c) { path_rounded_rect(c, {cx - 24, top, 48, 24}, 9); }, metal,
-            Outline::prop);
+            cr,
+            [&](cairo_t* c) {
+              path_rounded_rect(c, {cx - 24, top, 48, 24}, 9);
+            },
+            metal, Outline::prop);
         break;
       case 1: {
-        const std::array<Vec2, 4> blade{{{cx - 16, top + 26},
-                                         {cx + 16, top + 26},
-                                         {cx + 8, top + h},
-                                         {cx - 4, top + h}}};
+        const std::array<Vec2, 4> blade{
+            {{cx - 16, top + 26}, {cx + 16, top + 26}, {cx + 8, top + h}, {cx - 4, top + h}}};
         draw_shape(
             cr, [&](cairo_t* c) { path_rounded_polygon(c, blade, 6); }, metal, Outline::prop);
         draw_shape(
-            cr, [&](cairo_t* c) { path_rounded_rect(c, {cx - 20, top, 40, 30}, 12); },
+            cr,
+            [&](cairo_t* c) {
+              path_rounded_rect(c, {cx - 20, top, 40, 30}, 12);
+            },
             calm(palette::accent_red, 0.45f), Outline::prop);
         break;
       }
       case 2: {
         const Color yellow = calm(palette::accent_yellow, 0.4f);
         draw_shape(
-            cr, [&](cairo_t* c) { path_rounded_rect(c, {cx - 9, top, 18, h}, 5); }, yellow,
-            Outline::prop);
+            cr,
+            [&](cairo_t* c) {
+              path_rounded_rect(c, {cx - 9, top, 18, h}, 5);
+            },
+            yellow, Outline::prop);
         set_source(cr, palette::outline);
         cairo_set_line_width(cr, 1.5);
         for (float y = top + 8; y < top + h - 4; y += 9) {
@@ -339,10 +365,16 @@ void draw_tool_board(cairo_t* cr, Rect board, std::uint32_t seed) {
       }
       default:
         draw_shape(
-            cr, [&](cairo_t* c) { path_rounded_rect(c, {cx - 3, top + h * 0.4f, 6, h * 0.6f}, 3); },
+            cr,
+            [&](cairo_t* c) {
+              path_rounded_rect(c, {cx - 3, top + h * 0.4f, 6, h * 0.6f}, 3);
+            },
             metal, Outline::prop);
         draw_shape(
-            cr, [&](cairo_t* c) { path_rounded_rect(c, {cx - 10, top, 20, h * 0.42f}, 9); },
+            cr,
+            [&](cairo_t* c) {
+              path_rounded_rect(c, {cx - 10, top, 20, h * 0.42f}, 9);
+            },
             calm(palette::accent_blue, 0.45f), Outline::prop);
     }
   }
@@ -351,8 +383,11 @@ void draw_tool_board(cairo_t* cr, Rect board, std::uint32_t seed) {
 void draw_round_window(cairo_t* cr, Vec2 centre, float radius) {
   const Color frame = calm(palette::wood_mid);
   draw_shape(
-      cr, [&](cairo_t* c) { path_ellipse(c, centre, {radius, radius}); }, frame, Outline::prop,
-      [&](cairo_t* c, Rect box) { draw_wood_grain(c, box, frame, 91, 6); });
+      cr,
+      [&](cairo_t* c) {
+        path_ellipse(c, centre, {radius, radius});
+      },
+      frame, Outline::prop, [&](cairo_t* c, Rect box) { draw_wood_grain(c, box, frame, 91, 6); });
   const float inner = radius - 14;
   cairo_save(cr);
   path_ellipse(cr, centre, {inner, inner});
@@ -366,16 +401,18 @@ void draw_round_window(cairo_t* cr, Vec2 centre, float radius) {
   cairo_pattern_destroy(sky);
   cairo_clip(cr);
   // Two soft clouds and a green hill.
-  for (const auto& [x, y, s] : std::array<std::array<float, 3>, 2>{
-           {{-0.35f, -0.25f, 1.0f}, {0.3f, 0.05f, 0.8f}}}) {
+  for (const auto& [x, y, s] :
+       std::array<std::array<float, 3>, 2>{{{-0.35f, -0.25f, 1.0f}, {0.3f, 0.05f, 0.8f}}}) {
     const Vec2 c{centre.x + x * inner, centre.y + y * inner};
     set_source(cr, Color{1, 1, 1, 0.85f});
     path_ellipse(cr, c, {inner * 0.3f * s, inner * 0.12f * s});
-    path_ellipse(cr, {c.x + inner * 0.1f * s, c.y - inner * 0.08f * s}, {inner * 0.16f * s, inner * 0.12f * s});
+    path_ellipse(cr, {c.x + inner * 0.1f * s, c.y - inner * 0.08f * s},
+                 {inner * 0.16f * s, inner * 0.12f * s});
     cairo_fill(cr);
   }
   set_source(cr, calm(palette::accent_green, 0.35f));
-  path_ellipse(cr, {centre.x + inner * 0.2f, centre.y + inner * 1.25f}, {inner * 1.3f, inner * 0.6f});
+  path_ellipse(cr, {centre.x + inner * 0.2f, centre.y + inner * 1.25f},
+               {inner * 1.3f, inner * 0.6f});
   cairo_fill(cr);
   cairo_restore(cr);
   // The bars and the inner edge of the frame.
@@ -395,12 +432,13 @@ void draw_round_window(cairo_t* cr, Vec2 centre, float radius) {
   cairo_stroke(cr);
   path_ellipse(cr, centre, {inner, inner});
   stroke_outline(cr, Outline::prop);
-  draw_highlight(cr, {centre.x - inner * 0.45f, centre.y - inner * 0.5f}, {inner * 0.22f, inner * 0.14f});
+  draw_highlight(cr, {centre.x - inner * 0.45f, centre.y - inner * 0.5f},
+                 {inner * 0.22f, inner * 0.14f});
 }
 
 void draw_table(cairo_t* cr, Rect top, float apron, float floor_y, std::uint32_t seed) {
   const Color leg = calm(palette::wood_mid);
-  const Color face = calm(palette::wood_light);
+  const Color face = calm(palette::natural_wood, 0.25f);
   const float leg_w = 34;
   const float bottom = top.y + top.h + apron;
   const std::array<float, 3> legs{top.x + 26, top.x + top.w - 26 - leg_w,
@@ -409,14 +447,21 @@ void draw_table(cairo_t* cr, Rect top, float apron, float floor_y, std::uint32_t
     const float x = legs[i];
     draw_contact_shadow(cr, {x + leg_w / 2, floor_y}, {leg_w * 1.1f, 7});
     draw_shape(
-        cr, [&](cairo_t* c) { path_rounded_rect(c, {x, bottom - 10, leg_w, floor_y - bottom + 12}, 8); },
+        cr,
+        [&](cairo_t* c) {
+          path_rounded_rect(c, {x, bottom - 10, leg_w, floor_y - bottom + 12}, 8);
+        },
         leg, Outline::prop,
-        [&](cairo_t* c, Rect box) { draw_wood_grain(c, box, leg, seed + static_cast<std::uint32_t>(i), 6); });
+        [&](cairo_t* c, Rect box) {
+          draw_wood_grain(c, box, leg, seed + static_cast<std::uint32_t>(i), 6);
+        });
   }
   draw_shape(
-      cr, [&](cairo_t* c) { path_rounded_rect(c, {top.x + 10, top.y + top.h - 6, top.w - 20, apron + 6}, 8); },
-      leg, Outline::prop,
-      [&](cairo_t* c, Rect box) { draw_wood_grain(c, box, leg, seed + 7, 8); });
+      cr,
+      [&](cairo_t* c) {
+        path_rounded_rect(c, {top.x + 10, top.y + top.h - 6, top.w - 20, apron + 6}, 8);
+      },
+      leg, Outline::prop, [&](cairo_t* c, Rect box) { draw_wood_grain(c, box, leg, seed + 7, 8); });
   draw_shape(
       cr, [&](cairo_t* c) { path_rounded_rect(c, top, 12); }, face, Outline::prop,
       [&](cairo_t* c, Rect box) { draw_wood_grain(c, box, face, seed + 9, 9); });
@@ -428,7 +473,10 @@ void draw_rug(cairo_t* cr, Vec2 centre, Vec2 radii, Color base) {
   for (int i = 0; i < 5; ++i) {
     const float f = 1 - static_cast<float>(i) * 0.19f;
     draw_shape(
-        cr, [&](cairo_t* c) { path_ellipse(c, centre, {radii.x * f, radii.y * f}); },
+        cr,
+        [&](cairo_t* c) {
+          path_ellipse(c, centre, {radii.x * f, radii.y * f});
+        },
         rings[static_cast<size_t>(i) % rings.size()], i == 0 ? Outline::prop : Outline::detail);
   }
 }

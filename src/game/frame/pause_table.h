@@ -1,0 +1,40 @@
+// The pause screen's layout: where its window, buttons and the stage's pause button stand, at
+// which depths, with which pictures, and how the paused stage's picture is softened.
+#pragma once
+
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace wk::game {
+
+// The pause button of every stage, 70 units in from the design area's top-right corner.
+inline constexpr Vec2 pause_button_position{954, 70};
+inline constexpr float pause_button_depth = -10;
+inline constexpr std::string_view pause_button_path = "UI/buttons/btn_pause.png";
+inline constexpr std::string_view pause_button_cache_name = "spr_btn_pause";
+
+// The pause object stands at the centre of the stage screen; its locker lies one step beneath.
+inline constexpr Vec2 pause_position{512, 287.5f};
+inline constexpr float pause_depth = -10;
+inline constexpr std::string_view pause_window_path = "UI/pause/pause_wind.png";
+inline constexpr std::string_view pause_window_cache_name = "spr_pause";
+
+struct PauseButtonPlace {
+  std::string_view path;
+  std::string_view cache_name;
+  Vec2 offset;  // from the pause object
+};
+inline constexpr float pause_buttons_depth = -20;
+inline constexpr PauseButtonPlace pause_retry{
+    "UI/pause/pause_replay.png", "spr_pause_replay", {-100, 110}};
+inline constexpr PauseButtonPlace pause_home{"UI/pause/pause_home.png", "spr_pause_home", {0, 70}};
+inline constexpr PauseButtonPlace pause_play{
+    "UI/pause/pause_play.png", "spr_pause_play", {100, 110}};
+
+// The stage behind the window: blurred (radius 2, one sample every 1/game_width of the picture)
+// and darkened.
+inline constexpr float pause_blur_strength = 2;
+inline constexpr float pause_dark_opacity = 0.4f;
+
+}  // namespace wk::game

@@ -1,0 +1,56 @@
+#include "game/workshop/packaging/pack_toy.h"
+
+#include <cmath>
+
+#include "game/game.h"
+#include "game/menu/fairy_helper.h"
+#include "game/workshop/packaging/g8_pack_control.h"
+#include "game/workshop/packaging/pack_table.h"
+#include "game/workshop/solid/workshop_common.h"
+
+namespace wk::game {
+
+void pack_toy::start_packing(Vec2 start, Vec2 target) {
+  packing = true;
+  pos = start;
+  pack_start = start;
+  pack_target = target;
+  placed = false;
+  mt_enable = false;
+  depth = pack_toy_depth;
+}
+
+void pack_toy::on_press() {
+  if (!packing || md == 1) return;
+  if (auto* control = scene().first<g8_pack_control>()) control->stop_timer(stage_hint_timer);
+  hide_fairy_help(game());
+  drag::on_press();
+  depth = pack_toy_held_depth;
+}
+
+void pack_toy::on_release() {
+  if (!packing || md != 1) return;
+  drag::on_release();
+  mt_enable = false;
+  const Vec2 d = pos - pack_target;
+  heading_in_ = std::sqrt(d.x * d.x + d.y * d.y) < toy_land_distance;
+  if (heading_in_) {
+    fly_to(pack_target);
+  } else {
+    game().sounds.snd("snd_return");
+    fly_to(pack_start);
+  }
+}
+
+void pack_toy::on_arrive() {
+  depth = pack_toy_depth;
+  const bool in_box = heading_in_;
+  if (in_box) placed = true;
+  if (auto* control = scene().first<g8_pack_control>()) {
+    control->toy_arrived(in_box);
+  } else if (!in_box) {
+    mt_enable = true;
+  }
+}
+
+}  // namespace wk::game

@@ -1,0 +1,28 @@
+// The finished toy as it is carried into the gift box: waits on the table, is dragged into the
+// open box, and flies back when dropped too far away. The solid toy figure builds on it; the
+// stuffed toy figure will as well.
+#pragma once
+
+#include "game/frame/drag.h"
+
+namespace wk::game {
+
+class pack_toy : public drag {
+ public:
+  void on_press() override;
+  void on_release() override;
+  void on_arrive() override;
+
+  // Puts the toy on the table for packing (untouchable until the master has spoken).
+  void start_packing(Vec2 start, Vec2 target);
+
+  bool packing = false;  // on a packaging screen: it can be carried; elsewhere it only shows
+  Vec2 pack_start;
+  Vec2 pack_target;
+  bool placed = false;
+
+ private:
+  bool heading_in_ = false;  // the flight under way goes into the box
+};
+
+}  // namespace wk::game

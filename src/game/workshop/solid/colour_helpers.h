@@ -1,0 +1,16 @@
+// Turning a colour name into a colour: the paints of the painting stage and the fabrics of the
+// fabric choice. Names match exactly (lower case, no spaces); both are pure.
+#pragma once
+
+#include <string_view>
+
+#include "game/workshop/solid/palette_table.h"
+
+namespace wk::game {
+
+// A paint of the solid-toy painting stage; an unknown name gives (238, 245, 253).
+Rgb g8_solid_get_str_col(std::string_view name);
+// A fabric of the stuffed-toy fabric choice; an unknown name gives (241, 14, 14).
+Rgb g8_get_str_col(std::string_view name);
+
+}  // namespace wk::game

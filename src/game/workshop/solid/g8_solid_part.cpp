@@ -1,0 +1,35 @@
+#include "game/workshop/solid/g8_solid_part.h"
+
+#include "game/workshop/solid/g8_solid_2_control.h"
+#include "game/workshop/solid/solid_parts_table.h"
+#include "game/workshop/solid/workshop_common.h"
+
+namespace wk::game {
+
+void g8_solid_part::show(int toy_number, int part_index) {
+  const SolidPartSpec& spec = solid_toy_parts[toy_number].parts[part_index];
+  name = std::string(spec.name);
+  index = part_index;
+  paintable = spec.paintable;
+  picture = workshop_picture(game(), spec.picture);
+  scale = {part_scale, part_scale};
+  mt_prec = true;
+  mt_enable = paintable;
+}
+
+void g8_solid_part::on_press() {
+  if (auto* control = scene().first<g8_solid_2_control>()) control->part_pressed(*this);
+}
+
+void g8_solid_part::on_release_over() {
+  if (auto* control = scene().first<g8_solid_2_control>()) control->completion_check();
+}
+
+void g8_solid_part::on_draw() {
+  const Color own = tint;
+  if (paintable) tint = col;
+  touch_object::on_draw();
+  tint = own;
+}
+
+}  // namespace wk::game

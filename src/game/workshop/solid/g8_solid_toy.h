@@ -1,0 +1,30 @@
+// The solid toy figure. On the toy choice screen it only shows the finished toy's picture; in
+// packaging it is drawn from the painted part pictures in their stored colours and is carried
+// into the gift box.
+#pragma once
+
+#include <vector>
+
+#include "game/workshop/packaging/pack_toy.h"
+
+namespace wk::game {
+
+class g8_solid_toy : public pack_toy {
+ public:
+  g8_solid_toy() { mt_enable = false; }
+
+  // The finished toy's picture (toy choice).
+  void show_ready(int toy_number);
+  // The toy drawn from its parts at `figure_scale`, ready to be packed.
+  void show_parts(int toy_number, float figure_scale);
+
+  void on_draw() override;
+  std::optional<Rect> touch_box() const override;
+
+  int toy = 0;
+
+ private:
+  std::vector<PictureRef> parts_;  // in part order, each drawn over the ones before
+};
+
+}  // namespace wk::game

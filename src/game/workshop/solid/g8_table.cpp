@@ -1,0 +1,16 @@
+#include "game/workshop/solid/g8_table.h"
+
+#include "game/workshop/solid/solid_toy_table.h"
+#include "game/workshop/solid/workshop_common.h"
+
+namespace wk::game {
+
+void g8_table::on_create() {
+  set_picture(table_default_picture);
+}
+
+void g8_table::set_picture(std::string_view path) {
+  picture = workshop_picture(game(), path);
+}
+
+}  // namespace wk::game

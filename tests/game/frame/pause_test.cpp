@@ -1,0 +1,289 @@
+// The pause screen as a child uses it: the pause button or the back key on a stage, the blurred
+// stage under the window, and the three ways out (play on, start the stage again, go home).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/frame/btn_pause.h"
+#include "game/frame/end_anim.h"
+#include "game/frame/mt_pool.h"
+#include "game/frame/navigation.h"
+#include "game/frame/pause.h"
+#include "game/frame/pause_table.h"
+#include "game/frame/stage_control.h"
+#include "game/frame/swap_room.h"
+#include "game/frame/touch_object.h"
+#include "support/fake_ogg.h"
+#include "support/game_fixture.h"
+
+namespace wk::game {
+namespace {
+
+constexpr const char* k_stage = "rm_8_solid_1";
+
+// Something of the stage that lives by frames: a timer and a count of its steps.
+struct ticker : GameObject {
+  void on_create() override { set_timer(3, 100); }
+  void on_step() override { ++steps; }
+  int steps = 0;
+};
+
+// A thing on the stage the child can hold.
+struct pad : touch_object {
+  std::optional<Rect> touch_box() const override { return Rect{pos.x - 40, pos.y - 40, 80, 80}; }
+  void on_release() override { ++releases; }
+  int releases = 0;
+};
+
+class Pause : public testing::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    const std::pair<const char*, double> sounds[] = {{"snd_button", 0.2},
+                                                     {"snd_curtain", 1.0},
+                                                     {"snd_msc_game", 30},
+                                                     {"snd_msc_menu", 30},
+                                                     {"snd_detail_snap", 5.0}};
+    for (const auto& [name, seconds] : sounds)
+      ASSERT_TRUE(
+          testing::write_fake_ogg(data.path() / "sounds" / (std::string(name) + ".ogg"), seconds));
+    // A restart enters the stage without its opening curtain, so play can begin at once.
+    game->globals.room_pre = k_stage;
+    change_screen_directly(*game, k_stage);
+    frames(1);
+    ASSERT_EQ(scene().current_screen(), k_stage);
+    ASSERT_EQ(scene().count<end_anim>(), 0u);
+    ASSERT_EQ(scene().count<btnPause>(), 1u);
+  }
+  void tap(Vec2 at) {
+    press(0, at);
+    release(0, at);
+    frames(1);
+  }
+  // Taps the pause button and waits out its press.
+  void pause_by_button() {
+    tap(scene().first<btnPause>()->pos);
+    frames(9);
+    ASSERT_EQ(scene().current_screen(), "rm_pause");
+  }
+  pause& the_pause() { return *scene().first<pause>(); }
+  Vec2 button_at(const PauseButtonPlace& place) { return pause_position + place.offset; }
+  size_t times_played(const std::string& sound) {
+    const auto& played = platform->audio.played();
+    return static_cast<size_t>(
+        std::count(played.begin(), played.end(), "sounds/" + sound + ".ogg"));
+  }
+  std::vector<DrawRecord> screen() {
+    return platform->renderer.last_frame_on(engine->frame_surface());
+  }
+  static int find(const std::vector<DrawRecord>& list, const std::string& part) {
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].name.find(part) != std::string::npos) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+TEST_F(Pause, ThePauseButtonShowsTheStageBlurredAndDarkenedUnderTheWindow) {
+  tap(scene().first<btnPause>()->pos);
+  frames(8);
+  EXPECT_EQ(scene().current_screen(), k_stage);  // the button's press plays first
+  EXPECT_EQ(scene().count<pause>(), 0u);
+  frames(1);
+  ASSERT_EQ(scene().current_screen(), "rm_pause");
+  EXPECT_TRUE(scene().is_preserved(k_stage));
+  EXPECT_TRUE(platform->audio.paused());
+  EXPECT_EQ(the_pause().goto_room, k_stage);
+  EXPECT_EQ(the_pause().exit_mode, pause::exit_carry_on);
+  EXPECT_EQ(game->globals.room_pre, k_stage);
+  EXPECT_EQ(game->globals.next_room, "rm_pause");
+
+  frames(1);
+  const std::vector<DrawRecord> drawn = screen();
+  const int locker = find(drawn, "<screen locker>");
+  const int stage = find(drawn, "<pause stage>");
+  const int dark = find(drawn, "<pause dark>");
+  const int window = find(drawn, "pause_wind");
+  ASSERT_GE(stage, 0);
+  EXPECT_LT(locker, stage);  // its own dark layer lies under the opaque stage picture
+  EXPECT_LT(stage, dark);
+  EXPECT_LT(dark, window);
+  for (const char* b : {"pause_replay", "pause_home", "pause_play"})
+    EXPECT_GT(find(drawn, b), window) << b;
+  EXPECT_EQ(drawn[stage].effect, Effect::blur_vertical);
+  EXPECT_EQ(drawn[stage].opacity, 1);
+  EXPECT_EQ(drawn[stage].position, (Vec2{0, 0}));
+  EXPECT_NEAR(drawn[stage].scale.x, 1, 1e-4);  // the whole picture over the visible area
+  EXPECT_NEAR(drawn[dark].opacity, 0.4f, 1e-6);
+  EXPECT_EQ(drawn[window].position, pause_position);
+  // The other blur pass went into the pause's own layer.
+  const auto& all = platform->renderer.last_frame();
+  auto first_pass = std::find_if(all.begin(), all.end(),
+                                 [](const DrawRecord& r) { return r.name == "<pause blur>"; });
+  ASSERT_NE(first_pass, all.end());
+  EXPECT_EQ(first_pass->effect, Effect::blur_horizontal);
+  EXPECT_NE(first_pass->target, engine->frame_surface());
+
+  pause& p = the_pause();
+  const struct {
+    Handle<btn> button;
+    const PauseButtonPlace& place;
+  } buttons[] = {{p.pRetry, pause_retry}, {p.pHome, pause_home}, {p.pPlay, pause_play}};
+  for (const auto& b : buttons) {
+    ASSERT_NE(b.button.get(), nullptr);
+    EXPECT_EQ(b.button.get()->pos, button_at(b.place));
+    EXPECT_EQ(b.button.get()->depth, pause_buttons_depth);
+  }
+  ASSERT_NE(p.scr.get(), nullptr);
+  EXPECT_EQ(p.scr.get()->depth, p.depth + 1);
+}
+
+TEST_F(Pause, PlayCarriesOnExactlyWhereTheStageStopped) {
+  ticker& t = scene().create<ticker>({0, 0}, 0);
+  const Handle<ticker> kept = scene().handle_of(t);
+  const Handle<stage_control> controller = scene().handle_of(*scene().first<stage_control>());
+  const PlayId snap = game->sounds.snd("snd_detail_snap", true);
+  ASSERT_NE(snap, 0u);
+  frames(5);
+  const size_t music_starts = times_played("snd_msc_game");
+  pause_by_button();
+  const int steps = kept.get()->steps;
+  const int timer_left = kept.get()->timer_left(3);
+  EXPECT_FALSE(platform->audio.is_playing(snap));  // the stage's effects end with the pause
+
+  frames(60);
+  tap(button_at(pause_play));
+  frames(9);
+  ASSERT_EQ(scene().current_screen(), k_stage);
+  ASSERT_NE(kept.get(), nullptr);  // the same objects, not new ones
+  EXPECT_EQ(scene().handle_of(*scene().first<stage_control>()), controller);
+  EXPECT_EQ(kept.get()->steps, steps);
+  EXPECT_EQ(kept.get()->timer_left(3), timer_left);
+  EXPECT_FALSE(platform->audio.paused());
+  EXPECT_EQ(times_played("snd_msc_game"), music_starts);  // the music goes on, not again
+  EXPECT_FALSE(platform->audio.is_playing(snap));         // cut effects stay cut
+  EXPECT_EQ(game->globals.room_pre, "rm_pause");
+  EXPECT_FALSE(scene().is_preserved(k_stage));
+  ASSERT_EQ(scene().count<pause>(), 1u);
+  EXPECT_FALSE(the_pause().visible);
+  frames(1);
+  EXPECT_EQ(scene().count<pause>(), 0u);
+  EXPECT_EQ(kept.get()->steps, steps + 1);
+}
+
+TEST_F(Pause, TappingBesideTheButtonsOrTheBackKeyAlsoCarriesOn) {
+  for (const bool by_back_key : {false, true}) {
+    pause_by_button();
+    if (by_back_key) {
+      key(Key::back);
+      frames(2);  // the back key reaches its object one frame later
+    } else {
+      tap({100, 500});
+    }
+    EXPECT_EQ(scene().current_screen(), k_stage) << by_back_key;
+    EXPECT_FALSE(platform->audio.paused()) << by_back_key;
+    frames(1);
+    EXPECT_EQ(scene().count<pause>(), 0u) << by_back_key;
+  }
+}
+
+TEST_F(Pause, TheBackKeyOpensThePauseAtOnceAndASecondOneClosesIt) {
+  const size_t taps = times_played("snd_button");
+  key(Key::back);
+  frames(2);
+  EXPECT_EQ(scene().current_screen(), "rm_pause");
+  EXPECT_EQ(times_played("snd_button"), taps);  // no press animation, no tap sound
+  key(Key::back);
+  frames(2);
+  EXPECT_EQ(scene().current_screen(), k_stage);
+}
+
+TEST_F(Pause, RetryFadesIntoAFreshCopyOfTheStageWithoutACurtain) {
+  const Handle<ticker> old_ticker = scene().handle_of(scene().create<ticker>({0, 0}, 0));
+  const Handle<stage_control> old_controller = scene().handle_of(*scene().first<stage_control>());
+  const size_t music_starts = times_played("snd_msc_game");
+  pause_by_button();
+  tap(button_at(pause_retry));
+  frames(9);
+  EXPECT_EQ(scene().current_screen(), k_stage);  // back on the kept stage for one frame
+  EXPECT_EQ(scene().count<swap_room>(), 1u);
+  frames(2);
+  ASSERT_EQ(scene().current_screen(), k_stage);
+  EXPECT_EQ(old_ticker.get(), nullptr);
+  ASSERT_NE(scene().first<stage_control>(), nullptr);
+  EXPECT_NE(scene().handle_of(*scene().first<stage_control>()), old_controller);
+  EXPECT_TRUE(scene().first<stage_control>()->restarted());
+  EXPECT_EQ(scene().count<end_anim>(), 0u);
+  EXPECT_EQ(scene().count<pause>(), 0u);
+  EXPECT_EQ(game->globals.room_pre, k_stage);
+  EXPECT_FALSE(platform->audio.paused());
+  EXPECT_EQ(times_played("snd_msc_game"), music_starts + 1);  // from the beginning again
+  frames(12);
+  EXPECT_EQ(scene().count<swap_room>(), 0u);  // the cross-fade has run its course
+}
+
+TEST_F(Pause, HomeClosesACurtainOverThePauseThenFadesToTheMenu) {
+  pause_by_button();
+  tap(button_at(pause_home));
+  frames(9);
+  ASSERT_EQ(scene().count<end_anim>(), 1u);
+  EXPECT_EQ(scene().current_screen(), "rm_pause");
+  EXPECT_TRUE(scene().first<mtPool>()->mt_freeze);
+  EXPECT_EQ(the_pause().exit_mode, pause::exit_home);
+  std::vector<std::string> screens;
+  for (int i = 0; i < 300 && scene().current_screen() != "rm_menu"; ++i) {
+    frames(1);
+    if (screens.empty() || screens.back() != scene().current_screen())
+      screens.push_back(scene().current_screen());
+  }
+  EXPECT_EQ(screens, (std::vector<std::string>{"rm_pause", k_stage, "rm_swap", "rm_menu"}));
+  EXPECT_FALSE(platform->audio.paused());
+  EXPECT_FALSE(scene().is_preserved(k_stage));
+  EXPECT_EQ(scene().count<pause>(), 0u);
+  EXPECT_GE(times_played("snd_msc_menu"), 1u);
+}
+
+TEST_F(Pause, NothingPausesWhileACurtainOrATransitionIsUnderWay) {
+  for (const bool curtain : {true, false}) {
+    if (curtain) {
+      open_curtain(*game);
+    } else {
+      go_to_screen(*game, k_stage, 0, true);
+    }
+    open_pause(*game);
+    EXPECT_EQ(scene().count<pause>(), 0u) << curtain;
+    frames(200);  // let it run out
+    ASSERT_EQ(scene().current_screen(), k_stage);
+  }
+}
+
+TEST_F(Pause, WhatTheChildHoldsIsLetGoBeforeThePause) {
+  pad& held = scene().create<pad>({300, 300}, -2);
+  press(1, {300, 300});
+  frames(1);
+  ASSERT_EQ(held.mt_devId_p, 1);
+  key(Key::back);
+  frames(2);
+  ASSERT_EQ(scene().current_screen(), "rm_pause");
+  EXPECT_EQ(held.releases, 1);
+  EXPECT_EQ(held.mt_devId_p, -1);
+  release(1, {300, 300});  // lifted over the pause screen
+  key(Key::back);
+  frames(2);
+  ASSERT_EQ(scene().current_screen(), k_stage);
+  frames(1);
+  EXPECT_EQ(held.releases, 1);
+}
+
+TEST_F(Pause, ALostLayerIsDrawnAgainFromTheStagePicture) {
+  pause_by_button();
+  frames(1);
+  platform->renderer.lose_targets();
+  frames(1);
+  EXPECT_GE(find(screen(), "<pause stage>"), 0);
+  const auto& all = platform->renderer.last_frame();
+  EXPECT_TRUE(std::any_of(all.begin(), all.end(),
+                          [](const DrawRecord& r) { return r.name == "<pause blur>"; }));
+}
+
+}  // namespace
+}  // namespace wk::game
