@@ -1,9 +1,9 @@
 // Every asset path the game's code and tables name exists in the generated data folder.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 namespace {
 
 bool path_char(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/';
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' ||
+         c == '/';
 }
 
 bool ends_with(const std::string& s, const std::string& end) {
@@ -29,7 +30,8 @@ void collect_literals(const std::string& text, std::set<std::string>& paths) {
     const std::string s = text.substr(i + 1, j - i - 1);
     const bool asset = ends_with(s, ".png") || ends_with(s, ".json") || ends_with(s, ".ogg") ||
                        ends_with(s, ".ttf") || ends_with(s, ".atlas");
-    if (asset && s.find('/') != std::string::npos && s.front() != '/' && s.find("..") == std::string::npos) {
+    if (asset && s.find('/') != std::string::npos && s.front() != '/' &&
+        s.find("..") == std::string::npos) {
       paths.insert(s);
     }
     i = j;

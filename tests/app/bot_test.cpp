@@ -76,7 +76,8 @@ TEST(Bot, MalformedTouchScriptLinesAreSkipped) {
 
 TEST(Bot, EachRunCountsAStartAndTheChosenLanguagePicksTheFirstScreen) {
   wk::testing::TempDir storage;
-  const std::string args = std::string("--data ") + WORKSHOP_DATA + " --storage " + storage.path().string() + " --frames 30";
+  const std::string args = std::string("--data ") + WORKSHOP_DATA + " --storage " +
+                           storage.path().string() + " --frames 30";
   for (int run = 1; run <= 4; ++run) {
     BotRun r = run_bot(args);
     ASSERT_EQ(r.exit_code, 0) << r.last_line;
@@ -85,7 +86,8 @@ TEST(Bot, EachRunCountsAStartAndTheChosenLanguagePicksTheFirstScreen) {
     nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(settings.is_object());
     EXPECT_EQ(settings["run"], run);
-    for (const char* key : {"rate", "music", "sound", "lang", "curr_house", "curr_stage", "intro_enable"}) {
+    for (const char* key :
+         {"rate", "music", "sound", "lang", "curr_house", "curr_stage", "intro_enable"}) {
       EXPECT_TRUE(settings.contains(key)) << key;
     }
   }
@@ -97,6 +99,31 @@ TEST(Bot, EachRunCountsAStartAndTheChosenLanguagePicksTheFirstScreen) {
   EXPECT_EQ(settings["x"], 7);
   EXPECT_EQ(settings["lang"], "en");
   EXPECT_EQ(settings["run"], 1);
+}
+
+TEST(Bot, FirstVisitToTheHallThenThroughEachDoor) {
+  wk::testing::TempDir storage;
+  std::ofstream(storage.path() / "setting.json") << R"({"lang":"en"})";
+  const std::string base = std::string("--data ") + WORKSHOP_DATA + " --storage " +
+                           storage.path().string() + " --strict-assets";
+  BotRun left = run_bot(base + " --autoplay menu --until rm_8_solid_0 --frames 3000");
+  ASSERT_EQ(left.exit_code, 0) << left.last_line;
+  EXPECT_EQ(left.result["screen"], "rm_8_solid_0");
+  const auto& sounds = left.result["sounds"];
+  for (const char* heard : {"en/greetings_3", "en/game_8_enter", "snd_msc_menu", "snd_curtain"}) {
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), heard), sounds.end())
+        << heard << " in " << sounds;
+  }
+  std::ifstream in(storage.path() / "setting.json");
+  EXPECT_EQ(nlohmann::json::parse(in)["intro_enable"], 0);
+
+  BotRun right = run_bot(base + " --autoplay menu:stuffed --until rm_8_stuffed_0 --frames 3000");
+  ASSERT_EQ(right.exit_code, 0) << right.last_line;
+  EXPECT_EQ(right.result["screen"], "rm_8_stuffed_0");
+  const auto& again = right.result["sounds"];
+  EXPECT_NE(std::find(again.begin(), again.end(), "en/greetings_6"), again.end()) << again;
+  EXPECT_EQ(std::find(again.begin(), again.end(), "en/game_8_enter"),
+            again.end());  // heard once only
 }
 
 TEST(Bot, RejectsUnknownOptionsAndPlans) {

@@ -115,7 +115,8 @@ class SolidPlan final : public AutoplayPlan {
 
   void paint(Scene& scene, TouchDriver& driver) {
     if (auto* button = scene.first<g8_stuf_btn_next_lvl>(); button && painted_) {
-      log(LogLevel::warning, "DEBUG button ", button->opacity, " ", button->mt_enable, " ", button->pos.x, ",", button->pos.y);
+      log(LogLevel::warning, "DEBUG button ", button->opacity, " ", button->mt_enable, " ",
+          button->pos.x, ",", button->pos.y);
       if (button->mt_enable) {
         driver.tap(button->pos);
         driver.wait(look_again_frames);

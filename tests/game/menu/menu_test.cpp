@@ -180,6 +180,30 @@ TEST_F(Hall, MasterAnswersATapOnceAtATime) {
   EXPECT_EQ(times_played("snd_happy"), 2u);
 }
 
+// Around a phrase: murmur, line, "talking is over" 20 frames in, then the end of the phrase.
+TEST_F(Hall, MasterSpeaksAPhraseTrackByTrackWithOrWithoutSound) {
+  ASSERT_TRUE(testing::write_fake_ogg(data.path() / "sounds/snd_master_talk.ogg", 1.0));
+  ASSERT_TRUE(testing::write_fake_ogg(data.path() / "en/toys_car_enter.ogg", 2.0));
+  for (int sound : {1, 0}) {
+    game->globals.sound = sound;
+    open_screen("rm_master_test", [](Game& g) {
+      g.engine.scene().create<blacksmith>({870, 540}, -1);
+    });
+    blacksmith& master = *scene().first<blacksmith>();
+    master.say("toys_car_enter");
+    std::vector<std::string> tracks;
+    for (int i = 0; i < 600; ++i) {
+      if (tracks.empty() || tracks.back() != master.track()) tracks.push_back(master.track());
+      if (tracks.back() == "idle" && tracks.size() > 1) break;
+      frames(1);
+    }
+    EXPECT_EQ(tracks, (std::vector<std::string>{"start_speak", "speak", "finish_speak", "idle"}))
+        << "sound " << sound;
+    EXPECT_EQ(master.speech, 0u);                   // the murmur has stopped
+    EXPECT_EQ(times_played("toys_car_enter"), 1u);  // once, and only with sound on
+  }
+}
+
 TEST_F(Hall, MusicKeepsGoingFromStageToStageAndRestartsAtHome) {
   enter_menu(0);
   EXPECT_EQ(times_played("snd_msc_menu"), 1u);

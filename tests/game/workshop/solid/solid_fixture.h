@@ -92,6 +92,11 @@ class SolidFixture : public GameFixture {
                                       std::string(png.begin(), png.end())));
   }
   void write_art() {
+    for (const auto& toy : game::solid_toy_parts)
+      for (std::string_view paint : toy.paints)
+        write_picture(std::string(game::paint_pot_folder) + std::string(paint) + ".png",
+                      game::paint_pot_size.w, game::paint_pot_size.h);
+    write_picture(game::next_button_picture, game::next_button_size.w, game::next_button_size.h);
     for (const auto& toy : game::solid_toy_details) {
       for (const auto& d : toy.details) {
         write_picture(d.picture, d.size.w, d.size.h);
