@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -74,14 +75,28 @@ bool write_file_atomically(const fs::path& target, std::string_view content) {
   return true;
 }
 
+fs::path FileStorage::locate_data(std::string_view path) const {
+  fs::path shipped = data_dir_ / fs::path(path);
+  std::error_code ec;
+  if (fs::is_regular_file(shipped, ec)) return shipped;
+  // Only a language's own folder (two letters) can come from a pack.
+  const size_t slash = path.find('/');
+  const bool in_language_folder =
+      slash == 2 && std::isalpha(static_cast<unsigned char>(path[0])) &&
+      std::isalpha(static_cast<unsigned char>(path[1]));
+  if (!in_language_folder) return shipped;
+  fs::path installed = private_dir_ / std::string(installed_packs_folder) / fs::path(path);
+  return fs::is_regular_file(installed, ec) ? installed : shipped;
+}
+
 std::optional<std::vector<std::uint8_t>> FileStorage::read_data(std::string_view path) const {
   if (!is_safe_relative_path(path)) return std::nullopt;
-  return read_file_bytes(data_dir_ / fs::path(path));
+  return read_file_bytes(locate_data(path));
 }
 
 bool FileStorage::data_exists(std::string_view path) const {
   std::error_code ec;
-  return is_safe_relative_path(path) && fs::is_regular_file(data_dir_ / fs::path(path), ec);
+  return is_safe_relative_path(path) && fs::is_regular_file(locate_data(path), ec);
 }
 
 bool FileStorage::exists(std::string_view name) const {

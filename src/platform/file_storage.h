@@ -8,6 +8,10 @@
 
 namespace wk {
 
+// Installed language packs live in the private folder under this name, one folder per language
+// code; data paths inside a language's folder ("de/greetings_3.ogg") fall back to them.
+inline constexpr std::string_view installed_packs_folder = "packs";
+
 class FileStorage final : public Storage {
  public:
   FileStorage(std::filesystem::path data_dir, std::filesystem::path private_dir);
@@ -24,6 +28,9 @@ class FileStorage final : public Storage {
   const std::filesystem::path& private_dir() const { return private_dir_; }
 
  private:
+  // Where a data path is found: the data folder, else an installed pack's folder.
+  std::filesystem::path locate_data(std::string_view path) const;
+
   std::filesystem::path data_dir_;
   std::filesystem::path private_dir_;
 };

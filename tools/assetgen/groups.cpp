@@ -6,13 +6,14 @@
 #include "content/font_assets.h"
 #include "content/frame_assets.h"
 #include "content/hall_assets.h"
+#include "content/solid_assets.h"
 #include "content/sound_assets.h"
 #include "content/voice_assets.h"
 
 namespace wk::assetgen {
 
 std::span<const AssetGroup> asset_groups() {
-  static constexpr std::array<AssetGroup, 6> groups{{
+  static constexpr std::array<AssetGroup, 7> groups{{
       {"engine_test", "the engine test screen: backdrop, ball, target, star, pinwheel, tap, hello",
        engine_test_jobs},
       {"fonts", "Noto fonts for the game's scripts", font_jobs},
@@ -21,6 +22,8 @@ std::span<const AssetGroup> asset_groups() {
       {"frame", "the start screen's splash and the stage curtain", frame_jobs},
       {"hall", "backgrounds, the master and the fairy, the pause window and round buttons",
        hall_jobs},
+      {"solid", "the solid toys' details, outlines and paint parts, pots, props and gift boxes",
+       solid_jobs},
   }};
   return groups;
 }

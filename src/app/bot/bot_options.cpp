@@ -23,7 +23,8 @@ const char* bot_usage() {
          "  --record FILE         save the touches a person plays (sdl backend)\n"
          "  --bench-scene         run the benchmark scene and report frames per second\n"
          "  --quiet               log only warnings and errors\n"
-         "  --until SCREEN        stop after the first frame drawn on SCREEN\n";
+         "  --until SCREEN        stop after the first frame drawn on SCREEN\n"
+         "  --packs DIR           language packs to install (default: beside the data, packs/)\n";
 }
 
 namespace {
@@ -66,6 +67,8 @@ ParseResult parse_bot_options(const std::vector<std::string>& args) {
       return fail(a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument " + a);
     if (a == "--data") {
       o.data_dir = v;
+    } else if (a == "--packs") {
+      o.packs_dir = v;
     } else if (a == "--storage") {
       o.storage_dir = v;
     } else if (a == "--frames") {

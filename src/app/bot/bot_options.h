@@ -32,6 +32,7 @@ struct BotOptions {
   bool bench_scene = false;
   bool quiet = false;        // only warnings and errors on stderr
   std::string until_screen;  // stop after the first frame drawn on this screen
+  std::string packs_dir;     // language packs to install; empty: <data>/../packs
 };
 
 struct ParseResult {

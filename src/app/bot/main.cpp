@@ -20,6 +20,7 @@
 #include "platform/file_storage.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/log.h"
+#include "platform/packs/pack_extensions.h"
 #include "platform/pixels.h"
 #include "platform/touch_script.h"
 #include "runtime/engine.h"
@@ -99,7 +100,11 @@ int run(const BotOptions& o) {
     }
   }
 
+  const fs::path packs_dir = o.packs_dir.empty()
+                                ? (fs::path(o.data_dir) / ".." / "packs").lexically_normal()
+                                : fs::path(o.packs_dir);
   std::unique_ptr<HeadlessPlatform> headless;
+  std::unique_ptr<PackExtensions> headless_packs;
 #ifdef WORKSHOP_HAVE_SDL
   std::unique_ptr<SdlPlatform> sdl;
 #endif
@@ -116,6 +121,7 @@ int run(const BotOptions& o) {
     so.os = o.os;
     so.device_lang = o.device_lang;
     so.offline = o.offline;
+    so.packs_dir = packs_dir;
     sdl = std::make_unique<SdlPlatform>(so);
     if (!sdl->ok()) {
       log(LogLevel::error, "the sdl backend could not start");
@@ -133,6 +139,10 @@ int run(const BotOptions& o) {
     headless->device.network = !o.offline;
     // Android copies the installed data at first launch and says so when it is done.
     if (o.os == OsKind::android) headless->extensions.push_message({{"id", "assets_copy"}});
+    // The language packs are real even here: installed from the pack folder into the storage.
+    headless_packs = std::make_unique<PackExtensions>(
+        headless->extensions, headless->device,
+        PackExtensions::Options{packs_dir, storage_dir.path()});
     base = &headless->platform();
   }
 
@@ -143,8 +153,10 @@ int run(const BotOptions& o) {
   CombinedInput combined(base->input, script);
   Input& input = o.backend == "sdl" ? (person_plays ? base->input : static_cast<Input&>(combined))
                                     : static_cast<Input&>(script);
-  Platform platform{base->renderer,   audio,      input,       base->storage,
-                    base->extensions, base->text, base->device};
+  Extensions& extensions = headless_packs ? static_cast<Extensions&>(*headless_packs)
+                                           : base->extensions;
+  Platform platform{base->renderer, audio,      input,       base->storage,
+                    extensions,     base->text, base->device};
 
   std::unique_ptr<AutoplayPlan> plan;
   if (!o.autoplay.empty()) {

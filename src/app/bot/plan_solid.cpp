@@ -27,8 +27,9 @@ constexpr int drag_frames = 18;
 constexpr int settle_frames = 8;
 constexpr int look_again_frames = 20;
 
-// A point where a child's tap lands on `part` and on nothing nearer: searched on a grid over its
-// box, nearest the middle first.
+}  // namespace
+
+// Searched on a grid over the part's box, nearest the middle first.
 std::optional<Vec2> visible_point(const Scene& scene, const g8_solid_part& part) {
   const std::optional<Rect> box = part.touch_box();
   if (!box) return std::nullopt;
@@ -53,6 +54,25 @@ std::optional<Vec2> visible_point(const Scene& scene, const g8_solid_part& part)
   }
   return best;
 }
+
+int queue_painting(Scene& scene, TouchDriver& driver) {
+  const std::vector<g8_solid_paint*> pots = scene.all<g8_solid_paint>();
+  if (pots.empty()) return 0;
+  int n = 0;
+  // A different paint for each part, from pot to pot.
+  for (auto* part : scene.all<g8_solid_part>()) {
+    if (!part->paintable || !part->mt_enable) continue;
+    const std::optional<Vec2> at = visible_point(scene, *part);
+    if (!at) continue;
+    driver.tap(pots[n++ % pots.size()]->pos);
+    driver.wait(settle_frames);
+    driver.tap(*at);
+    driver.wait(settle_frames);
+  }
+  return n;
+}
+
+namespace {
 
 class SolidPlan final : public AutoplayPlan {
  public:
@@ -115,8 +135,6 @@ class SolidPlan final : public AutoplayPlan {
 
   void paint(Scene& scene, TouchDriver& driver) {
     if (auto* button = scene.first<g8_stuf_btn_next_lvl>(); button && painted_) {
-      log(LogLevel::warning, "DEBUG button ", button->opacity, " ", button->mt_enable, " ",
-          button->pos.x, ",", button->pos.y);
       if (button->mt_enable) {
         driver.tap(button->pos);
         driver.wait(look_again_frames);
@@ -125,21 +143,7 @@ class SolidPlan final : public AutoplayPlan {
       }
       return;
     }
-    const std::vector<g8_solid_paint*> pots = scene.all<g8_solid_paint>();
-    if (pots.empty()) return;
-    int n = 0;
-    for (auto* part : scene.all<g8_solid_part>()) {
-      if (!part->paintable || !part->mt_enable) continue;
-      const std::optional<Vec2> at = visible_point(scene, *part);
-      if (!at) continue;
-      // A different paint for each part, from pot to pot.
-      driver.tap(pots[n++ % pots.size()]->pos);
-      driver.wait(settle_frames);
-      driver.tap(*at);
-      driver.wait(settle_frames);
-    }
-    log(LogLevel::warning, "DEBUG painted ", n);
-    painted_ = true;
+    if (queue_painting(scene, driver) > 0) painted_ = true;
   }
 
   void pack(Scene& scene, TouchDriver& driver) {

@@ -5,10 +5,21 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/bot/autoplay.h"
 
+namespace wk::game {
+class g8_solid_part;
+}
+
 namespace wk::bot {
+
+// Where a child's tap lands on `part` and on no nearer part, if anywhere.
+std::optional<Vec2> visible_point(const Scene& scene, const game::g8_solid_part& part);
+// Queues one round of painting: a pot, then a part, for every paintable part, each part with the
+// next pot's paint. Returns how many parts it will paint.
+int queue_painting(Scene& scene, TouchDriver& driver);
 
 // "solid:N" plays N toys; null for a malformed count.
 std::unique_ptr<AutoplayPlan> make_solid_plan(int toys);

@@ -29,37 +29,41 @@ struct LanguageVoiceAndFont {
   std::string_view font_file;       // plain texts
   std::string_view bold_font_file;  // the same family's bold, for titles and buttons
   int font_face;                    // face within a collection (.ttc); 0 for a single font
+  // For characters the script's font lacks, from noto_core_folder: Noto Sans Hebrew has no "?",
+  // so the exit question needs it. Empty where the font covers every text of its language.
+  std::string_view fallback_font_file;
 };
 
 // Chinese is Mandarin ("cmn", which reads Simplified characters). Portuguese texts are written
 // the Brazilian way, so the Brazilian voice speaks them. Japanese lines are written in kana
 // because espeak-ng reads kanji aloud as their English description.
 inline constexpr std::array<LanguageVoiceAndFont, interface_language_count> language_voices{{
-    {"ru", "ru", 115, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0},
-    {"en", "en-gb", 125, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0},
-    {"ar", "ar", 115, noto_core_folder, "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf",
-     0},
-    {"de", "de", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0},
-    {"es", "es", 125, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0},
-    {"fa", "fa", 115, noto_core_folder, "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf",
-     0},
-    {"fr", "fr-fr", 125, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0},
-    {"he", "he", 115, noto_core_folder, "NotoSansHebrew-Regular.ttf", "NotoSansHebrew-Bold.ttf",
-     0},
+    {"ru", "ru", 115, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"en", "en-gb", 125, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"ar", "ar", 115, noto_core_folder, "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf", 0,
+     "NotoSans-Regular.ttf"},
+    {"de", "de", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"es", "es", 125, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"fa", "fa", 115, noto_core_folder, "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf", 0,
+     "NotoSans-Regular.ttf"},
+    {"fr", "fr-fr", 125, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"he", "he", 115, noto_core_folder, "NotoSansHebrew-Regular.ttf", "NotoSansHebrew-Bold.ttf", 0,
+     "NotoSans-Regular.ttf"},
     {"hi", "hi", 115, noto_core_folder, "NotoSansDevanagari-Regular.ttf",
-     "NotoSansDevanagari-Bold.ttf", 0},
-    {"id", "id", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0},
-    {"it", "it", 125, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0},
-    {"ja", "ja", 120, noto_cjk_folder, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 0},
-    {"ko", "ko", 115, noto_cjk_folder, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 1},
-    {"pl", "pl", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0},
-    {"pt", "pt-br", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0},
-    {"ro", "ro", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0},
-    {"th", "th", 115, noto_core_folder, "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", 0},
-    {"tr", "tr", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0},
-    {"uk", "uk", 115, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0},
-    {"vi", "vi", 115, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0},
-    {"zh", "cmn", 115, noto_cjk_folder, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 2},
+     "NotoSansDevanagari-Bold.ttf", 0, "NotoSans-Regular.ttf"},
+    {"id", "id", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"it", "it", 125, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"ja", "ja", 120, noto_cjk_folder, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 0, ""},
+    {"ko", "ko", 115, noto_cjk_folder, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 1, ""},
+    {"pl", "pl", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"pt", "pt-br", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"ro", "ro", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"th", "th", 115, noto_core_folder, "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", 0,
+     "NotoSans-Regular.ttf"},
+    {"tr", "tr", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"uk", "uk", 115, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"vi", "vi", 115, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"zh", "cmn", 115, noto_cjk_folder, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 2, ""},
 }};
 
 // The row of `code`; nothing for a language the game does not have.

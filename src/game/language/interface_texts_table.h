@@ -55,7 +55,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "تلاش دوباره",              // fa
          "Réessayer",                // fr
          "נסו שוב",                  // he
-         "फिर से कोशिश करें",        // hi
+         "फिर से कोशिश करें",           // hi
          "Coba lagi",                // id
          "Riprova",                  // it
          "もう一度ためす",           // ja
@@ -63,7 +63,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "Spróbuj ponownie",         // pl
          "Tentar de novo",           // pt
          "Reîncearcă",               // ro
-         "ลองอีกครั้ง",              // th
+         "ลองอีกครั้ง",                 // th
          "Tekrar dene",              // tr
          "Спробувати ще раз",        // uk
          "Thử lại",                  // vi
@@ -83,7 +83,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "بازی به زبان انگلیسی",       // fa
          "Jouer en anglais",           // fr
          "לשחק באנגלית",               // he
-         "अंग्रेज़ी में खेलें",           // hi
+         "अंग्रेज़ी में खेलें",                 // hi
          "Main dalam bahasa Inggris",  // id
          "Gioca in inglese",           // it
          "英語であそぶ",               // ja
@@ -91,7 +91,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "Graj po angielsku",          // pl
          "Jogar em inglês",            // pt
          "Joacă în engleză",           // ro
-         "เล่นเป็นภาษาอังกฤษ",         // th
+         "เล่นเป็นภาษาอังกฤษ",            // th
          "İngilizce oyna",             // tr
          "Грати англійською",          // uk
          "Chơi bằng tiếng Anh",        // vi
@@ -111,15 +111,15 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "دانلود زبان دیگر",              // fa
          "Télécharger une autre langue",  // fr
          "להוריד שפה אחרת",               // he
-         "दूसरी भाषा डाउनलोड करें",         // hi
+         "दूसरी भाषा डाउनलोड करें",          // hi
          "Unduh bahasa lain",             // id
          "Scarica un’altra lingua",       // it
-         "ほかの言語を ダウンロード",      // ja
+         "ほかの言語を ダウンロード",     // ja
          "다른 언어 다운로드",            // ko
          "Pobierz inny język",            // pl
          "Baixar outro idioma",           // pt
          "Descarcă altă limbă",           // ro
-         "ดาวน์โหลดภาษาอื่น",             // th
+         "ดาวน์โหลดภาษาอื่น",                // th
          "Başka bir dil indir",           // tr
          "Завантажити іншу мову",         // uk
          "Tải ngôn ngữ khác",             // vi
@@ -131,27 +131,27 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
      800,
      0,
      {
-         "Нет подключения к интернету",        // ru
-         "No internet connection",             // en
-         "لا يوجد اتصال بالإنترنت",            // ar
-         "Keine Internetverbindung",           // de
-         "Sin conexión a internet",            // es
-         "اتصال به اینترنت برقرار نیست",       // fa
-         "Pas de connexion Internet",          // fr
-         "אין חיבור לאינטרנט",                 // he
-         "इंटरनेट कनेक्शन नहीं है",               // hi
-         "Tidak ada koneksi internet",         // id
-         "Nessuna connessione a Internet",     // it
-         "インターネットに接続されていません", // ja
-         "인터넷에 연결되어 있지 않습니다",    // ko
-         "Brak połączenia z internetem",       // pl
-         "Sem conexão com a internet",         // pt
-         "Nu există conexiune la internet",    // ro
-         "ไม่มีการเชื่อมต่ออินเทอร์เน็ต",         // th
-         "İnternet bağlantısı yok",            // tr
-         "Немає з’єднання з інтернетом",       // uk
-         "Không có kết nối Internet",          // vi
-         "没有网络连接",                       // zh
+         "Нет подключения к интернету",         // ru
+         "No internet connection",              // en
+         "لا يوجد اتصال بالإنترنت",             // ar
+         "Keine Internetverbindung",            // de
+         "Sin conexión a internet",             // es
+         "اتصال به اینترنت برقرار نیست",        // fa
+         "Pas de connexion Internet",           // fr
+         "אין חיבור לאינטרנט",                  // he
+         "इंटरनेट कनेक्शन नहीं है",                   // hi
+         "Tidak ada koneksi internet",          // id
+         "Nessuna connessione a Internet",      // it
+         "インターネットに接続されていません",  // ja
+         "인터넷에 연결되어 있지 않습니다",     // ko
+         "Brak połączenia z internetem",        // pl
+         "Sem conexão com a internet",          // pt
+         "Nu există conexiune la internet",     // ro
+         "ไม่มีการเชื่อมต่ออินเทอร์เน็ต",               // th
+         "İnternet bağlantısı yok",             // tr
+         "Немає з’єднання з інтернетом",        // uk
+         "Không có kết nối Internet",           // vi
+         "没有网络连接",                        // zh
      }},
     {"ok",
      36,
@@ -161,13 +161,13 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
      {
          "Ок",       // ru
          "OK",       // en
-         "حسنًا",    // ar
+         "حسنًا",     // ar
          "OK",       // de
          "Aceptar",  // es
          "باشه",     // fa
          "OK",       // fr
          "אישור",    // he
-         "ठीक है",   // hi
+         "ठीक है",    // hi
          "Oke",      // id
          "OK",       // it
          "OK",       // ja
@@ -187,27 +187,27 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
      500,
      0,
      {
-         "Ты точно хочешь выйти?",                     // ru
-         "Are you sure you want to quit?",             // en
-         "هل أنت متأكد أنك تريد الخروج؟",              // ar
-         "Bist du sicher, dass du aufhören willst?",   // de
-         "¿Seguro que quieres salir?",                 // es
-         "آیا مطمئنید که می‌خواهید خارج شوید؟",        // fa
-         "Tu veux vraiment quitter ?",                 // fr (narrow no-break space before "?")
-         "בטוחים שרוצים לצאת?",                        // he
-         "क्या आप सच में बाहर निकलना चाहते हैं?",           // hi
-         "Apakah kamu yakin ingin keluar?",            // id
-         "Vuoi davvero uscire?",                       // it
-         "本当にやめますか？",                         // ja
-         "정말 나가시겠어요?",                         // ko
-         "Na pewno chcesz wyjść?",                     // pl
-         "Tem certeza de que quer sair?",              // pt
-         "Sigur vrei să ieși?",                        // ro
-         "แน่ใจหรือไม่ว่า ต้องการออกจากเกม",           // th
-         "Çıkmak istediğinden emin misin?",            // tr
-         "Ти справді хочеш вийти?",                    // uk
-         "Bạn có chắc muốn thoát không?",              // vi
-         "确定要退出吗？",                             // zh
+         "Ты точно хочешь выйти?",                                              // ru
+         "Are you sure you want to quit?",                                      // en
+         "هل أنت متأكد أنك تريد الخروج؟",                                       // ar
+         "Bist du sicher, dass du aufhören willst?",                            // de
+         "¿Seguro que quieres salir?",                                          // es
+         "آیا مطمئنید که می‌خواهید خارج شوید؟",  // fa
+         "Tu veux vraiment quitter ?",       // fr (narrow no-break space before "?")
+         "בטוחים שרוצים לצאת?",              // he
+         "क्या आप सच में बाहर निकलना चाहते हैं?",  // hi
+         "Apakah kamu yakin ingin keluar?",  // id
+         "Vuoi davvero uscire?",             // it
+         "本当にやめますか？",               // ja
+         "정말 나가시겠어요?",               // ko
+         "Na pewno chcesz wyjść?",           // pl
+         "Tem certeza de que quer sair?",    // pt
+         "Sigur vrei să ieși?",              // ro
+         "แน่ใจหรือไม่ว่า ต้องการออกจากเกม",      // th
+         "Çıkmak istediğinden emin misin?",  // tr
+         "Ти справді хочеш вийти?",          // uk
+         "Bạn có chắc muốn thoát không?",    // vi
+         "确定要退出吗？",                   // zh
      }},
     {"music",
      36,
@@ -215,27 +215,27 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
      130,
      55,
      {
-         "Музыка",   // ru
-         "Music",    // en
-         "الموسيقى", // ar
-         "Musik",    // de
-         "Música",   // es
-         "موسیقی",   // fa
-         "Musique",  // fr
-         "מוזיקה",   // he
-         "संगीत",    // hi
-         "Musik",    // id
-         "Musica",   // it
-         "音楽",     // ja
-         "음악",     // ko
-         "Muzyka",   // pl
-         "Música",   // pt
-         "Muzică",   // ro
-         "เพลง",     // th
-         "Müzik",    // tr
-         "Музика",   // uk
-         "Nhạc",     // vi
-         "音乐",     // zh
+         "Музыка",    // ru
+         "Music",     // en
+         "الموسيقى",  // ar
+         "Musik",     // de
+         "Música",    // es
+         "موسیقی",    // fa
+         "Musique",   // fr
+         "מוזיקה",    // he
+         "संगीत",      // hi
+         "Musik",     // id
+         "Musica",    // it
+         "音楽",      // ja
+         "음악",      // ko
+         "Muzyka",    // pl
+         "Música",    // pt
+         "Muzică",    // ro
+         "เพลง",      // th
+         "Müzik",     // tr
+         "Музика",    // uk
+         "Nhạc",      // vi
+         "音乐",      // zh
      }},
     {"sound",
      36,
@@ -259,7 +259,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "Dźwięk",    // pl
          "Som",       // pt
          "Sunet",     // ro
-         "เสียง",     // th
+         "เสียง",      // th
          "Ses",       // tr
          "Звук",      // uk
          "Âm thanh",  // vi
@@ -271,27 +271,27 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
      140,
      40,
      {
-         "Другие игры",     // ru
-         "Other games",     // en
-         "ألعاب أخرى",      // ar
-         "Mehr Spiele",  // de
-         "Otros juegos",    // es
-         "بازی‌های دیگر",   // fa
-         "Autres jeux",     // fr
-         "עוד משחקים",   // he
-         "और गेम",          // hi
-         "Game lain",    // id
-         "Altri giochi",    // it
-         "ほかのゲーム",    // ja
-         "다른 게임",       // ko
-         "Inne gry",        // pl
-         "Outros jogos",    // pt
-         "Alte jocuri",     // ro
-         "เกมอื่นๆ",        // th
-         "Diğer oyunlar",   // tr
-         "Інші ігри",       // uk
-         "Trò chơi khác",   // vi
-         "更多游戏",        // zh
+         "Другие игры",                 // ru
+         "Other games",                 // en
+         "ألعاب أخرى",                  // ar
+         "Mehr Spiele",                 // de
+         "Otros juegos",                // es
+         "بازی‌های دیگر",  // fa
+         "Autres jeux",                 // fr
+         "עוד משחקים",                  // he
+         "और गेम",                       // hi
+         "Game lain",                   // id
+         "Altri giochi",                // it
+         "ほかのゲーム",                // ja
+         "다른 게임",                   // ko
+         "Inne gry",                    // pl
+         "Outros jogos",                // pt
+         "Alte jocuri",                 // ro
+         "เกมอื่นๆ",                      // th
+         "Diğer oyunlar",               // tr
+         "Інші ігри",                   // uk
+         "Trò chơi khác",               // vi
+         "更多游戏",                    // zh
      }},
     {"settings",
      36,
@@ -307,7 +307,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "تنظیمات",        // fa
          "Paramètres",     // fr
          "הגדרות",         // he
-         "सेटिंग्स",        // hi
+         "सेटिंग्स",          // hi
          "Pengaturan",     // id
          "Impostazioni",   // it
          "設定",           // ja
@@ -315,7 +315,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "Ustawienia",     // pl
          "Configurações",  // pt
          "Setări",         // ro
-         "การตั้งค่า",      // th
+         "การตั้งค่า",        // th
          "Ayarlar",        // tr
          "Налаштування",   // uk
          "Cài đặt",        // vi
@@ -335,7 +335,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "سیاست حفظ حریم خصوصی",           // fa
          "Politique de confidentialité",   // fr
          "מדיניות פרטיות",                 // he
-         "गोपनीयता नीति",                   // hi
+         "गोपनीयता नीति",                  // hi
          "Kebijakan privasi",              // id
          "Informativa sulla privacy",      // it
          "プライバシーポリシー",           // ja
@@ -343,7 +343,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "Polityka prywatności",           // pl
          "Política de privacidade",        // pt
          "Politica de confidențialitate",  // ro
-         "นโยบายความเป็นส่วนตัว",           // th
+         "นโยบายความเป็นส่วนตัว",             // th
          "Gizlilik politikası",            // tr
          "Політика конфіденційності",      // uk
          "Chính sách bảo mật",             // vi
@@ -355,27 +355,27 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
      350,
      0,
      {
-         "Условия использования",    // ru
-         "Terms of use",             // en
-         "شروط الاستخدام",           // ar
-         "Nutzungsbedingungen",      // de
-         "Términos de uso",          // es
-         "شرایط استفاده",            // fa
-         "Conditions d’utilisation", // fr
-         "תנאי שימוש",               // he
-         "उपयोग की शर्तें",            // hi
-         "Ketentuan penggunaan",     // id
-         "Termini di utilizzo",      // it
-         "利用規約",                 // ja
-         "이용약관",                 // ko
-         "Warunki korzystania",      // pl
-         "Termos de uso",            // pt
-         "Termeni de utilizare",     // ro
-         "ข้อกำหนดการใช้งาน",         // th
-         "Kullanım koşulları",       // tr
-         "Умови використання",       // uk
-         "Điều khoản sử dụng",       // vi
-         "使用条款",                 // zh
+         "Условия использования",     // ru
+         "Terms of use",              // en
+         "شروط الاستخدام",            // ar
+         "Nutzungsbedingungen",       // de
+         "Términos de uso",           // es
+         "شرایط استفاده",             // fa
+         "Conditions d’utilisation",  // fr
+         "תנאי שימוש",                // he
+         "उपयोग की शर्तें",              // hi
+         "Ketentuan penggunaan",      // id
+         "Termini di utilizzo",       // it
+         "利用規約",                  // ja
+         "이용약관",                  // ko
+         "Warunki korzystania",       // pl
+         "Termos de uso",             // pt
+         "Termeni de utilizare",      // ro
+         "ข้อกำหนดการใช้งาน",           // th
+         "Kullanım koşulları",        // tr
+         "Умови використання",        // uk
+         "Điều khoản sử dụng",        // vi
+         "使用条款",                  // zh
      }},
 }};
 
@@ -383,27 +383,27 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
 // platform message, not a picture, so it sits apart from the rendered rows above; it follows the
 // language the dialog was rendered in.
 inline constexpr std::array<std::string_view, interface_language_count> check_connection_toast{
-    "Проверь подключение к интернету",     // ru
-    "Check your network connection",       // en
-    "تحقق من اتصالك بالشبكة",              // ar
-    "Prüfe deine Internetverbindung",      // de
-    "Comprueba tu conexión a internet",    // es
-    "اتصال اینترنت خود را بررسی کنید",     // fa
-    "Vérifie ta connexion Internet",       // fr
-    "בדקו את החיבור לרשת",                 // he
-    "अपना नेटवर्क कनेक्शन जाँचें",           // hi
-    "Periksa koneksi internetmu",          // id
-    "Controlla la connessione di rete",    // it
-    "ネットワーク接続を確認してください",  // ja
-    "네트워크 연결을 확인해 주세요",       // ko
-    "Sprawdź połączenie z internetem",     // pl
+    "Проверь подключение к интернету",       // ru
+    "Check your network connection",         // en
+    "تحقق من اتصالك بالشبكة",                // ar
+    "Prüfe deine Internetverbindung",        // de
+    "Comprueba tu conexión a internet",      // es
+    "اتصال اینترنت خود را بررسی کنید",       // fa
+    "Vérifie ta connexion Internet",         // fr
+    "בדקו את החיבור לרשת",                   // he
+    "अपना नेटवर्क कनेक्शन जाँचें",                  // hi
+    "Periksa koneksi internetmu",            // id
+    "Controlla la connessione di rete",      // it
+    "ネットワーク接続を確認してください",    // ja
+    "네트워크 연결을 확인해 주세요",         // ko
+    "Sprawdź połączenie z internetem",       // pl
     "Verifique sua conexão com a internet",  // pt
-    "Verifică conexiunea la internet",     // ro
-    "โปรดตรวจสอบการเชื่อมต่อเครือข่าย",      // th
-    "İnternet bağlantını kontrol et",      // tr
-    "Перевір з’єднання з інтернетом",      // uk
-    "Hãy kiểm tra kết nối mạng",           // vi
-    "请检查网络连接",                      // zh
+    "Verifică conexiunea la internet",       // ro
+    "โปรดตรวจสอบการเชื่อมต่อเครือข่าย",           // th
+    "İnternet bağlantını kontrol et",        // tr
+    "Перевір з’єднання з інтернетом",        // uk
+    "Hãy kiểm tra kết nối mạng",             // vi
+    "请检查网络连接",                        // zh
 };
 
 // The text of `key` in the language `code` (English for an unknown code); empty for an unknown

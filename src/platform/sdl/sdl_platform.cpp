@@ -14,6 +14,10 @@ namespace {
 SdlWindowOptions window_options(const SdlOptions& o) {
   return {o.width, o.height, o.vsync, o.resizable, o.hidden, o.title};
 }
+
+std::filesystem::path packs_dir(const SdlOptions& o) {
+  return o.packs_dir.empty() ? (o.data_dir / ".." / "packs").lexically_normal() : o.packs_dir;
+}
 }  // namespace
 
 std::filesystem::path default_private_dir() {
@@ -37,6 +41,7 @@ SdlPlatform::SdlPlatform(const SdlOptions& options)
       text(storage),
       input(window, options.record_file),
       device(window, renderer, text, {options.os, options.device_lang, options.offline}),
+      extensions(unserved, device, {packs_dir(options), storage.private_dir()}),
       platform_{renderer, audio, input, storage, extensions, text, device} {
   renderer.set_before_present([this] { device.draw_toast(); });
 }

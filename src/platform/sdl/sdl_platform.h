@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/file_storage.h"
+#include "platform/packs/pack_extensions.h"
 #include "platform/platform.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_audio.h"
@@ -30,6 +31,7 @@ struct SdlOptions {
   OsKind os = OsKind::desktop;
   std::string device_lang;  // empty = system locale
   bool offline = false;
+  std::filesystem::path packs_dir;  // language packs to install; empty = <data_dir>/../packs
   SdlAudioOptions audio;  // which audio driver; silent for tests that must not make noise
 };
 
@@ -56,7 +58,8 @@ class SdlPlatform {
   SdlText text;
   SdlInput input;
   SdlDevice device;
-  UnservedExtensions extensions;
+  UnservedExtensions unserved;   // services the desktop does not have
+  PackExtensions extensions;     // the language packs, in front of them
 
  private:
   Platform platform_;

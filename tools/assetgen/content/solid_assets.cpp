@@ -8,9 +8,11 @@
 #include "content/solid_props.h"
 #include "content/solid_toys.h"
 #include "game/workshop/packaging/pack_table.h"
+#include "game/workshop/solid/palette_table.h"
 #include "game/workshop/solid/solid_details_table.h"
 #include "game/workshop/solid/solid_parts_table.h"
 #include "game/workshop/solid/solid_toy_table.h"
+#include "house_style.h"
 #include "picture_files.h"
 #include "skeleton_files.h"
 

@@ -12,20 +12,20 @@ namespace wk::game {
 
 void g8_pack_package::show(int box_design) {
   design = box_design;
-  const GiftBoxSpec& spec = gift_boxes[design];
-  name = std::string(spec.name);
-  spot = {pack_table_spot_x, spec.table_y};
+  const GiftBoxSpec& info = gift_boxes[design];
+  name = std::string(info.name);
+  spot = {pack_table_spot_x, info.table_y};
   tray = pos;
   tray_depth = depth;
   scale = {box_tray_scale, box_tray_scale};
   mt_enable = false;
-  Sprite sprite = game().sprites.loadSprite(spec.front, "spr_box_" + name + "_front");
+  Sprite sprite = game().sprites.loadSprite(info.front, "spr_box_" + name + "_front");
   skeleton = std::make_unique<SkeletonInstance>(sprite.skeleton);
   play(box_idle_tray, true);
   auto& b = scene().create<g8_pack_package_back>(pos, box_back_depth);
   b.front = handle_of(*this);
   b.scale = scale;
-  b.show(spec.back, "spr_box_" + name + "_back");
+  b.show(info.back, "spr_box_" + name + "_back");
   back = handle_of(b);
 }
 

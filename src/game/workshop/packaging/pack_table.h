@@ -20,8 +20,8 @@ struct GiftBoxSpec {
 };
 
 inline constexpr std::array<GiftBoxSpec, 7> gift_boxes{{
-    {"blue", "games/rm_8/package/box_blue_front.json", "games/rm_8/package/box_blue_back.json",
-     310, "snd_box_open_2", 1.2f, "sky-blue box with a white ribbon"},
+    {"blue", "games/rm_8/package/box_blue_front.json", "games/rm_8/package/box_blue_back.json", 310,
+     "snd_box_open_2", 1.2f, "sky-blue box with a white ribbon"},
     {"green", "games/rm_8/package/box_green_front.json", "games/rm_8/package/box_green_back.json",
      304, "snd_box_open_2", 1.2f, "leaf-green box with white dots and a yellow ribbon"},
     // The design's own spelling: its files are named so.

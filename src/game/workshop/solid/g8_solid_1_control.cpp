@@ -55,18 +55,18 @@ void g8_solid_1_control::offer_next_group() {
     if (details[k].group == step) group.push_back(k);
   const int n = static_cast<int>(group.size());
   for (int i = 0; i < n; ++i) {
-    const SolidDetailSpec& spec = details[group[i]];
+    const SolidDetailSpec& info = details[group[i]];
     const Vec2 at{globals().view_x + detail_tray_x, tray_y(n, i)};
-    const bool big = spec.size.w * detail_placed_scale >= tray_big_width ||
-                     spec.size.h * detail_placed_scale >= tray_big_height;
+    const bool big = info.size.w * detail_placed_scale >= tray_big_width ||
+                     info.size.h * detail_placed_scale >= tray_big_height;
     auto& detail = scene().create<g8_solid_toy_detail>(at, detail_tray_depth);
     detail.offer(toy, group[i], big ? tray_small_scale : detail_placed_scale);
 
-    auto& outline = scene().create<g8_solid_toy_outline>(spec.target, spec.depth);
-    outline.show(spec.name, spec.outline);
-    if (const WheelFamily* family = wheel_family_of(spec.name)) {
+    auto& outline = scene().create<g8_solid_toy_outline>(info.target, info.depth);
+    outline.show(info.name, info.outline);
+    if (const WheelFamily* family = wheel_family_of(info.name)) {
       for (const WheelSpot& spot : family->spots) {
-        if (spot.at == spec.target) {
+        if (spot.at == info.target) {
           outline.add_partner(family->spots[spot.partner].at, wheel_partner_outline_depth);
           break;
         }
@@ -180,8 +180,7 @@ void g8_solid_1_control::place_special(g8_solid_toy_detail& detail, int wheel_sp
     const WheelSpot& spot = family->spots[wheel_spot];
     const WheelSpot& partner = family->spots[spot.partner];
     auto& copy = s.create<g8_solid_toy_detail>(partner.at, spot.copy_depth);
-    copy.stand_placed(detail.name + std::string(wheel_copy_suffix),
-                      details[detail.index].picture);
+    copy.stand_placed(detail.name + std::string(wheel_copy_suffix), details[detail.index].picture);
     remove_outline_at(partner.at, true);
   }
 }
@@ -192,8 +191,7 @@ void g8_solid_1_control::on_timer(int timer) {
   if (fairy && !fairy->shown()) {
     for (auto* d : scene().all<g8_solid_toy_detail>()) {
       if (!d->mt_enable || d->placed || d->index < 0) continue;
-      call_fairy_help(game(), details[d->index].hint, d->pos.x, d->pos.y, d->target.x,
-                      d->target.y);
+      call_fairy_help(game(), details[d->index].hint, d->pos.x, d->pos.y, d->target.x, d->target.y);
       break;
     }
   }

@@ -51,8 +51,8 @@ void g8_solid_2_control::build_stage() {
     s.create<g8_solid_paint>(at, pot_depth).show(i, parts.paints[i]);
   }
   for (int k = 0; k < static_cast<int>(parts.parts.size()); ++k) {
-    const SolidPartSpec& spec = parts.parts[k];
-    s.create<g8_solid_part>(spec.at, spec.depth).show(toy, k);
+    const SolidPartSpec& info = parts.parts[k];
+    s.create<g8_solid_part>(info.at, info.depth).show(toy, k);
   }
   s.create<fairy_helper>(fairy_stage_position, paint_fairy_depth);
   set_timer(stage_hint_timer, paint_first_hint_frames);
@@ -157,9 +157,9 @@ void g8_solid_2_control::on_operation(int operation) {
 void g8_solid_2_control::on_draw() {
   if (!board_) return;
   const Globals& g = globals();
-  draw_picture(engine().platform().renderer, *board_,
-               {{g.view_x + paint_board_x, paint_board_y}, {1, 1}, 0, k_white, 1, depth,
-                BlendMode::normal});
+  draw_picture(
+      engine().platform().renderer, *board_,
+      {{g.view_x + paint_board_x, paint_board_y}, {1, 1}, 0, k_white, 1, depth, BlendMode::normal});
 }
 
 }  // namespace wk::game

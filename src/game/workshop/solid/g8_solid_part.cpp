@@ -7,11 +7,11 @@
 namespace wk::game {
 
 void g8_solid_part::show(int toy_number, int part_index) {
-  const SolidPartSpec& spec = solid_toy_parts[toy_number].parts[part_index];
-  name = std::string(spec.name);
+  const SolidPartSpec& info = solid_toy_parts[toy_number].parts[part_index];
+  name = std::string(info.name);
   index = part_index;
-  paintable = spec.paintable;
-  picture = workshop_picture(game(), spec.picture);
+  paintable = info.paintable;
+  picture = workshop_picture(game(), info.picture);
   scale = {part_scale, part_scale};
   mt_prec = true;
   mt_enable = paintable;

@@ -23,14 +23,14 @@ void g8_solid_toy_detail::set_picture(std::string_view path) {
 }
 
 void g8_solid_toy_detail::offer(int toy_number, int detail_index, float tray_scale) {
-  const SolidDetailSpec& spec = solid_toy_details[toy_number].details[detail_index];
+  const SolidDetailSpec& info = solid_toy_details[toy_number].details[detail_index];
   toy = toy_number;
   index = detail_index;
-  name = std::string(spec.name);
-  set_picture(spec.picture);
+  name = std::string(info.name);
+  set_picture(info.picture);
   tray = pos;
-  target = spec.target;
-  target_depth = spec.depth;
+  target = info.target;
+  target_depth = info.depth;
   start_scale = image_scale = tray_scale;
   scale = {image_scale, image_scale};
   opacity = 0;
@@ -66,8 +66,7 @@ void g8_solid_toy_detail::on_press() {
   for (auto* other : scene().all<g8_solid_toy_detail>())
     if (other != this) other->mt_enable = false;
   hide_fairy_help(game());
-  if (auto* control = scene().first<g8_solid_1_control>())
-    control->stop_timer(stage_hint_timer);
+  if (auto* control = scene().first<g8_solid_1_control>()) control->stop_timer(stage_hint_timer);
   depth = detail_held_depth;
 }
 

@@ -18,8 +18,8 @@ struct PictureSize {
 
 inline constexpr int solid_toy_count = 4;
 // The position in this list is the toy number (`solid_toy_type`).
-inline constexpr std::array<std::string_view, solid_toy_count> solid_toy_names{
-    "robot", "ballerina", "car", "train"};
+inline constexpr std::array<std::string_view, solid_toy_count> solid_toy_names{"robot", "ballerina",
+                                                                               "car", "train"};
 inline constexpr int solid_robot = 0;
 inline constexpr int solid_ballerina = 1;
 inline constexpr int solid_car = 2;
@@ -40,19 +40,39 @@ struct SolidToyLook {
 };
 
 inline constexpr std::array<SolidToyLook, solid_toy_count> solid_toys{{
-    {"games/rm_8/solid_toys/ready_toys/toy_0.png", {420, 400}, {460, 270}, 0.6f,
-     "toys_robot_enter", {632, 338}, {260, 300},
+    {"games/rm_8/solid_toys/ready_toys/toy_0.png",
+     {420, 400},
+     {460, 270},
+     0.6f,
+     "toys_robot_enter",
+     {632, 338},
+     {260, 300},
      "a friendly wooden robot: square head with round eyes and an antenna, box body with "
      "buttons, two arms, short legs"},
-    {"games/rm_8/solid_toys/ready_toys/toy_1.png", {420, 400}, {480, 275}, 0.6f,
-     "toys_ballerina_enter", {610, 346}, {250, 320},
+    {"games/rm_8/solid_toys/ready_toys/toy_1.png",
+     {420, 400},
+     {480, 275},
+     0.6f,
+     "toys_ballerina_enter",
+     {610, 346},
+     {250, 320},
      "a wooden ballerina doll on a round stand: bell-shaped tutu, bodice, head with a bun, one "
      "arm raised high"},
-    {"games/rm_8/solid_toys/ready_toys/toy_2.png", {420, 400}, {460, 340}, 0.6f,
-     "toys_car_enter", {612, 360}, {340, 200},
+    {"games/rm_8/solid_toys/ready_toys/toy_2.png",
+     {420, 400},
+     {460, 340},
+     0.6f,
+     "toys_car_enter",
+     {612, 360},
+     {340, 200},
      "a chunky wooden car seen from the front left: body, cabin with windows, four round wheels"},
-    {"games/rm_8/solid_toys/ready_toys/toy_3.png", {420, 400}, {460, 320}, 0.5f,
-     "game_8_mg1_train", {630, 340}, {300, 300},
+    {"games/rm_8/solid_toys/ready_toys/toy_3.png",
+     {420, 400},
+     {460, 320},
+     0.5f,
+     "game_8_mg1_train",
+     {630, 340},
+     {300, 300},
      "a wooden steam engine facing right: long chassis, boiler with chimney, cabin with a roof at "
      "the back, small front wheels and one big driving wheel"},
 }};

@@ -78,14 +78,14 @@ struct ShareCase {
 
 TEST_F(Painting, EnoughOfTheCountedPartsBringTheButton) {
   const ShareCase cases[] = {
-      {solid_robot, {2, 3, 5}, false},                  // 3 of 5
-      {solid_robot, {2, 3, 5, 7}, true},                // 4 of 5
-      {solid_car, {10}, false},                         // the wheels only: 1 of 2
-      {solid_car, {10, 6}, true},                       // 2 of 2
-      {solid_ballerina, {4, 1, 3}, false},              // 0 and 4 together, 4 of 6
-      {solid_ballerina, {4, 1, 3, 8}, true},            // 5 of 6
-      {solid_train, {0, 1, 2, 3, 5}, false},            // 5 of 7
-      {solid_train, {0, 1, 2, 3, 5, 6}, true},          // 6 of 7
+      {solid_robot, {2, 3, 5}, false},          // 3 of 5
+      {solid_robot, {2, 3, 5, 7}, true},        // 4 of 5
+      {solid_car, {10}, false},                 // the wheels only: 1 of 2
+      {solid_car, {10, 6}, true},               // 2 of 2
+      {solid_ballerina, {4, 1, 3}, false},      // 0 and 4 together, 4 of 6
+      {solid_ballerina, {4, 1, 3, 8}, true},    // 5 of 6
+      {solid_train, {0, 1, 2, 3, 5}, false},    // 5 of 7
+      {solid_train, {0, 1, 2, 3, 5, 6}, true},  // 6 of 7
   };
   for (const ShareCase& c : cases) {
     open_stage("rm_8_solid_2", c.toy);

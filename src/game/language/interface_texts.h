@@ -1,0 +1,49 @@
+// The interface text pictures: every written word of the interface, looked up in the current
+// language and rendered once into a picture, which dialogs and the parents' area draw tinted.
+// They are rendered again, and the old pictures released, whenever the language changes.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "game/game_object.h"
+#include "game/language/interface_texts_table.h"
+#include "platform/text_raster.h"
+#include "runtime/picture.h"
+
+namespace wk::game {
+
+class Game;
+
+// The game-wide table of text pictures, one per key, kept by an object that lives for the whole
+// run so that the pictures outlast every screen change (they never join the release queue).
+class interface_text_store : public GameObject {
+ public:
+  void on_destroy() override;
+  void release_all();
+
+  std::map<std::string, PictureRef, std::less<>> pictures;
+  std::string language;  // the code the pictures were rendered for
+};
+
+// The text of `key` in the language `current_mod` (English for a code without texts of its own).
+// Empty, with a log line, for a key the table does not have.
+std::string_view get_loc_text(const Game& game, std::string_view key);
+
+// Releases every text picture and renders every key again in `current_mod`, each picture with its
+// origin in its centre.
+void render_interface_texts(Game& game);
+
+// The picture of `key` as last rendered; null before the first rendering or for an unknown key.
+PictureRef interface_text_picture(const Game& game, std::string_view key);
+
+// How a row is rendered in a language: its font (the language's Noto family, bold for plain
+// texts, regular for links), size, wrapping width or box, and direction. White, so that tints
+// show as they are.
+TextStyle interface_text_style(const InterfaceText& row, std::string_view code);
+
+inline constexpr int interface_style_plain = 6;
+inline constexpr int interface_style_link = 22;
+
+}  // namespace wk::game
