@@ -2,10 +2,13 @@
 #include <array>
 
 #include "asset_group.h"
+#include "content/dialog_pictures.h"
 #include "content/engine_test_assets.h"
 #include "content/font_assets.h"
 #include "content/frame_assets.h"
 #include "content/hall_assets.h"
+#include "content/language_packs.h"
+#include "content/language_pictures.h"
 #include "content/solid_assets.h"
 #include "content/sound_assets.h"
 #include "content/voice_assets.h"
@@ -13,7 +16,7 @@
 namespace wk::assetgen {
 
 std::span<const AssetGroup> asset_groups() {
-  static constexpr std::array<AssetGroup, 7> groups{{
+  static constexpr std::array<AssetGroup, 10> groups{{
       {"engine_test", "the engine test screen: backdrop, ball, target, star, pinwheel, tap, hello",
        engine_test_jobs},
       {"fonts", "Noto fonts for the game's scripts", font_jobs},
@@ -22,8 +25,13 @@ std::span<const AssetGroup> asset_groups() {
       {"frame", "the start screen's splash and the stage curtain", frame_jobs},
       {"hall", "backgrounds, the master and the fairy, the pause window and round buttons",
        hall_jobs},
+      {"language", "the language screen: buttons, marks, progress bar, each language's label",
+       language_picture_jobs},
+      {"packs", "a voice pack for every language but English, beside the data in packs/",
+       language_pack_jobs},
       {"solid", "the solid toys' details, outlines and paint parts, pots, props and gift boxes",
        solid_jobs},
+      {"dialogs", "the dialog window, its buttons and the lost-connection picture", dialog_jobs},
   }};
   return groups;
 }

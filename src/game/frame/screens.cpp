@@ -9,6 +9,7 @@
 #include "game/frame/start.h"
 #include "game/frame/view.h"
 #include "game/game.h"
+#include "game/language/rm_lang_sel.h"
 #include "game/menu/menu_ch_control.h"
 #include "game/workshop/packaging/g8_pack_control.h"
 #include "game/workshop/solid/g8_solid_0_control.h"
@@ -90,7 +91,7 @@ void register_screens(Game& game) {
                            e.scene().create<start>({512, 287.5f}, 0);
                          }});
   add(screen_swap, nothing);  // the transition object arrives with the change
-  add(screen_language, nothing);
+  add(screen_language, create_language_screen);
   add(screen_menu, create_menu);
   add(screen_age_input, nothing);
   add(screen_parental, nothing);

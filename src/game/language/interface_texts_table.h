@@ -215,27 +215,27 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
      130,
      55,
      {
-         "Музыка",    // ru
-         "Music",     // en
-         "الموسيقى",  // ar
-         "Musik",     // de
-         "Música",    // es
-         "موسیقی",    // fa
-         "Musique",   // fr
-         "מוזיקה",    // he
-         "संगीत",      // hi
-         "Musik",     // id
-         "Musica",    // it
-         "音楽",      // ja
-         "음악",      // ko
-         "Muzyka",    // pl
-         "Música",    // pt
-         "Muzică",    // ro
-         "เพลง",      // th
-         "Müzik",     // tr
-         "Музика",    // uk
-         "Nhạc",      // vi
-         "音乐",      // zh
+         "Музыка",   // ru
+         "Music",    // en
+         "موسيقى",   // ar
+         "Musik",    // de
+         "Música",   // es
+         "موسیقی",   // fa
+         "Musique",  // fr
+         "מוזיקה",   // he
+         "संगीत",     // hi
+         "Musik",    // id
+         "Musica",   // it
+         "音楽",     // ja
+         "음악",     // ko
+         "Muzyka",   // pl
+         "Música",   // pt
+         "Muzică",   // ro
+         "เพลง",     // th
+         "Müzik",    // tr
+         "Музика",   // uk
+         "Nhạc",     // vi
+         "音乐",     // zh
      }},
     {"sound",
      36,

@@ -55,6 +55,12 @@ void add_extra(std::vector<Job>& jobs, BuildContext& build, int toy,
                   }});
 }
 
+// Where a toy standing on the toy choice screen's table has its feet: towards the front of the
+// table's top (see draw_workshop_table).
+float table_stand_y() {
+  return game::choice_table_position.y - game::table_size.h / 2.0f + k_table_top_front - 18;
+}
+
 }  // namespace
 
 Canvas draw_ready_toy(int toy) {
@@ -62,16 +68,15 @@ Canvas draw_ready_toy(int toy) {
   const ToyModel& model = solid_toy_model(toy);
   const auto parts = game::solid_toy_parts[static_cast<size_t>(toy)].parts;
   const Rect extent = pieces_extent(model, [](const ToyPiece& p) { return p.part >= 0; });
-  // The toy at its size on the painting screen, standing a little above the picture's bottom.
-  const float bottom_room = 14;
-  const PictureFrame frame{
-      {extent.x + extent.w / 2,
-       extent.y + extent.h - look.ready_size.h / 2.0f + bottom_room},
-      look.ready_size, 1};
+  // The toy at its size on the painting screen. On the toy choice screen each picture stands at
+  // its own place and scale; the toy's feet go on the row that lands on the table's top there.
+  const float h = static_cast<float>(look.ready_size.h);
+  const float feet_wanted = h / 2 + (table_stand_y() - look.choice_position.y) / look.choice_scale;
+  const float feet = std::clamp(feet_wanted, extent.h + 4, h - 12);
+  const PictureFrame frame{{extent.x + extent.w / 2, extent.y + extent.h - feet + h / 2},
+                           look.ready_size, 1};
   Canvas canvas(look.ready_size.w, look.ready_size.h);
-  draw_contact_shadow(canvas.cr(),
-                      {look.ready_size.w / 2.0f, look.ready_size.h - bottom_room - 2},
-                      {extent.w * 0.42f, 11});
+  draw_contact_shadow(canvas.cr(), {look.ready_size.w / 2.0f, feet - 2}, {extent.w * 0.42f, 10});
   for (size_t k = 0; k < parts.size(); ++k) {
     Canvas layer = draw_toy_picture(
         model, frame, [k](const ToyPiece& p) { return p.part == static_cast<int>(k); },

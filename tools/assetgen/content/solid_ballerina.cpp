@@ -17,8 +17,10 @@ constexpr float k_pi = std::numbers::pi_v<float>;
 enum Detail { stand = 0, raised_arm = 1, frill_right = 2, frill_left = 3, tutu = 4, bodice = 5 };
 
 // The stand is a short cylinder seen a little from above.
-constexpr Vec2 k_top{583, 430};
-constexpr Vec2 k_radii{98, 24};
+constexpr Vec2 k_top{583, 416};
+constexpr Vec2 k_radii{98, 22};
+// The raised lip at the top's front edge: the rim shows from here down.
+constexpr Vec2 k_lip{88, 16};
 constexpr float k_rim_depth = 44;
 
 constexpr Color k_skin = Color::from_rgb8(0xF6, 0xDA, 0xB8);
@@ -43,17 +45,18 @@ void rim_path(cairo_t* c) {
   cairo_line_to(c, k_top.x - k_radii.x, bottom);
   ellipse_arc(c, {k_top.x, bottom}, k_radii, k_pi, 0, true);
   cairo_line_to(c, k_top.x + k_radii.x, k_top.y);
-  ellipse_arc(c, k_top, k_radii, 0, k_pi, false);
+  cairo_line_to(c, k_top.x + k_lip.x, k_top.y);
+  ellipse_arc(c, k_top, k_lip, 0, k_pi, false);
   cairo_close_path(c);
 }
 
 // One half of the long skirt: from the waist it flares out to a scalloped hem.
 void skirt_half_path(cairo_t* c, float side) {
-  const float cx = 593, waist = 392, hem = 446;
-  const float inner = cx - side * 7, outer = cx + side * 70;
+  const float cx = 593, waist = 394, hem = 428;
+  const float inner = cx - side * 7, outer = cx + side * 74;
   cairo_move_to(c, inner, waist);
-  cairo_line_to(c, cx + side * 26, waist + 2);
-  cairo_curve_to(c, cx + side * 44, waist + 16, outer - side * 4, hem - 16, outer, hem - 2);
+  cairo_line_to(c, cx + side * 24, waist + 1);
+  cairo_curve_to(c, cx + side * 40, waist + 10, outer - side * 6, hem - 18, outer, hem - 2);
   // Scallops back along the hem to the middle.
   const int scallops = 4;
   for (int i = 0; i < scallops; ++i) {
@@ -99,24 +102,24 @@ ToyModel ballerina_model() {
   p.push_back(wood_piece({stand}, 4, rim_path, k_paint_wood, Outline::prop, 407));
   // The raised arm: sleeve, glove, hand.
   p.push_back(wood_piece({raised_arm}, 1,
-                         [](cairo_t* c) { path_capsule(c, {652, 290}, {688, 246}, 9); },
+                         [](cairo_t* c) { path_capsule(c, {655, 290}, {690, 252}, 10); },
                          k_paint_wood, Outline::prop, 409));
   p.push_back(wood_piece({raised_arm}, 3,
-                         [](cairo_t* c) { path_capsule(c, {688, 246}, {707, 220}, 7.5f); },
+                         [](cairo_t* c) { path_capsule(c, {680, 264}, {707, 220}, 7.5f); },
                          k_paint_wood, Outline::prop, 411));
   p.push_back(drawn_piece({raised_arm}, 6, [](cairo_t* cr) {
     draw_wood_disc(cr, {712, 212}, 9, k_skin, Outline::prop, 413);
   }));
   // The tutu's lace, and the stand's golden trim over the rim (both left as drawn).
   p.push_back(drawn_piece({tutu}, 5, [](cairo_t* cr) {
-    draw_shape(cr, [](cairo_t* c) { tutu_layer(c, {593, 404}, {92, 20}, 9); }, k_lace,
+    draw_shape(cr, [](cairo_t* c) { tutu_layer(c, {593, 387}, {82, 14}, 9); }, k_lace,
                Outline::prop);
-    draw_shape(cr, [](cairo_t* c) { tutu_layer(c, {593, 398}, {72, 15}, 8); },
+    draw_shape(cr, [](cairo_t* c) { tutu_layer(c, {593, 383}, {64, 10}, 8); },
                Color::from_rgb8(0xFF, 0xEE, 0xF0), Outline::detail);
     cairo_set_source_rgba(cr, 0.85, 0.6, 0.65, 0.6);
     for (int i = 0; i < 9; ++i) {
       const float a = k_pi * (0.15f + 0.7f * static_cast<float>(i) / 8);
-      cairo_arc(cr, 593 + 80 * std::cos(a), 404 + 16 * std::sin(a), 2.2, 0, 2 * k_pi);
+      cairo_arc(cr, 593 + 71 * std::cos(a), 387 + 11 * std::sin(a), 2.2, 0, 2 * k_pi);
       cairo_fill(cr);
     }
   }));
@@ -146,7 +149,7 @@ ToyModel ballerina_model() {
     // The arm on the hip: upper arm out to the elbow, forearm back in to the waist.
     draw_wood_piece(cr, [](cairo_t* c) { path_capsule(c, {574, 296}, {542, 334}, 7.5f); }, k_skin,
                     Outline::prop, 419, false);
-    draw_wood_piece(cr, [](cairo_t* c) { path_capsule(c, {542, 334}, {572, 370}, 7); }, k_skin,
+    draw_wood_piece(cr, [](cairo_t* c) { path_capsule(c, {542, 334}, {572, 362}, 7); }, k_skin,
                     Outline::prop, 421, false);
     draw_wood_piece(cr, [](cairo_t* c) { path_rounded_rect(c, {587, 262, 14, 26}, 6); }, k_skin,
                     Outline::prop, 423, false);
@@ -179,8 +182,8 @@ ToyModel ballerina_model() {
       draw_wood_piece(cr, [x](cairo_t* c) { path_ellipse(c, {x, 292}, {17, 13}); }, k_paint_wood,
                       Outline::prop, 429);
     }
-    const std::array<Vec2, 6> body{{{573, 282}, {615, 282}, {612, 340}, {608, 392}, {594, 406},
-                                    {580, 392}}};
+    const std::array<Vec2, 6> body{{{573, 282}, {615, 282}, {612, 330}, {608, 382}, {594, 396},
+                                    {580, 382}}};
     draw_wood_piece(cr, [&](cairo_t* c) { path_rounded_polygon(c, body, 10); }, k_paint_wood,
                     Outline::prop, 431);
   }));

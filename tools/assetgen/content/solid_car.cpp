@@ -82,9 +82,9 @@ void stroke_arches(cairo_t* cr, const Block& b) {
   cairo_restore(cr);
 }
 
-constexpr Block k_lower{-0.04f, 1.02f, 0.1f, 0.62f, 11, 44};
+constexpr Block k_lower{-0.04f, 1.0f, 0.1f, 0.62f, 11, 44};
 constexpr Block k_cabin{0.1f, 0.62f, 0.16f, 0.56f, 44, 78};
-constexpr Block k_slab{0.3f, 1.02f, 0.1f, 0.62f, 11, 24};  // the lower body under the bonnet
+constexpr Block k_slab{0.3f, 1.0f, 0.1f, 0.62f, 11, 24};  // the lower body under the bonnet
 
 void draw_body(cairo_t* cr) {
   cairo_save(cr);
@@ -157,7 +157,7 @@ ToyModel car_model() {
   // The chassis with the axle ends that reach the far wheels.
   p.push_back(drawn_piece({frame}, 4, [](cairo_t* cr) {
     for (float u : {0.0f, 1.0f}) {
-      draw_wood_piece(cr, [u](cairo_t* x) { path_capsule(x, at(u, 0.5f, 4), at(u, 0.95f, 4), 5); },
+      draw_wood_piece(cr, [u](cairo_t* x) { path_capsule(x, at(u, 0.5f, 4), at(u, 0.8f, 4), 5); },
                       k_dark_wood, Outline::detail, 651, false);
     }
     draw_block(cr, {-0.02f, 1.06f, 0.14f, 0.72f, -2, 10}, k_natural_wood, 653, 6);

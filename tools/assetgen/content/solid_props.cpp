@@ -110,7 +110,7 @@ Canvas draw_workshop_table(int width, int height, bool cloth) {
   Canvas canvas(width, height);
   cairo_t* cr = canvas.cr();
   const float w = static_cast<float>(width), h = static_cast<float>(height);
-  const float top_back = 10, top_front = 96, apron = 36, leg_w = 30;
+  const float top_back = 10, top_front = k_table_top_front, apron = 36, leg_w = 30;
   // Legs first: they stand behind the apron.
   for (float x : {34.0f, w - 34 - leg_w}) {
     draw_contact_shadow(cr, {x + leg_w / 2, h - 6}, {leg_w, 5});

@@ -15,6 +15,9 @@ Canvas draw_paint_board(int width, int height);
 // The work table seen a little from above: a deep top, an apron and four legs. `cloth` lays a
 // small embroidered runner on it (the toy choice screen's table).
 Canvas draw_workshop_table(int width, int height, bool cloth);
+// How far down the table's picture the front edge of its top lies.
+inline constexpr float k_table_top_front = 96;
+
 // A round green button with a white arrow pointing on.
 Canvas draw_next_button(int width, int height);
 

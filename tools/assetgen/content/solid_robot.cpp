@@ -47,7 +47,7 @@ ToyModel robot_model() {
   }));
   // Legs: round soles behind, the legs over them.
   p.push_back(drawn_piece({legs}, 1, [](cairo_t* cr) {
-    for (float x : {601.0f, 662.0f}) {
+    for (float x : {609.0f, 651.0f}) {
       draw_wood_piece(
           cr, [x](cairo_t* c) { path_ellipse(c, {x, 479}, {25, 13}); }, k_stain, Outline::prop,
           19, false);
@@ -55,9 +55,10 @@ ToyModel robot_model() {
     }
   }));
   p.push_back(drawn_piece({legs}, 2, [](cairo_t* cr) {
-    for (float x : {601.0f, 662.0f}) {
+    // Sturdy legs side by side, so the middle of the pair is wood a finger can find.
+    for (float x : {615.0f, 645.0f}) {
       draw_wood_piece(
-          cr, [x](cairo_t* c) { path_rounded_rect(c, {x - 14, 400, 28, 76}, 11); }, k_paint_wood,
+          cr, [x](cairo_t* c) { path_rounded_rect(c, {x - 16, 402, 32, 74}, 12); }, k_paint_wood,
           Outline::prop, 23);
     }
   }));

@@ -11,6 +11,12 @@ namespace wk::assetgen {
 
 namespace {
 
+std::uint32_t* pixel_row(Canvas& c, int y) {
+  unsigned char* data = cairo_image_surface_get_data(c.surface());
+  const int stride = cairo_image_surface_get_stride(c.surface());
+  return reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+}
+
 // The game puts a picture's origin at its centre texel, rounded down.
 void place_frame(cairo_t* cr, const PictureFrame& frame) {
   cairo_translate(cr, frame.size.w / 2, frame.size.h / 2);
@@ -18,16 +24,29 @@ void place_frame(cairo_t* cr, const PictureFrame& frame) {
   cairo_translate(cr, -frame.centre.x, -frame.centre.y);
 }
 
+// Measured on the pixels: cairo's own extents do not see clips, and pieces clip a lot (arches,
+// windows, a chassis cut in two). The toys live well inside this area of the screen.
+constexpr int k_measure_w = 1200, k_measure_h = 700;
+
+Rect measure_piece(const ToyPiece& piece) {
+  Canvas canvas(k_measure_w, k_measure_h);
+  piece.draw(canvas.cr());
+  cairo_surface_flush(canvas.surface());
+  int x0 = k_measure_w, y0 = k_measure_h, x1 = -1, y1 = -1;
+  for (int y = 0; y < k_measure_h; ++y) {
+    const std::uint32_t* row = pixel_row(canvas, y);
+    for (int x = 0; x < k_measure_w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < 0) return {};
+  return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1),
+          static_cast<float>(y1 - y0 + 1)};
+}
+
 Rect piece_extent(const ToyPiece& piece) {
-  cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-  cairo_t* cr = cairo_create(recording);
-  piece.draw(cr);
-  cairo_destroy(cr);
-  double x, y, w, h;
-  cairo_recording_surface_ink_extents(recording, &x, &y, &w, &h);
-  cairo_surface_destroy(recording);
-  return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-          static_cast<float>(h)};
+  return piece.extent ? *piece.extent : measure_piece(piece);
 }
 
 // The screen area a picture covers, less half a texel so anti-aliasing never touches the edge.
@@ -44,13 +63,12 @@ bool fits(Rect inner, Rect outer) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
-std::uint32_t* pixel_row(Canvas& c, int y) {
-  unsigned char* data = cairo_image_surface_get_data(c.surface());
-  const int stride = cairo_image_surface_get_stride(c.surface());
-  return reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
-}
 
 }  // namespace
+
+void measure_pieces(ToyModel& toy) {
+  for (ToyPiece& piece : toy.pieces) piece.extent = measure_piece(piece);
+}
 
 int pieces_outside(const ToyModel& toy, const PictureFrame& frame, const PieceFilter& filter) {
   const Rect area = frame_area(frame);

@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ struct ToyPiece {
   int part = -1;                          // the painting part that shows it; -1 for none
   std::vector<std::string_view> extras;   // extra pictures (by path) that show it
   std::function<void(cairo_t*)> draw;     // in screen design units
+  std::optional<Rect> extent;             // its pixels on the screen, once measured
 };
 
 struct ToyModel {
@@ -30,6 +32,9 @@ struct ToyModel {
   // The paint each part wears in the finished-toy picture (empty: the part's own colours).
   std::vector<std::string_view> ready_paints;
 };
+
+// Measures every piece once, so cutting many pictures from the toy stays quick.
+void measure_pieces(ToyModel& toy);
 
 // Where a picture stands on the toy: its centre there, its size in texels and its drawn scale.
 struct PictureFrame {

@@ -64,12 +64,13 @@ ToyPiece wood_piece(std::vector<int> details, int part, PathBuilder path, Color 
   return {std::move(details), part, std::move(extras),
           [path = std::move(path), base, weight, seed](cairo_t* cr) {
             draw_wood_piece(cr, path, base, weight, seed);
-          }};
+          },
+          std::nullopt};
 }
 
 ToyPiece drawn_piece(std::vector<int> details, int part, std::function<void(cairo_t*)> draw,
                      std::vector<std::string_view> extras) {
-  return {std::move(details), part, std::move(extras), std::move(draw)};
+  return {std::move(details), part, std::move(extras), std::move(draw), std::nullopt};
 }
 
 }  // namespace wk::assetgen

@@ -24,7 +24,7 @@ enum Part { boiler_part = 0, lamp_part = 4, chimney_part = 5, cabin_part = 6, ro
 constexpr float k_slope = -0.2f;
 constexpr float k_seam_x = 623;  // where the chassis passes from the cabin's paint to the boiler's
 float chassis_y(float x) {
-  return 375 + k_slope * (x - k_seam_x);
+  return 372 + k_slope * (x - k_seam_x);
 }
 constexpr float k_tilt = -0.1974f;  // atan(k_slope), radians
 
@@ -33,7 +33,7 @@ constexpr float k_boiler_half_length = 80;
 constexpr float k_boiler_radius = 26;
 
 void chassis_path(cairo_t* c) {
-  const Vec2 a{497, chassis_y(497)}, b{753, chassis_y(753)};
+  const Vec2 a{506, chassis_y(506)}, b{745, chassis_y(745)};
   path_capsule(c, a, b, 10);
 }
 
@@ -42,20 +42,34 @@ void chassis_path(cairo_t* c) {
 void draw_chassis(cairo_t* cr, bool front_half) {
   cairo_save(cr);
   if (front_half) {
-    cairo_rectangle(cr, k_seam_x, 0, 1000, 1000);
+    cairo_rectangle(cr, k_seam_x - 1, 0, 1000, 1000);
   } else {
-    cairo_rectangle(cr, 0, 0, k_seam_x, 1000);
+    cairo_rectangle(cr, 0, 0, k_seam_x - 1, 1000);
   }
   cairo_clip(cr);
   draw_wood_piece(cr, chassis_path, k_paint_wood, Outline::prop, 701);
   // Buffer caps at both ends.
-  for (float x : {503.0f, 747.0f}) draw_wood_disc(cr, {x, chassis_y(x)}, 6, k_stain, Outline::detail, 703);
+  for (float x : {512.0f, 739.0f}) draw_wood_disc(cr, {x, chassis_y(x)}, 6, k_stain, Outline::detail, 703);
+  cairo_restore(cr);
+}
+
+// The axle box under the chassis that holds the second small wheel, which runs lower.
+void axle_box_path(cairo_t* c) {
+  path_rounded_rect(c, {644, chassis_y(655) - 4, 22, 409 - chassis_y(655)}, 6);
+}
+
+void draw_axle_box(cairo_t* cr, float from, float to, Color base) {
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, from, 1000, to - from);
+  cairo_clip(cr);
+  draw_wood_piece(cr, axle_box_path, base, Outline::prop, 705, false);
   cairo_restore(cr);
 }
 
 void draw_frame_natural(cairo_t* cr) {
+  draw_axle_box(cr, 0, 1000, k_dark_wood);
   draw_wood_piece(cr, chassis_path, k_natural_wood, Outline::prop, 701);
-  for (float x : {503.0f, 747.0f}) draw_wood_disc(cr, {x, chassis_y(x)}, 6, k_stain, Outline::detail, 703);
+  for (float x : {512.0f, 739.0f}) draw_wood_disc(cr, {x, chassis_y(x)}, 6, k_stain, Outline::detail, 703);
 }
 
 void draw_spoked_wheel(cairo_t* cr, Vec2 c, float r, Color base, std::uint32_t seed) {
@@ -116,7 +130,7 @@ void draw_chimney_stem(cairo_t* cr, float top) {
 
 void draw_chimney_crown(cairo_t* cr) {
   // The wide crown at the chimney's top, and the stem under it down to the crown's seam.
-  draw_wood_piece(cr, [](cairo_t* c) { path_rounded_rect(c, {666, 196, 20, 50}, 6); },
+  draw_wood_piece(cr, [](cairo_t* c) { path_rounded_rect(c, {666, 196, 20, 43}, 6); },
                   k_paint_wood, Outline::prop, 733);
   draw_wood_piece(cr, [](cairo_t* c) {
     cairo_move_to(c, 656, 166);
@@ -151,7 +165,7 @@ void draw_posts(cairo_t* cr) {
 }
 
 void draw_walls(cairo_t* cr) {
-  draw_wood_piece(cr, [](cairo_t* c) { path_rounded_rect(c, {514, 336, 98, 74}, 12); },
+  draw_wood_piece(cr, [](cairo_t* c) { path_rounded_rect(c, {514, 338, 98, 72}, 12); },
                   k_paint_wood, Outline::prop, 761);
   // A round porthole in the cabin's side.
   draw_shape(cr, [](cairo_t* c) { path_ellipse(c, {548, 362}, {12, 12}); },
@@ -165,7 +179,7 @@ void draw_front_panel(cairo_t* cr) {
 }
 
 void draw_floor(cairo_t* cr) {
-  draw_wood_piece(cr, [](cairo_t* c) { path_rounded_rect(c, {516, 400, 106, 24}, 9); },
+  draw_wood_piece(cr, [](cairo_t* c) { path_rounded_rect(c, {516, 400, 104, 24}, 9); },
                   k_paint_wood, Outline::prop, 781);
   draw_wood_piece(cr, [](cairo_t* c) { path_rounded_rect(c, {521, 417, 28, 14}, 5); },
                   darker(k_paint_wood, 0.08f), Outline::detail, 783, false);
@@ -200,7 +214,10 @@ ToyModel train_model() {
   // The chassis: natural wood on the assembling screen, painted with the boiler in front of the
   // seam and with the cabin behind it.
   p.push_back(drawn_piece({frame}, -1, draw_frame_natural));
-  p.push_back(drawn_piece({}, boiler_part, [](cairo_t* cr) { draw_chassis(cr, true); }));
+  p.push_back(drawn_piece({}, boiler_part, [](cairo_t* cr) {
+    draw_axle_box(cr, 0, 384, k_paint_wood);
+    draw_chassis(cr, true);
+  }));
   p.push_back(drawn_piece({}, cabin_part, [](cairo_t* cr) { draw_chassis(cr, false); }));
   p.push_back(drawn_piece({cabin_floor}, cabin_part, draw_floor));
   p.push_back(drawn_piece({boiler}, boiler_part, draw_boiler));
@@ -208,7 +225,7 @@ ToyModel train_model() {
   // Chimney and lamp: the tall chimney's crown and the lamp stand above the boiler's pictures on
   // the assembling screen, so only their bases belong to the boiler there.
   p.push_back(drawn_piece({boiler_top}, -1, [](cairo_t* cr) { draw_chimney_stem(cr, 282); }));
-  p.push_back(drawn_piece({}, boiler_part, [](cairo_t* cr) { draw_chimney_stem(cr, 240); }));
+  p.push_back(drawn_piece({}, boiler_part, [](cairo_t* cr) { draw_chimney_stem(cr, 247); }));
   p.push_back(drawn_piece({}, chimney_part, draw_chimney_crown));
   p.push_back(drawn_piece({}, boiler_part, draw_lamp_stem));
   p.push_back(drawn_piece({}, lamp_part, draw_lamp));
@@ -221,6 +238,7 @@ ToyModel train_model() {
     draw_spoked_wheel(cr, {599, 455}, 28, k_paint_wood, 811);
   }));
   p.push_back(drawn_piece({small_wheel_b}, 2, [](cairo_t* cr) {
+    draw_axle_box(cr, 391, 1000, k_paint_wood);
     draw_spoked_wheel(cr, {655, 422}, 28, k_paint_wood, 811);
   }));
   p.push_back(drawn_piece({big_wheel}, 3, [](cairo_t* cr) {

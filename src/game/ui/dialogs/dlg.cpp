@@ -41,6 +41,9 @@ void dlg::on_create() {
   locker.depth = depth + dlg_locker_step;
   scr = s.handle_of(locker);
   toast = 1;
+  dlg_face& f = s.create<dlg_face>({0, 0}, depth);
+  f.window = s.handle_of(static_cast<Object&>(*this));
+  face = s.handle_of(f);
 
   btn_close& close = s.create<btn_close>(
       {start_pos.x + dlg_close_right, window_top() + dlg_close_below_top}, depth + dlg_button_step);
@@ -128,7 +131,7 @@ void dlg::close_dialog() {
   Scene& s = scene();
   if (screen_locker* l = scr.get()) l->destroy();
   if (btn_close* b = ist.get()) b->destroy();
-  for (dlg* d : s.all<dlg>()) d->destroy();
+  for (dlg* d : s.all<dlg>()) d->destroy();  // each takes its face with it
   for (dlg_btn* b : s.all<dlg_btn>()) b->destroy();
   for (dlg_text* t : s.all<dlg_text>()) t->destroy();
   for (dlg_pic* p : s.all<dlg_pic>()) p->destroy();
@@ -139,6 +142,7 @@ void dlg::on_destroy() {
   // left behind would block the whole screen with nothing to close it.
   if (screen_locker* l = scr.get()) l->destroy();
   if (btn_close* b = ist.get()) b->destroy();
+  if (dlg_face* f = face.get()) f->destroy();
 }
 
 void dlg::on_back_key() {

@@ -10,6 +10,7 @@
 #include "game/frame/screen_locker.h"
 #include "game/parents/btn_close.h"
 #include "game/ui/dialogs/dialogs_table.h"
+#include "game/ui/dialogs/dlg_face.h"
 #include "game/ui/modal_window.h"
 
 namespace wk::game {
@@ -43,7 +44,8 @@ class dlg : public modal_window {
   std::string name;  // the kind, set by the creator in the frame of creation
   Handle<screen_locker> scr;
   Handle<btn_close> ist;
-  int toast = 1;  // 1 while a toast may be shown; timer 2 sets it again
+  Handle<dlg_face> face;  // absorbs taps on the window itself
+  int toast = 1;          // 1 while a toast may be shown; timer 2 sets it again
 
   // The language screen's answers to "start_lang"; set by whoever opens that kind. Unset, the
   // button closes the dialog instead, so it is never dead.

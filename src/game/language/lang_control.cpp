@@ -1,0 +1,262 @@
+#include "game/language/lang_control.h"
+
+#include <algorithm>
+
+#include "game/frame/navigation.h"
+#include "game/frame/navigation_table.h"
+#include "game/frame/screens.h"
+#include "game/frame/settings_store.h"
+#include "game/frame/settings_table.h"
+#include "game/game.h"
+#include "game/language/btn_lang.h"
+#include "game/language/interface_texts.h"
+#include "game/language/lang_dialogs.h"
+#include "game/language/lang_screen_table.h"
+#include "game/language/language_packs.h"
+
+namespace wk::game {
+
+namespace {
+
+constexpr std::string_view english = "en";
+
+Extensions& service(const GameObject& o) {
+  return o.engine().platform().extensions;
+}
+
+bool online(const GameObject& o) {
+  return o.engine().platform().device.network_available();
+}
+
+}  // namespace
+
+void def_lang(Game& game) {
+  game.globals.current_mod = std::string(english);
+  set_setting(game.globals, game.engine.platform().storage);
+  render_interface_texts(game);
+  go_to_screen(game, screen_menu, transition_fade, true);
+}
+
+void retry_download(Game& game) {
+  if (lang_control* c = game.engine.scene().first<lang_control>()) c->retry_download();
+}
+
+void lang_control::on_create() {
+  lang_list = pack_list(service(*this));
+  curr_download.clear();
+  build_language_buttons();
+  set_timer(k_timer_online, lang_online_check_frames);
+
+  Globals& g = globals();
+  if (g.current_mod == no_language) {
+    const std::string device = device_code();
+    if (device == english) {
+      def_lang(game());
+    } else if (online(*this) && listed(device)) {
+      if (start_fetch(device)) g.auto_lang = 1;
+    } else if (!online(*this) && listed(device)) {
+      show_start_dialog(false);
+    }
+  }
+  if (g.update_lang != 0) start_fetch(g.current_mod);
+}
+
+std::string lang_control::device_code() const {
+  return get_lang(engine().platform().device.language());
+}
+
+bool lang_control::listed(std::string_view code) const {
+  return std::find(lang_list.begin(), lang_list.end(), code) != lang_list.end();
+}
+
+std::string lang_control::suggested() const {
+  const Globals& g = globals();
+  if (g.current_mod != no_language) return g.current_mod;
+  const std::string device = device_code();
+  return listed(device) ? device : std::string(english);
+}
+
+bool lang_control::start_fetch(std::string_view code) {
+  if (!pack_download(service(*this), code)) return false;
+  pending_loc = std::string(code);
+  load = 1;
+  dl = 0;
+  remove_buttons();
+  return true;
+}
+
+void lang_control::remove_buttons() {
+  for (btn_lang* b : scene().all<btn_lang>()) b->destroy();
+}
+
+void lang_control::build_language_buttons() {
+  remove_buttons();
+  if (!listed(english)) lang_list.push_back(std::string(english));
+  Extensions& packs = service(*this);
+  std::vector<std::string> ready;
+  for (const std::string& code : lang_list)
+    ready.push_back(code == english || pack_ready(packs, code) ? "1" : "");
+  auto is_ready = [&](const std::string& code) {
+    const auto at = std::find(lang_list.begin(), lang_list.end(), code) - lang_list.begin();
+    return !ready[static_cast<std::size_t>(at)].empty();
+  };
+
+  const std::string first = suggested();
+  std::vector<std::string> order;
+  auto add = [&](const std::string& code) {
+    if (std::find(order.begin(), order.end(), code) == order.end()) order.push_back(code);
+  };
+  if (listed(first)) add(first);
+  for (const std::string& code : lang_list)
+    if (is_ready(code)) add(code);
+  for (const std::string& code : lang_list) add(code);
+
+  const Globals& g = globals();
+  const float top = g.room_pre == screen_start ? lang_top_from_start : lang_top_otherwise;
+  const bool connected = online(*this);
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    const Vec2 at{lang_column_x + lang_column_step * static_cast<float>(n / lang_rows),
+                  top + lang_row_step * static_cast<float>(n % lang_rows)};
+    btn_lang& b = scene().create<btn_lang>(at, lang_button_depth);
+    b.set_language(order[n], !is_ready(order[n]), connected, order[n] == g.current_mod,
+                   order[n] == first && g.current_mod == no_language);
+  }
+}
+
+void lang_control::on_timer(int timer) {
+  if (timer != k_timer_online) return;
+  const bool connected = online(*this);
+  for (btn_lang* b : scene().all<btn_lang>()) b->online = connected;
+  set_timer(k_timer_online, lang_online_check_frames);
+}
+
+void lang_control::show_start_dialog(bool with_toast) {
+  Globals& g = globals();
+  const std::string device = device_code();
+  if (!listed(device)) return;
+  const std::string kept = g.current_mod;
+  g.current_mod = device;
+  render_interface_texts(game());
+  open_language_dialog(game(), "start_lang");
+  if (with_toast) toast_through_dialog(game());
+  g.current_mod = kept;
+}
+
+void lang_control::show_no_inet_in(std::string_view code) {
+  Globals& g = globals();
+  const std::string kept = g.current_mod;
+  g.current_mod = std::string(code);
+  render_interface_texts(game());
+  open_language_dialog(game(), "no_inet");
+  g.current_mod = kept;
+}
+
+void lang_control::download_tapped(std::string_view code) {
+  if (online(*this) && start_fetch(code)) {
+    curr_download = std::string(code);
+    return;
+  }
+  show_no_inet_in(code);
+}
+
+void lang_control::retry_download() {
+  if (!online(*this)) {
+    toast_through_dialog(game());
+    return;
+  }
+  Globals& g = globals();
+  std::string code = g.update_lang != 0 ? g.current_mod : device_code();
+  if (!curr_download.empty()) code = curr_download;
+  if (!listed(code) || !start_fetch(code)) return;
+  g.auto_lang = 1;
+  close_language_dialogs(game());
+}
+
+void lang_control::back() {
+  Globals& g = globals();
+  if (g.current_mod == no_language) return;
+  if (g.current_mod != english && !pack_ready(service(*this), g.current_mod)) return;
+  render_interface_texts(game());
+  pack_cancel(service(*this));
+  if (load != 0) {
+    load = 0;  // abandoned: the screen starts afresh with its buttons
+    go_to_screen(game(), screen_language, transition_fade, true);
+  } else {
+    go_to_screen(game(), screen_parental, transition_fade, true);
+  }
+}
+
+void lang_control::on_async(const AsyncMessage& message) {
+  if (!message.is_object() || message.value("id", "") != "remote_assets") return;
+  const std::string status = message.value("status", "");
+  Globals& g = globals();
+  if (status == "download") {
+    auto number = [&](const char* key, double fallback) {
+      auto it = message.find(key);
+      return it != message.end() && it->is_number() ? it->get<double>() : fallback;
+    };
+    dl_size = number("total_size", dl_size);
+    dl = number("downloaded_size", 0);
+  } else if (status == "complete") {
+    if (load == 0) return;
+    g.hello = 1;
+    g.current_mod = pending_loc;
+    set_setting(g, engine().platform().storage);
+    dl = 0;
+    load = 0;
+    render_interface_texts(game());
+    g.auto_lang = 0;
+    g.update_lang = 0;
+    go_to_screen(game(), screen_menu, transition_fade, true);
+  } else if (status == "error") {
+    dl = 0;
+    load = 0;
+    build_language_buttons();
+    if (g.current_mod == no_language || g.update_lang != 0) {
+      show_start_dialog(true);
+    } else {
+      render_interface_texts(game());
+      open_language_dialog(game(), "no_inet");
+    }
+  }
+}
+
+void lang_control::on_operation(int operation) {
+  if (operation == op_build_language_buttons) build_language_buttons();
+  if (operation == op_retry_download) retry_download();
+}
+
+void lang_control::on_draw() {
+  if (load == 0) return;
+  const PictureRef empty =
+      game().sprites.loadSprite(progress_empty_picture.path, progress_empty_picture.cache_name)
+          .picture;
+  const PictureRef full =
+      game().sprites.loadSprite(progress_full_picture.path, progress_full_picture.cache_name)
+          .picture;
+  Renderer& r = engine().platform().renderer;
+  if (empty && empty->usable())
+    draw_picture(r, *empty, {progress_position, {1, 1}, 0, k_white, 1, depth});
+  if (!full || !full->usable() || !empty) return;
+  // A total of 0 (or nothing reported yet) shows an empty bar rather than a full one.
+  const double fraction = dl_size > 0 ? std::clamp(dl / dl_size, 0.0, 1.0) : 0.0;
+  const float width = static_cast<float>(empty->width * fraction);
+  if (width <= 0) return;
+  Quad q;
+  q.texture = full->texture;
+  q.source = {0, 0, std::min(width, static_cast<float>(full->width)),
+              static_cast<float>(full->height)};
+  q.position = progress_position;
+  q.origin = full->origin;
+  q.depth = depth;
+  q.debug_name = full->name;
+  r.draw_quad(q);
+}
+
+void lang_control::on_screen_end() {
+  if (load != 0) pack_cancel(service(*this));  // nobody is left to hear it finish
+  curr_download.clear();
+  render_interface_texts(game());
+}
+
+}  // namespace wk::game

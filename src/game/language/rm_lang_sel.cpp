@@ -1,0 +1,19 @@
+#include "game/language/rm_lang_sel.h"
+
+#include "game/frame/settings_table.h"
+#include "game/game.h"
+#include "game/language/btn_loc_back.h"
+#include "game/language/lang_control.h"
+#include "game/language/lang_screen_table.h"
+
+namespace wk::game {
+
+void create_language_screen(Game& game) {
+  Scene& scene = game.engine.scene();
+  scene.create<lang_control>({0, 0}, 0);
+  const Globals& g = game.globals;
+  if (g.current_mod != no_language && g.update_lang == 0)
+    scene.create<btn_loc_back>(lang_back_position, k_default_depth);
+}
+
+}  // namespace wk::game
