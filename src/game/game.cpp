@@ -2,6 +2,7 @@
 
 #include "game/frame/screens.h"
 #include "game/frame/start.h"
+#include "game/ui/dialogs/dlg.h"
 #include "platform/log.h"
 
 namespace wk::game {
@@ -17,6 +18,7 @@ Game::~Game() {
 }
 
 void Game::start() {
+  install_dialogs(*this);
   register_screens(*this);
   Scene& scene = engine.scene();
   if (!options_.direct_start) {

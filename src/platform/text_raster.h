@@ -13,6 +13,7 @@ enum class TextAlign { left, center, right };
 
 struct TextStyle {
   std::string font = "fonts/NotoSans-Bold.ttf";  // data-relative
+  int face = 0;                                  // which face of a font collection (.ttc) to use
   float size = 32;                               // pixels
   bool bold = false;
   bool italic = false;

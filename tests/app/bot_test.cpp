@@ -78,8 +78,11 @@ TEST(Bot, EachRunCountsAStartAndTheChosenLanguagePicksTheFirstScreen) {
   wk::testing::TempDir storage;
   const std::string args = std::string("--data ") + WORKSHOP_DATA + " --storage " +
                            storage.path().string() + " --frames 30";
+  // A device language without a pack keeps the language screen waiting for a choice (an English
+  // device would choose English by itself).
+  const std::string undecided = args + " --device-lang sv";
   for (int run = 1; run <= 4; ++run) {
-    BotRun r = run_bot(args);
+    BotRun r = run_bot(undecided);
     ASSERT_EQ(r.exit_code, 0) << r.last_line;
     EXPECT_EQ(r.result["screen"], "rm_langSel");  // no language chosen yet
     std::ifstream in(storage.path() / "setting.json");

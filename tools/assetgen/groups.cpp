@@ -11,12 +11,13 @@
 #include "content/language_pictures.h"
 #include "content/solid_assets.h"
 #include "content/sound_assets.h"
+#include "content/stuffed_assets.h"
 #include "content/voice_assets.h"
 
 namespace wk::assetgen {
 
 std::span<const AssetGroup> asset_groups() {
-  static constexpr std::array<AssetGroup, 10> groups{{
+  static constexpr std::array<AssetGroup, 11> groups{{
       {"engine_test", "the engine test screen: backdrop, ball, target, star, pinwheel, tap, hello",
        engine_test_jobs},
       {"fonts", "Noto fonts for the game's scripts", font_jobs},
@@ -32,6 +33,9 @@ std::span<const AssetGroup> asset_groups() {
       {"solid", "the solid toys' details, outlines and paint parts, pots, props and gift boxes",
        solid_jobs},
       {"dialogs", "the dialog window, its buttons and the lost-connection picture", dialog_jobs},
+      {"stuffed", "the stuffed toys' fill steps, finished toys and accessories, the fabric roll, "
+       "the wool sack and tufts",
+       stuffed_jobs},
   }};
   return groups;
 }

@@ -2,6 +2,7 @@
 
 #include "app/bot/plan_menu.h"
 #include "app/bot/plan_solid.h"
+#include "app/bot/plan_stuffed.h"
 #include "game/engine_test/engine_test_table.h"
 #include "game/engine_test/test_pinwheel.h"
 #include "game/engine_test/test_star.h"
@@ -81,13 +82,14 @@ class EngineTestPlan final : public AutoplayPlan {
 std::unique_ptr<AutoplayPlan> make_autoplay_plan(const std::string& name) {
   if (name == "engine_test") return std::make_unique<EngineTestPlan>();
   if (name == "solid:4") return make_solid_plan(4);
+  if (name == "stuffed") return make_stuffed_plan(1);
   if (name == "menu" || name == "menu:solid") return make_menu_plan(0);
   if (name == "menu:stuffed") return make_menu_plan(1);
   return nullptr;
 }
 
 std::vector<std::string> autoplay_plan_names() {
-  return {"engine_test", "solid:4", "menu", "menu:solid", "menu:stuffed"};
+  return {"engine_test", "solid:4", "stuffed", "menu", "menu:solid", "menu:stuffed"};
 }
 
 }  // namespace wk::bot

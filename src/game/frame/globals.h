@@ -52,6 +52,13 @@ struct Globals {
   int solid_toy_type = 0;                  // the toy being made
   // Each part's paint, by part number; pure white is unpainted. Set by painting, read by packing.
   std::vector<Color> solid_toy_parts_col;
+
+  // The stuffed-toy workshop, carried from stage to stage and never saved.
+  std::vector<std::string> toy_arr;  // the toys by number, set on every toy choice entry
+  std::vector<int> toy_sel;          // toys not yet presented in this cycle
+  int toy_type = 0;                  // the toy being made
+  int toy_acces_n = 0;               // the choice accessory (0-3) the toy wears
+  Color toy_sel_col = k_white;       // the fabric; pure white: none chosen yet
 };
 
 }  // namespace wk::game

@@ -15,6 +15,9 @@
 #include "game/workshop/solid/g8_solid_0_control.h"
 #include "game/workshop/solid/g8_solid_1_control.h"
 #include "game/workshop/solid/g8_solid_2_control.h"
+#include "game/workshop/stuffed/g8_stuf_0_control.h"
+#include "game/workshop/stuffed/g8_stuf_1_control.h"
+#include "game/workshop/stuffed/g8_stuf_4_control.h"
 
 namespace wk::game {
 
@@ -28,7 +31,8 @@ struct ControllerPlace {
 
 ControllerPlace controller_place(std::string_view stage) {
   if (stage == "rm_8_stuffed_3") return {{0, 0}, 0};
-  if (stage == "rm_8_solid_packaging") return {{-500, -500}, -2};
+  if (stage == "rm_8_solid_packaging" || stage == "rm_8_stuffed_packaging")
+    return {{-500, -500}, -2};
   return {};
 }
 
@@ -43,11 +47,17 @@ void create_stage(Game& game) {
     scene.create<g8_solid_1_control>(place.position, place.depth);
   } else if (screen == "rm_8_solid_2") {
     scene.create<g8_solid_2_control>(place.position, place.depth);
-  } else if (screen == "rm_8_solid_packaging") {
+  } else if (screen == "rm_8_solid_packaging" || screen == "rm_8_stuffed_packaging") {
     scene.create<g8_pack_control>(place.position, place.depth);
+  } else if (screen == "rm_8_stuffed_0") {
+    scene.create<g8_stuf_0_control>(place.position, place.depth);
+  } else if (screen == "rm_8_stuffed_1") {
+    scene.create<g8_stuf_1_control>(place.position, place.depth);
+  } else if (screen == "rm_8_stuffed_4") {
+    scene.create<g8_stuf_4_control>(place.position, place.depth);
   } else {
-    // The stuffed workshop's controllers come with it; until then the common lifecycle runs on
-    // its own (curtain, sound session, the right-arrow key finishing the stage).
+    // Pattern laying and sewing come later; until then the common lifecycle runs on its own
+    // (curtain, sound session, the right-arrow key finishing the stage).
     scene.create<stage_control>(place.position, place.depth);
   }
 }

@@ -11,6 +11,7 @@
 #include "game/frame/start_table.h"
 #include "game/frame/window_watch.h"
 #include "game/game.h"
+#include "game/language/interface_texts.h"
 #include "platform/log.h"
 
 namespace wk::game {
@@ -55,6 +56,7 @@ void create_lasting_objects(Game& game) {
   if (!s.first<mtPool>()) s.create<mtPool>({0, 0}, 0);
   if (!s.first<bg>()) s.create<bg>({512, 287.5f}, bg_depth);
   if (!s.first<window_watch>()) s.create<window_watch>({0, 0}, 0);
+  render_interface_texts(game);
 }
 
 void start::on_create() {

@@ -47,6 +47,7 @@ TextStyle interface_text_style(const InterfaceText& row, std::string_view code) 
     const std::string_view file =
         row.style == interface_style_link ? lang->font_file : lang->bold_font_file;
     style.font = std::string(k_fonts_folder) + std::string(file);
+    style.face = lang->font_face;
   }
   style.size = static_cast<float>(row.size);
   style.color = k_white;

@@ -13,6 +13,7 @@
 #include "game/language/lang_dialogs.h"
 #include "game/language/lang_screen_table.h"
 #include "game/language/language_packs.h"
+#include "platform/log.h"
 
 namespace wk::game {
 
@@ -136,6 +137,7 @@ void lang_control::show_start_dialog(bool with_toast) {
   if (!listed(device)) return;
   const std::string kept = g.current_mod;
   g.current_mod = device;
+  log(LogLevel::info, "language: offering '", device, "' through the start dialog");
   render_interface_texts(game());
   open_language_dialog(game(), "start_lang");
   if (with_toast) toast_through_dialog(game());
@@ -197,6 +199,8 @@ void lang_control::on_async(const AsyncMessage& message) {
     };
     dl_size = number("total_size", dl_size);
     dl = number("downloaded_size", 0);
+    log(LogLevel::info, "language: pack '", pending_loc, "' ", static_cast<long long>(dl), " of ",
+        static_cast<long long>(dl_size), " bytes");
   } else if (status == "complete") {
     if (load == 0) return;
     g.hello = 1;
@@ -229,10 +233,12 @@ void lang_control::on_operation(int operation) {
 void lang_control::on_draw() {
   if (load == 0) return;
   const PictureRef empty =
-      game().sprites.loadSprite(progress_empty_picture.path, progress_empty_picture.cache_name)
+      game()
+          .sprites.loadSprite(progress_empty_picture.path, progress_empty_picture.cache_name)
           .picture;
   const PictureRef full =
-      game().sprites.loadSprite(progress_full_picture.path, progress_full_picture.cache_name)
+      game()
+          .sprites.loadSprite(progress_full_picture.path, progress_full_picture.cache_name)
           .picture;
   Renderer& r = engine().platform().renderer;
   if (empty && empty->usable())

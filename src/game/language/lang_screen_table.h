@@ -23,14 +23,14 @@ inline constexpr LangPicture lang_download_picture{"lang/ui/download.png", "spr_
 inline constexpr LangPicture lang_no_wifi_picture{"lang/ui/no_wifi.png", "spr_no_wifi", 64, 64};
 inline constexpr LangPicture progress_empty_picture{"lang/ui/progress_empty.png",
                                                     "spr_progress_empty", 520, 48};
-inline constexpr LangPicture progress_full_picture{"lang/ui/progress_full.png",
-                                                   "spr_progress_full", 520, 48};
+inline constexpr LangPicture progress_full_picture{"lang/ui/progress_full.png", "spr_progress_full",
+                                                   520, 48};
 inline constexpr LangPicture lang_back_picture{"lang/ui/btn_back.png", "spr_btn_loc_back", 100,
                                                100};
 
-inline constexpr std::array<LangPicture, 7> lang_ui_pictures{{
-    lang_button_picture, lang_check_picture, lang_download_picture, lang_no_wifi_picture,
-    progress_empty_picture, progress_full_picture, lang_back_picture}};
+inline constexpr std::array<LangPicture, 7> lang_ui_pictures{
+    {lang_button_picture, lang_check_picture, lang_download_picture, lang_no_wifi_picture,
+     progress_empty_picture, progress_full_picture, lang_back_picture}};
 
 // A language's label: its own name in its own script, "lang/<code>.png".
 inline constexpr int lang_label_width = 150;
@@ -49,11 +49,11 @@ struct LanguageName {
   std::string_view name;
 };
 inline constexpr std::array<LanguageName, 21> language_names{{
-    {"ru", "Русский"},   {"en", "English"},    {"ar", "العربية"},    {"de", "Deutsch"},
-    {"es", "Español"},   {"fa", "فارسی"},      {"fr", "Français"},   {"he", "עברית"},
-    {"hi", "हिन्दी"},     {"id", "Indonesia"},  {"it", "Italiano"},   {"ja", "日本語"},
-    {"ko", "한국어"},    {"pl", "Polski"},     {"pt", "Português"},  {"ro", "Română"},
-    {"th", "ไทย"},       {"tr", "Türkçe"},     {"uk", "Українська"}, {"vi", "Tiếng Việt"},
+    {"ru", "Русский"}, {"en", "English"},   {"ar", "العربية"},    {"de", "Deutsch"},
+    {"es", "Español"}, {"fa", "فارسی"},     {"fr", "Français"},   {"he", "עברית"},
+    {"hi", "हिन्दी"},   {"id", "Indonesia"}, {"it", "Italiano"},   {"ja", "日本語"},
+    {"ko", "한국어"},  {"pl", "Polski"},    {"pt", "Português"},  {"ro", "Română"},
+    {"th", "ไทย"},     {"tr", "Türkçe"},    {"uk", "Українська"}, {"vi", "Tiếng Việt"},
     {"zh", "中文"},
 }};
 

@@ -49,8 +49,7 @@ std::optional<std::uint64_t> read_octal(const std::uint8_t* field, std::size_t w
 
 std::uint32_t header_checksum(const std::uint8_t* header) {
   std::uint32_t sum = 0;
-  for (std::size_t i = 0; i < k_block; ++i)
-    sum += (i >= 148 && i < 156) ? ' ' : header[i];
+  for (std::size_t i = 0; i < k_block; ++i) sum += (i >= 148 && i < 156) ? ' ' : header[i];
   return sum;
 }
 

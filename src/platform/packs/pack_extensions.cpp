@@ -166,7 +166,8 @@ std::string PackExtensions::start_install(std::string_view code) {
     log(LogLevel::warning, "packs: pack '", name, "' cannot be installed: ", error);
     return answer("unknown_pack");
   }
-  auto index = read_tar_index(options_.source_dir / (name + std::string(pack_archive_suffix)), error);
+  auto index =
+      read_tar_index(options_.source_dir / (name + std::string(pack_archive_suffix)), error);
   if (!index) {
     log(LogLevel::warning, "packs: archive of '", name, "' is unusable: ", error);
     return answer("damaged_pack");
@@ -304,8 +305,7 @@ bool PackExtensions::switch_in() {
   std::error_code ec;
   if (fs::exists(target, ec)) {
     // One atomic swap; the previous pack ends up under the staging name and is removed below.
-    if (::renameat2(AT_FDCWD, in.staging.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) !=
-        0) {
+    if (::renameat2(AT_FDCWD, in.staging.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
       if (errno != EINVAL && errno != ENOSYS) {
         fail(std::string("cannot swap the pack in: ") + std::strerror(errno));
         return false;

@@ -64,9 +64,9 @@ class PackExtensions final : public Extensions {
     std::vector<TarEntry> entries;  // in manifest order
     std::ifstream archive;
     std::filesystem::path staging;
-    std::size_t file = 0;           // the file being copied
-    std::uint64_t file_done = 0;    // its bytes copied so far
-    std::uint64_t copied = 0;       // bytes of the whole pack
+    std::size_t file = 0;         // the file being copied
+    std::uint64_t file_done = 0;  // its bytes copied so far
+    std::uint64_t copied = 0;     // bytes of the whole pack
     int out_fd = -1;
     Sha256 sum;
   };

@@ -112,22 +112,23 @@ SdlText::~SdlText() {
   if (ttf_up_) TTF_Quit();
 }
 
-TTF_Font* SdlText::font(const std::string& path) {
-  if (auto it = fonts_.find(path); it != fonts_.end())
+TTF_Font* SdlText::font(const std::string& path, int face) {
+  const std::string key = face == 0 ? path : path + "#" + std::to_string(face);
+  if (auto it = fonts_.find(key); it != fonts_.end())
     return it->second ? it->second->font : nullptr;
   auto entry = std::make_unique<Font>();
   if (auto bytes = storage_.read_data(path); bytes && !bytes->empty()) {
     entry->bytes = std::move(*bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(entry->bytes.data(), static_cast<int>(entry->bytes.size()));
-    entry->font = rw ? TTF_OpenFontRW(rw, 1, 32) : nullptr;
+    entry->font = rw ? TTF_OpenFontIndexRW(rw, 1, 32, std::max(0, face)) : nullptr;
   }
   if (entry->font == nullptr) {
-    log(LogLevel::warning, "font ", path, " is missing or unreadable");
-    fonts_[path] = nullptr;
+    log(LogLevel::warning, "font ", path, " (face ", face, ") is missing or unreadable");
+    fonts_[key] = nullptr;
     return nullptr;
   }
   TTF_Font* f = entry->font;
-  fonts_[path] = std::move(entry);
+  fonts_[key] = std::move(entry);
   return f;
 }
 
@@ -180,7 +181,7 @@ std::optional<Pixels> SdlText::rasterise(TTF_Font* f, const std::string& text,
 
 Pixels SdlText::render(std::string_view utf8, const TextStyle& style) {
   if (!ttf_up_ || utf8.empty()) return one_clear_pixel();
-  TTF_Font* f = font(style.font);
+  TTF_Font* f = font(style.font, style.face);
   if (f == nullptr && style.font != k_default_font) f = font(k_default_font);
   if (f == nullptr) return one_clear_pixel();
 

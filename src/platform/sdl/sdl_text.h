@@ -36,7 +36,7 @@ class SdlText final : public TextRaster {
     ~Font();
   };
   // The font at `path`, opened once; nullptr (logged once) when it is missing or unreadable.
-  TTF_Font* font(const std::string& path);
+  TTF_Font* font(const std::string& path, int face = 0);
   std::optional<Pixels> rasterise(TTF_Font* font, const std::string& text, const TextStyle& style,
                                   int size);
 

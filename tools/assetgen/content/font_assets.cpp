@@ -12,6 +12,10 @@ std::vector<Job> font_jobs(BuildContext& build) {
     jobs.push_back(
         {"fonts/" + std::string(file), [&build, file] { return copy_font(build, file); }});
   }
+  for (std::string_view file : game_cjk_fonts) {
+    jobs.push_back({"fonts/" + std::string(file),
+                    [&build, file] { return copy_font(build, file, noto_cjk_folder); }});
+  }
   return jobs;
 }
 

@@ -47,9 +47,9 @@ bool speak_line(BuildContext& cache, const PackVoice& voice, const std::string& 
   if (cache.recipes.up_to_date(cache.out, path, recipe)) return true;
   const auto wav_path = cache.scratch.unique_file(".wav");
   // "--" ends the options: a line that starts with "-" is still only something to say.
-  const ProcessResult run = run_process({"espeak-ng", "-v", voice.espeak_voice, "-s", voice.speed,
-                                         "-p", voice.pitch, "-w", wav_path.string(), "--",
-                                         std::string(text)});
+  const ProcessResult run =
+      run_process({"espeak-ng", "-v", voice.espeak_voice, "-s", voice.speed, "-p", voice.pitch,
+                   "-w", wav_path.string(), "--", std::string(text)});
   const auto wav = read_file_bytes(wav_path);
   std::error_code ec;
   fs::remove(wav_path, ec);
@@ -72,10 +72,9 @@ bool make_pack(BuildContext& build, const game::LanguageVoiceLines& language) {
                                       [&](const auto& row) { return row.code == code; });
   if (voice_row == game::language_voices.end()) return fail("no espeak-ng voice");
   if (language.lines.size() != game::voice_lines.size()) return fail("lines are missing");
-  const PackVoice voice{std::string(voice_row->espeak_voice) + "+" +
-                            std::string(game::espeak_variant),
-                        std::to_string(voice_row->words_per_minute),
-                        std::to_string(game::espeak_pitch)};
+  const PackVoice voice{
+      std::string(voice_row->espeak_voice) + "+" + std::string(game::espeak_variant),
+      std::to_string(voice_row->words_per_minute), std::to_string(game::espeak_pitch)};
 
   const fs::path packs = packs_folder(build.out);
   OutputDir voices(packs / std::string(k_voice_cache_folder));
@@ -87,12 +86,12 @@ bool make_pack(BuildContext& build, const game::LanguageVoiceLines& language) {
   for (std::size_t i = 0; i < language.lines.size(); ++i) {
     const game::VoiceLineSpec& line = language.lines[i];
     if (line.name != game::voice_lines[i].name)
-      return fail("line " + std::to_string(i) + " is not " + std::string(game::voice_lines[i].name));
-    const std::string path = code + "/" + std::string(line.name) +
-                             std::string(game::voice_line_extension);
-    lines.push_back({path, [&cache, voice, path, line] {
-                       return speak_line(cache, voice, path, line.text);
-                     }});
+      return fail("line " + std::to_string(i) + " is not " +
+                  std::string(game::voice_lines[i].name));
+    const std::string path =
+        code + "/" + std::string(line.name) + std::string(game::voice_line_extension);
+    lines.push_back(
+        {path, [&cache, voice, path, line] { return speak_line(cache, voice, path, line.text); }});
   }
   const auto failed = run_jobs(lines, 3);
   recipes.save(voices);

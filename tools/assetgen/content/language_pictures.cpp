@@ -57,7 +57,8 @@ Canvas draw_language_button(int w, int h) {
   return c;
 }
 
-Canvas draw_disc_mark(int w, int h, Color colour, void (*symbol)(cairo_t*, double, double, double)) {
+Canvas draw_disc_mark(int w, int h, Color colour,
+                      void (*symbol)(cairo_t*, double, double, double)) {
   Canvas c(w, h);
   cairo_t* cr = c.cr();
   const double r = std::min(w, h) / 2.0 - 3;
@@ -167,8 +168,7 @@ bool write_label(BuildContext& build, const game::LanguageName& language) {
     FT_Set_Char_Size(hold->face, 0, static_cast<FT_F26Dot6>(size * 64), 72, 72);
     hb_font_t* hb_font = hb_ft_font_create_referenced(hold->face);
     hb_buffer_t* buffer = hb_buffer_create();
-    hb_buffer_add_utf8(buffer, language.name.data(), static_cast<int>(language.name.size()), 0,
-                       -1);
+    hb_buffer_add_utf8(buffer, language.name.data(), static_cast<int>(language.name.size()), 0, -1);
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(hb_font, buffer, nullptr, 0);
     unsigned count = 0;

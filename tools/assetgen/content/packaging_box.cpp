@@ -77,9 +77,8 @@ void draw_pattern(cairo_t* cr, const GiftBoxLook& look, Rect area) {
 
 // A face of the box: lit fill, pattern, outline.
 void draw_box_face(cairo_t* cr, const PathBuilder& path, const GiftBoxLook& look, Color base) {
-  draw_shape(cr, path, base, Outline::prop, [&](cairo_t* c, Rect area) {
-    draw_pattern(c, look, area);
-  });
+  draw_shape(cr, path, base, Outline::prop,
+             [&](cairo_t* c, Rect area) { draw_pattern(c, look, area); });
 }
 
 void lid_top_path(cairo_t* c) {
@@ -97,8 +96,9 @@ void draw_lid(cairo_t* cr, const GiftBoxLook& look) {
   draw_box_face(
       cr,
       [](cairo_t* c) {
-        path_rounded_rect(c, {-k_box_half_width, k_lid_face_top, 2 * k_box_half_width,
-                              k_lid_bottom - k_lid_face_top},
+        path_rounded_rect(c,
+                          {-k_box_half_width, k_lid_face_top, 2 * k_box_half_width,
+                           k_lid_bottom - k_lid_face_top},
                           12);
       },
       look, look.body);
@@ -110,9 +110,8 @@ void draw_wall(cairo_t* cr, const GiftBoxLook& look) {
   draw_box_face(
       cr,
       [](cairo_t* c) {
-        path_rounded_rect(c, {-k_wall_half, k_wall_top, 2 * k_wall_half,
-                              k_box_bottom_y - k_wall_top - 3},
-                          12);
+        path_rounded_rect(
+            c, {-k_wall_half, k_wall_top, 2 * k_wall_half, k_box_bottom_y - k_wall_top - 3}, 12);
       },
       look, darker(look.body, 0.04f));
 }
@@ -120,7 +119,9 @@ void draw_wall(cairo_t* cr, const GiftBoxLook& look) {
 void draw_ribbon_band(cairo_t* cr, const GiftBoxLook& look, float top, float bottom) {
   draw_shape(
       cr,
-      [&](cairo_t* c) { path_rounded_rect(c, {-k_ribbon_half, top, 2 * k_ribbon_half, bottom - top}, 4); },
+      [&](cairo_t* c) {
+        path_rounded_rect(c, {-k_ribbon_half, top, 2 * k_ribbon_half, bottom - top}, 4);
+      },
       look.ribbon, Outline::detail);
   // A soft crease down the ribbon's middle.
   cairo_set_source_rgba(cr, 0, 0, 0, 0.08);
@@ -150,8 +151,8 @@ void draw_bow(cairo_t* cr, const GiftBoxLook& look) {
     draw_shape(
         cr,
         [&](cairo_t* c) {
-          const std::array<Vec2, 4> tail{{{side * 3, y + 2}, {side * 13, y + 4},
-                                          {side * 20, y + 16}, {side * 9, y + 14}}};
+          const std::array<Vec2, 4> tail{
+              {{side * 3, y + 2}, {side * 13, y + 4}, {side * 20, y + 16}, {side * 9, y + 14}}};
           path_rounded_polygon(c, tail, 3);
         },
         darker(look.ribbon, 0.06f), Outline::detail);
@@ -160,24 +161,27 @@ void draw_bow(cairo_t* cr, const GiftBoxLook& look) {
         cr,
         [&](cairo_t* c) {
           cairo_save(c);
-          cairo_translate(c, side * 19, y - 8);
+          cairo_translate(c, side * 23, y - 9);
           cairo_rotate(c, side * -0.45);
-          path_ellipse(c, {0, 0}, {19, 11});
+          path_ellipse(c, {0, 0}, {23, 13});
           cairo_restore(c);
         },
         look.ribbon, Outline::detail);
     // The loop's hole.
     cairo_save(cr);
-    cairo_translate(cr, side * 20, y - 8.5);
+    cairo_translate(cr, side * 24, y - 9.5);
     cairo_rotate(cr, side * -0.45);
-    path_ellipse(cr, {0, 0}, {9, 4});
+    path_ellipse(cr, {0, 0}, {11, 5});
     cairo_restore(cr);
     set_source(cr, darker(look.ribbon, 0.3f));
     cairo_fill(cr);
   }
   draw_shape(
-      cr, [&](cairo_t* c) { path_ellipse(c, {0, y - 3}, {9, 8}); }, lighter(look.ribbon, 0.05f),
-      Outline::detail);
+      cr,
+      [&](cairo_t* c) {
+        path_ellipse(c, {0, y - 3}, {10, 9});
+      },
+      lighter(look.ribbon, 0.05f), Outline::detail);
   draw_highlight(cr, {-3, y - 6}, {4, 3});
 }
 
@@ -206,7 +210,8 @@ void draw_open_lid(cairo_t* cr, const GiftBoxLook& look) {
   // The lid seen from inside: its rim all round, the darker underside within.
   const Rect outer{-k_box_half_width + 2, k_box_lid_top_y - 2, 2 * k_box_half_width - 4,
                    k_opening_back - k_box_lid_top_y + 2};
-  draw_box_face(cr, [&](cairo_t* c) { path_rounded_rect(c, outer, 12); }, look, look.body);
+  draw_box_face(
+      cr, [&](cairo_t* c) { path_rounded_rect(c, outer, 12); }, look, look.body);
   draw_shape(
       cr,
       [&](cairo_t* c) {
@@ -218,18 +223,21 @@ void draw_open_lid(cairo_t* cr, const GiftBoxLook& look) {
 std::vector<Picture> pictures(BoxHalf half) {
   const float w = k_box_half_width + 2;
   if (half == BoxHalf::back) {
-    return {{"inside", {-k_wall_half - 2, k_opening_back - 2, 2 * k_wall_half + 4,
-                        k_wall_top + 8 - k_opening_back + 4}},
+    return {{"inside",
+             {-k_wall_half - 2, k_opening_back - 2, 2 * k_wall_half + 4,
+              k_wall_top + 8 - k_opening_back + 4}},
             {"lid_open", {-w, k_box_lid_top_y - 4, 2 * w, k_opening_back - k_box_lid_top_y + 6}}};
   }
-  return {{"wall", {-k_wall_half - 8, k_wall_top - 2, 2 * k_wall_half + 16,
-                    k_box_bottom_y - k_wall_top + 6}},
-          {"ribbon_wall", {-k_ribbon_half - 2, k_wall_top - 2, 2 * k_ribbon_half + 4,
-                           k_box_bottom_y - k_wall_top}},
-          {"lid", {-w, k_box_lid_top_y - 2, 2 * w, k_lid_bottom - k_box_lid_top_y + 4}},
-          {"ribbon_lid", {-k_ribbon_half - 2, k_box_lid_top_y - 2, 2 * k_ribbon_half + 4,
-                          k_lid_bottom - k_box_lid_top_y + 4}},
-          {"bow", {-42, k_bow_y - 40, 84, 52}}};
+  return {
+      {"wall",
+       {-k_wall_half - 8, k_wall_top - 2, 2 * k_wall_half + 16, k_box_bottom_y - k_wall_top + 6}},
+      {"ribbon_wall",
+       {-k_ribbon_half - 2, k_wall_top - 2, 2 * k_ribbon_half + 4, k_box_bottom_y - k_wall_top}},
+      {"lid", {-w, k_box_lid_top_y - 2, 2 * w, k_lid_bottom - k_box_lid_top_y + 4}},
+      {"ribbon_lid",
+       {-k_ribbon_half - 2, k_box_lid_top_y - 2, 2 * k_ribbon_half + 4,
+        k_lid_bottom - k_box_lid_top_y + 4}},
+      {"bow", {-54, k_bow_y - 44, 108, 58}}};
 }
 
 Canvas draw_picture(const GiftBoxLook& look, const Picture& p) {
@@ -367,7 +375,8 @@ SkeletonModel gift_box_skeleton(const GiftBoxLook& look, BoxHalf half) {
     AnimationModel idle_table = track(game::box_idle_table);
     idle_table.slots = {shown("inside", {{0, "inside"}}), shown("lid_open", {{0, "lid_open"}})};
     BoneTimelines sway = bone_keys("lid");
-    sway.rotate = {{0, k_open_lid_tilt, ease}, {idle / 2, k_open_lid_tilt + 2, ease},
+    sway.rotate = {{0, k_open_lid_tilt, ease},
+                   {idle / 2, k_open_lid_tilt + 2, ease},
                    {idle, k_open_lid_tilt, lin}};
     idle_table.bones = {sway};
 
@@ -393,8 +402,11 @@ SkeletonModel gift_box_skeleton(const GiftBoxLook& look, BoxHalf half) {
     shut.slots = {shown("inside", {{0, "inside"}, {close * 0.4f, ""}}),
                   shown("lid_open", {{0, ""}})};
     BoneTimelines squash = bone_keys("box");
-    squash.scale = {{0, 1, 1, lin}, {close * 0.4f, 1, 1, out}, {close * 0.48f, 1.04f, 0.95f, out},
-                    {close * 0.62f, 1, 1, lin}, {close, 1, 1, lin}};
+    squash.scale = {{0, 1, 1, lin},
+                    {close * 0.4f, 1, 1, out},
+                    {close * 0.48f, 1.04f, 0.95f, out},
+                    {close * 0.62f, 1, 1, lin},
+                    {close, 1, 1, lin}};
     shut.bones = {squash};
     s.animations = {idle_tray, idle_table, lift, hold, shut};
     return s;
@@ -407,18 +419,20 @@ SkeletonModel gift_box_skeleton(const GiftBoxLook& look, BoxHalf half) {
   place(pics[3], "lid", lid_at, true);
   place(pics[4], "bow", bow_at, true);
   const auto all_shown = [](float t) {
-    return std::vector<SlotTimelines>{shown("wall", {{t, "wall"}}),
-                                      shown("ribbon_wall", {{t, "ribbon_wall"}}),
-                                      shown("lid", {{t, "lid"}}),
-                                      shown("ribbon_lid", {{t, "ribbon_lid"}}),
-                                      shown("bow", {{t, "bow"}})};
+    return std::vector<SlotTimelines>{
+        shown("wall", {{t, "wall"}}), shown("ribbon_wall", {{t, "ribbon_wall"}}),
+        shown("lid", {{t, "lid"}}), shown("ribbon_lid", {{t, "ribbon_lid"}}),
+        shown("bow", {{t, "bow"}})};
   };
 
   AnimationModel idle_tray = track(game::box_idle_tray);
   idle_tray.slots = all_shown(0);
   BoneTimelines wiggle = bone_keys("bow");
-  wiggle.rotate = {{0, 0, ease}, {idle * 0.25f, 5, ease}, {idle * 0.5f, 0, ease},
-                   {idle * 0.75f, -5, ease}, {idle, 0, lin}};
+  wiggle.rotate = {{0, 0, ease},
+                   {idle * 0.25f, 5, ease},
+                   {idle * 0.5f, 0, ease},
+                   {idle * 0.75f, -5, ease},
+                   {idle, 0, lin}};
   idle_tray.bones = {wiggle};
 
   AnimationModel idle_table = track(game::box_idle_table);  // open: only the wall in front
@@ -446,28 +460,37 @@ SkeletonModel gift_box_skeleton(const GiftBoxLook& look, BoxHalf half) {
                 shown("lid", {{0, "lid"}}), shown("ribbon_lid", {{0, ""}}),
                 shown("bow", {{0, ""}})};
   BoneTimelines bob = bone_keys("lid");
-  bob.translate = {{0, 0, hover, ease}, {idle / 2, 0, hover + L.up(5), ease}, {idle, 0, hover, lin}};
+  bob.translate = {
+      {0, 0, hover, ease}, {idle / 2, 0, hover + L.up(5), ease}, {idle, 0, hover, lin}};
   hold.bones = {bob};
 
   // The lid drops on, the box gives a little squash, the ribbon is tied and the bow pops.
   AnimationModel shut = track(game::box_close);
-  shut.slots = {shown("wall", {{0, "wall"}}),
-                shown("ribbon_wall", {{0, ""}, {close * 0.45f, "ribbon_wall"}}),
-                shown("lid", {{0, "lid"}}),
-                shown("ribbon_lid", {{0, ""}, {close * 0.45f, "ribbon_lid"}}),
-                shown("bow", {{0, ""}, {close * 0.45f, "bow"}})};
+  shut.slots = {
+      shown("wall", {{0, "wall"}}), shown("ribbon_wall", {{0, ""}, {close * 0.45f, "ribbon_wall"}}),
+      shown("lid", {{0, "lid"}}), shown("ribbon_lid", {{0, ""}, {close * 0.45f, "ribbon_lid"}}),
+      shown("bow", {{0, ""}, {close * 0.45f, "bow"}})};
   BoneTimelines drop = bone_keys("lid");
   drop.translate = {{0, 0, hover, Curve::bezier(0.5f, 0, 0.9f, 0.6f)},
                     {close * 0.4f, 0, 0, lin},
                     {close, 0, 0, lin}};
-  drop.scale = {{0, 1, 1, lin}, {close * 0.4f, 1, 1, out}, {close * 0.48f, 1.05f, 0.9f, out},
-                {close * 0.6f, 1, 1, lin}, {close, 1, 1, lin}};
+  drop.scale = {{0, 1, 1, lin},
+                {close * 0.4f, 1, 1, out},
+                {close * 0.48f, 1.05f, 0.9f, out},
+                {close * 0.6f, 1, 1, lin},
+                {close, 1, 1, lin}};
   BoneTimelines squash = bone_keys("box");
-  squash.scale = {{0, 1, 1, lin}, {close * 0.4f, 1, 1, out}, {close * 0.48f, 1.04f, 0.95f, out},
-                  {close * 0.62f, 1, 1, lin}, {close, 1, 1, lin}};
+  squash.scale = {{0, 1, 1, lin},
+                  {close * 0.4f, 1, 1, out},
+                  {close * 0.48f, 1.04f, 0.95f, out},
+                  {close * 0.62f, 1, 1, lin},
+                  {close, 1, 1, lin}};
   BoneTimelines pop = bone_keys("bow");
-  pop.scale = {{0, 0, 0, lin}, {close * 0.45f, 0, 0, out}, {close * 0.7f, 1.25f, 1.25f, ease},
-               {close * 0.85f, 1, 1, lin}, {close, 1, 1, lin}};
+  pop.scale = {{0, 0, 0, lin},
+               {close * 0.45f, 0, 0, out},
+               {close * 0.7f, 1.25f, 1.25f, ease},
+               {close * 0.85f, 1, 1, lin},
+               {close, 1, 1, lin}};
   shut.bones = {drop, squash, pop};
   s.animations = {idle_tray, idle_table, lift, hold, shut};
   return s;

@@ -73,8 +73,8 @@ Canvas draw_ready_toy(int toy) {
   const float h = static_cast<float>(look.ready_size.h);
   const float feet_wanted = h / 2 + (table_stand_y() - look.choice_position.y) / look.choice_scale;
   const float feet = std::clamp(feet_wanted, extent.h + 4, h - 12);
-  const PictureFrame frame{{extent.x + extent.w / 2, extent.y + extent.h - feet + h / 2},
-                           look.ready_size, 1};
+  const PictureFrame frame{
+      {extent.x + extent.w / 2, extent.y + extent.h - feet + h / 2}, look.ready_size, 1};
   Canvas canvas(look.ready_size.w, look.ready_size.h);
   draw_contact_shadow(canvas.cr(), {look.ready_size.w / 2.0f, feet - 2}, {extent.w * 0.42f, 10});
   for (size_t k = 0; k < parts.size(); ++k) {
@@ -91,8 +91,10 @@ Canvas draw_ready_toy(int toy) {
 std::vector<Job> solid_jobs(BuildContext& build) {
   std::vector<Job> jobs;
   for (int toy = 0; toy < game::solid_toy_count; ++toy) {
-    for (const game::SolidDetailSpec& d : game::solid_toy_details[static_cast<size_t>(toy)].details) {
-      const int index = static_cast<int>(&d - game::solid_toy_details[static_cast<size_t>(toy)].details.data());
+    for (const game::SolidDetailSpec& d :
+         game::solid_toy_details[static_cast<size_t>(toy)].details) {
+      const int index =
+          static_cast<int>(&d - game::solid_toy_details[static_cast<size_t>(toy)].details.data());
       jobs.push_back({std::string(d.picture), [&build, toy, index, d] {
                         const PictureFrame frame{d.target, d.size, game::detail_placed_scale};
                         const Canvas detail = draw_toy_picture(
@@ -132,36 +134,37 @@ std::vector<Job> solid_jobs(BuildContext& build) {
     paints.insert(toy.paints.begin(), toy.paints.end());
   for (std::string_view name : paints) {
     const std::string path = std::string(game::paint_pot_folder) + std::string(name) + ".png";
-    jobs.push_back({path, [&build, path, name] {
-                      return write_picture(build, path,
-                                           draw_paint_pot(game::paint_pot_size.w,
-                                                          game::paint_pot_size.h,
-                                                          paint_colour(name)));
-                    }});
+    jobs.push_back(
+        {path, [&build, path, name] {
+           return write_picture(
+               build, path,
+               draw_paint_pot(game::paint_pot_size.w, game::paint_pot_size.h, paint_colour(name)));
+         }});
   }
   jobs.push_back({std::string(game::paint_board_picture), [&build] {
-                    return write_picture(build, game::paint_board_picture,
-                                         draw_paint_board(game::paint_board_size.w,
-                                                          game::paint_board_size.h));
+                    return write_picture(
+                        build, game::paint_board_picture,
+                        draw_paint_board(game::paint_board_size.w, game::paint_board_size.h));
                   }});
   jobs.push_back({std::string(game::next_button_picture), [&build] {
-                    return write_picture(build, game::next_button_picture,
-                                         draw_next_button(game::next_button_size.w,
-                                                          game::next_button_size.h));
+                    return write_picture(
+                        build, game::next_button_picture,
+                        draw_next_button(game::next_button_size.w, game::next_button_size.h));
                   }});
   for (const auto& [path, cloth] : {std::pair{game::table_default_picture, false},
                                     std::pair{game::choice_table_picture, true}}) {
     jobs.push_back({std::string(path), [&build, path, cloth] {
-                      return write_picture(build, path,
-                                           draw_workshop_table(game::table_size.w,
-                                                               game::table_size.h, cloth));
+                      return write_picture(
+                          build, path,
+                          draw_workshop_table(game::table_size.w, game::table_size.h, cloth));
                     }});
   }
 
   for (const game::GiftBoxSpec& box : game::gift_boxes) {
     jobs.push_back({std::string(box.front), [&build, box] {
                       const GiftBoxLook look = gift_box_look(box);
-                      return write_skeleton(build, box.front, gift_box_skeleton(look, BoxHalf::front),
+                      return write_skeleton(build, box.front,
+                                            gift_box_skeleton(look, BoxHalf::front),
                                             gift_box_parts(look, BoxHalf::front));
                     }});
     jobs.push_back({std::string(box.back), [&build, box] {

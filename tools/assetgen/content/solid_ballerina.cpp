@@ -52,7 +52,8 @@ void rim_path(cairo_t* c) {
 
 // One half of the long skirt: from the waist it flares out to a scalloped hem.
 void skirt_half_path(cairo_t* c, float side) {
-  const float cx = 593, waist = 394, hem = 428;
+  // The hem tucks in behind the stand's lip.
+  const float cx = 593, waist = 394, hem = 440;
   const float inner = cx - side * 7, outer = cx + side * 74;
   cairo_move_to(c, inner, waist);
   cairo_line_to(c, cx + side * 24, waist + 1);
@@ -77,8 +78,9 @@ void tutu_layer(cairo_t* c, Vec2 centre, Vec2 r, int ruffles) {
       cairo_move_to(c, x, y);
     } else {
       const float am = a - k_pi / (ruffles * 2);
-      cairo_curve_to(c, centre.x + r.x * 1.02f * std::cos(am), centre.y + r.y * 1.02f * std::sin(am),
-                     centre.x + r.x * 1.02f * std::cos(am), centre.y + r.y * 1.02f * std::sin(am), x, y);
+      cairo_curve_to(c, centre.x + r.x * 1.02f * std::cos(am),
+                     centre.y + r.y * 1.02f * std::sin(am), centre.x + r.x * 1.02f * std::cos(am),
+                     centre.y + r.y * 1.02f * std::sin(am), x, y);
     }
   }
   cairo_close_path(c);
@@ -91,31 +93,47 @@ ToyModel ballerina_model() {
   const std::string_view trim = game::ballerina_stand_pieces[2].picture;
   // The stand: its top, then its rim in front.
   p.push_back(drawn_piece({stand}, 0, [](cairo_t* cr) {
-    draw_wood_piece(cr, [](cairo_t* c) { path_ellipse(c, k_top, k_radii); }, k_paint_wood,
-                    Outline::prop, 401);
+    draw_wood_piece(
+        cr, [](cairo_t* c) { path_ellipse(c, k_top, k_radii); }, k_paint_wood, Outline::prop, 401);
   }));
   // The long skirt: the left half behind the right.
-  p.push_back(wood_piece({frill_left}, 2, [](cairo_t* c) { skirt_half_path(c, -1); },
-                         k_paint_wood, Outline::prop, 403));
-  p.push_back(wood_piece({frill_right}, 2, [](cairo_t* c) { skirt_half_path(c, 1); },
-                         k_paint_wood, Outline::prop, 405));
+  p.push_back(wood_piece(
+      {frill_left}, 2, [](cairo_t* c) { skirt_half_path(c, -1); }, k_paint_wood, Outline::prop,
+      403));
+  p.push_back(wood_piece(
+      {frill_right}, 2, [](cairo_t* c) { skirt_half_path(c, 1); }, k_paint_wood, Outline::prop,
+      405));
   p.push_back(wood_piece({stand}, 4, rim_path, k_paint_wood, Outline::prop, 407));
   // The raised arm: sleeve, glove, hand.
-  p.push_back(wood_piece({raised_arm}, 1,
-                         [](cairo_t* c) { path_capsule(c, {655, 290}, {690, 252}, 10); },
-                         k_paint_wood, Outline::prop, 409));
-  p.push_back(wood_piece({raised_arm}, 3,
-                         [](cairo_t* c) { path_capsule(c, {680, 264}, {707, 220}, 7.5f); },
-                         k_paint_wood, Outline::prop, 411));
+  p.push_back(wood_piece(
+      {raised_arm}, 1,
+      [](cairo_t* c) {
+        path_capsule(c, {655, 290}, {690, 252}, 10);
+      },
+      k_paint_wood, Outline::prop, 409));
+  p.push_back(wood_piece(
+      {raised_arm}, 3,
+      [](cairo_t* c) {
+        path_capsule(c, {680, 264}, {707, 220}, 7.5f);
+      },
+      k_paint_wood, Outline::prop, 411));
   p.push_back(drawn_piece({raised_arm}, 6, [](cairo_t* cr) {
     draw_wood_disc(cr, {712, 212}, 9, k_skin, Outline::prop, 413);
   }));
   // The tutu's lace, and the stand's golden trim over the rim (both left as drawn).
   p.push_back(drawn_piece({tutu}, 5, [](cairo_t* cr) {
-    draw_shape(cr, [](cairo_t* c) { tutu_layer(c, {593, 387}, {82, 14}, 9); }, k_lace,
-               Outline::prop);
-    draw_shape(cr, [](cairo_t* c) { tutu_layer(c, {593, 383}, {64, 10}, 8); },
-               Color::from_rgb8(0xFF, 0xEE, 0xF0), Outline::detail);
+    draw_shape(
+        cr,
+        [](cairo_t* c) {
+          tutu_layer(c, {593, 388}, {82, 14}, 9);
+        },
+        k_lace, Outline::prop);
+    draw_shape(
+        cr,
+        [](cairo_t* c) {
+          tutu_layer(c, {593, 384}, {64, 10}, 8);
+        },
+        Color::from_rgb8(0xFF, 0xEE, 0xF0), Outline::detail);
     cairo_set_source_rgba(cr, 0.85, 0.6, 0.65, 0.6);
     for (int i = 0; i < 9; ++i) {
       const float a = k_pi * (0.15f + 0.7f * static_cast<float>(i) / 8);
@@ -147,12 +165,24 @@ ToyModel ballerina_model() {
   // Face, hair and the arm on the hip, then the bodice over them.
   p.push_back(drawn_piece({bodice}, 7, [](cairo_t* cr) {
     // The arm on the hip: upper arm out to the elbow, forearm back in to the waist.
-    draw_wood_piece(cr, [](cairo_t* c) { path_capsule(c, {574, 296}, {542, 334}, 7.5f); }, k_skin,
-                    Outline::prop, 419, false);
-    draw_wood_piece(cr, [](cairo_t* c) { path_capsule(c, {542, 334}, {572, 362}, 7); }, k_skin,
-                    Outline::prop, 421, false);
-    draw_wood_piece(cr, [](cairo_t* c) { path_rounded_rect(c, {587, 262, 14, 26}, 6); }, k_skin,
-                    Outline::prop, 423, false);
+    draw_wood_piece(
+        cr,
+        [](cairo_t* c) {
+          path_capsule(c, {574, 296}, {542, 334}, 7.5f);
+        },
+        k_skin, Outline::prop, 419, false);
+    draw_wood_piece(
+        cr,
+        [](cairo_t* c) {
+          path_capsule(c, {542, 334}, {572, 362}, 7);
+        },
+        k_skin, Outline::prop, 421, false);
+    draw_wood_piece(
+        cr,
+        [](cairo_t* c) {
+          path_rounded_rect(c, {587, 262, 14, 26}, 6);
+        },
+        k_skin, Outline::prop, 423, false);
     draw_wood_disc(cr, {594, 203}, 15, k_hair, Outline::prop, 425);
     draw_wood_disc(cr, {594, 238}, 33, k_skin, Outline::prop, 427);
     // Hair over the top of the head, parted in the middle.
@@ -168,24 +198,37 @@ ToyModel ballerina_model() {
         k_hair, Outline::detail);
     for (float x : {581.0f, 607.0f}) {
       // Happy closed eyes.
-      draw_shape(cr, [x](cairo_t* c) { path_arc_band(c, {x, 240}, 6, 3, 1.15f * k_pi, 1.85f * k_pi); },
-                 Color::from_rgb8(0x4A, 0x32, 0x28), Outline::none);
+      draw_shape(
+          cr,
+          [x](cairo_t* c) {
+            path_arc_band(c, {x, 240}, 6, 3, 1.15f * k_pi, 1.85f * k_pi);
+          },
+          Color::from_rgb8(0x4A, 0x32, 0x28), Outline::none);
     }
     draw_cheek(cr, {574, 254}, 7);
     draw_cheek(cr, {614, 254}, 7);
-    draw_shape(cr, [](cairo_t* c) { path_arc_band(c, {594, 252}, 8, 3.5f, 0.2f * k_pi, 0.8f * k_pi); },
-               Color::from_rgb8(0xC0, 0x4A, 0x4A), Outline::none);
+    draw_shape(
+        cr,
+        [](cairo_t* c) {
+          path_arc_band(c, {594, 252}, 8, 3.5f, 0.2f * k_pi, 0.8f * k_pi);
+        },
+        Color::from_rgb8(0xC0, 0x4A, 0x4A), Outline::none);
   }));
   p.push_back(drawn_piece({bodice}, 8, [](cairo_t* cr) {
     // Puffed sleeves at both shoulders, the bodice between them ending in a point on the tutu.
     for (float x : {569.0f, 626.0f}) {
-      draw_wood_piece(cr, [x](cairo_t* c) { path_ellipse(c, {x, 292}, {17, 13}); }, k_paint_wood,
-                      Outline::prop, 429);
+      draw_wood_piece(
+          cr,
+          [x](cairo_t* c) {
+            path_ellipse(c, {x, 292}, {17, 13});
+          },
+          k_paint_wood, Outline::prop, 429);
     }
-    const std::array<Vec2, 6> body{{{573, 282}, {615, 282}, {612, 330}, {608, 382}, {594, 396},
-                                    {580, 382}}};
-    draw_wood_piece(cr, [&](cairo_t* c) { path_rounded_polygon(c, body, 10); }, k_paint_wood,
-                    Outline::prop, 431);
+    const std::array<Vec2, 6> body{
+        {{573, 282}, {615, 282}, {612, 330}, {608, 382}, {594, 396}, {580, 382}}};
+    draw_wood_piece(
+        cr, [&](cairo_t* c) { path_rounded_polygon(c, body, 10); }, k_paint_wood, Outline::prop,
+        431);
   }));
   toy.ready_paints = {"lightblue", "pink", "pink", "white", "lightblue", "", "", "", "pink"};
   return toy;

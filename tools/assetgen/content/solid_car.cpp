@@ -45,15 +45,27 @@ struct Block {
 // The three faces a child sees of a block: the back end, the near side, the top.
 void draw_block(cairo_t* cr, const Block& b, Color base, std::uint32_t seed, float round) {
   const Color end = darker(base, 0.08f), top = lighter(base, 0.06f);
-  draw_wood_piece(cr, [&](cairo_t* c) {
-    face(c, {{{b.u0, b.v0, b.w0}, {b.u0, b.v1, b.w0}, {b.u0, b.v1, b.w1}, {b.u0, b.v0, b.w1}}}, round);
-  }, end, Outline::prop, seed);
-  draw_wood_piece(cr, [&](cairo_t* c) {
-    face(c, {{{b.u0, b.v0, b.w1}, {b.u1, b.v0, b.w1}, {b.u1, b.v1, b.w1}, {b.u0, b.v1, b.w1}}}, round);
-  }, top, Outline::prop, seed + 1);
-  draw_wood_piece(cr, [&](cairo_t* c) {
-    face(c, {{{b.u0, b.v0, b.w0}, {b.u1, b.v0, b.w0}, {b.u1, b.v0, b.w1}, {b.u0, b.v0, b.w1}}}, round);
-  }, base, Outline::prop, seed + 2);
+  draw_wood_piece(
+      cr,
+      [&](cairo_t* c) {
+        face(c, {{{b.u0, b.v0, b.w0}, {b.u0, b.v1, b.w0}, {b.u0, b.v1, b.w1}, {b.u0, b.v0, b.w1}}},
+             round);
+      },
+      end, Outline::prop, seed);
+  draw_wood_piece(
+      cr,
+      [&](cairo_t* c) {
+        face(c, {{{b.u0, b.v0, b.w1}, {b.u1, b.v0, b.w1}, {b.u1, b.v1, b.w1}, {b.u0, b.v1, b.w1}}},
+             round);
+      },
+      top, Outline::prop, seed + 1);
+  draw_wood_piece(
+      cr,
+      [&](cairo_t* c) {
+        face(c, {{{b.u0, b.v0, b.w0}, {b.u1, b.v0, b.w0}, {b.u1, b.v0, b.w1}, {b.u0, b.v0, b.w1}}},
+             round);
+      },
+      base, Outline::prop, seed + 2);
 }
 
 // Everything outside the near wheels' arches.
@@ -101,9 +113,13 @@ void draw_slab(cairo_t* cr, bool hollow) {
   draw_block(cr, k_slab, k_natural_wood, 621, 8);
   if (hollow) {
     // Where the cabin sits: a shallow dark hollow in the top.
-    draw_shape(cr, [](cairo_t* c) {
-      face(c, {{{0.36f, 0.2f, 24}, {0.62f, 0.2f, 24}, {0.62f, 0.54f, 24}, {0.36f, 0.54f, 24}}}, 8);
-    }, darker(k_natural_wood, 0.3f), Outline::detail);
+    draw_shape(
+        cr,
+        [](cairo_t* c) {
+          face(c, {{{0.36f, 0.2f, 24}, {0.62f, 0.2f, 24}, {0.62f, 0.54f, 24}, {0.36f, 0.54f, 24}}},
+               8);
+        },
+        darker(k_natural_wood, 0.3f), Outline::detail);
   }
   cairo_restore(cr);
   stroke_arches(cr, k_slab);
@@ -111,23 +127,34 @@ void draw_slab(cairo_t* cr, bool hollow) {
 
 void draw_headlights(cairo_t* cr) {
   for (float u : {0.7f, 0.83f}) {
-    const Vec2 c = at(u, 0.1f, 19);
-    draw_shape(cr, [&](cairo_t* x) { path_ellipse(x, c, {7.5f, 8}); },
-               Color::from_rgb8(0xFF, 0xF0, 0xA8), Outline::detail);
+    const Vec2 c = at(u, 0.1f, 18);
+    draw_shape(
+        cr,
+        [&](cairo_t* x) {
+          path_ellipse(x, c, {7.5f, 8});
+        },
+        Color::from_rgb8(0xFF, 0xF0, 0xA8), Outline::detail);
     draw_highlight(cr, {c.x - 2.5f, c.y - 3}, {3, 2});
   }
 }
 
 void draw_bumper(cairo_t* cr) {
-  draw_wood_piece(cr, [](cairo_t* c) {
-    const Vec2 a = at(0.6f, 0.1f, 13), b = at(0.72f, 0.1f, 13);
-    path_capsule(c, a, b, 4);
-  }, k_stain, Outline::detail, 631, false);
+  draw_wood_piece(
+      cr,
+      [](cairo_t* c) {
+        const Vec2 a = at(0.6f, 0.1f, 13), b = at(0.72f, 0.1f, 13);
+        path_capsule(c, a, b, 4);
+      },
+      k_stain, Outline::detail, 631, false);
 }
 
 void draw_wheel_tyre(cairo_t* cr, Vec2 c) {
-  draw_wood_piece(cr, [&](cairo_t* x) { path_ellipse(x, c, {k_tyre, k_tyre}); }, k_stain,
-                  Outline::prop, 641, false);
+  draw_wood_piece(
+      cr,
+      [&](cairo_t* x) {
+        path_ellipse(x, c, {k_tyre, k_tyre});
+      },
+      k_stain, Outline::prop, 641, false);
   // Tread marks round the tyre.
   cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
   cairo_set_line_width(cr, 3);
@@ -157,10 +184,11 @@ ToyModel car_model() {
   // The chassis with the axle ends that reach the far wheels.
   p.push_back(drawn_piece({frame}, 4, [](cairo_t* cr) {
     for (float u : {0.0f, 1.0f}) {
-      draw_wood_piece(cr, [u](cairo_t* x) { path_capsule(x, at(u, 0.5f, 4), at(u, 0.8f, 4), 5); },
-                      k_dark_wood, Outline::detail, 651, false);
+      draw_wood_piece(
+          cr, [u](cairo_t* x) { path_capsule(x, at(u, 0.5f, 4), at(u, 0.75f, 4), 5); }, k_dark_wood,
+          Outline::detail, 651, false);
     }
-    draw_block(cr, {-0.02f, 1.06f, 0.14f, 0.72f, -2, 10}, k_natural_wood, 653, 6);
+    draw_block(cr, {-0.02f, 1.06f, 0.14f, 0.7f, -2, 10}, k_natural_wood, 653, 6);
   }));
   // The lower body that goes in first, and the same with its hollow once placed.
   p.push_back(drawn_piece({lower_body}, -1, [](cairo_t* cr) { draw_slab(cr, false); }));
@@ -169,9 +197,12 @@ ToyModel car_model() {
   // Windows behind the body's window holes, then the body, then its lines and lamps.
   p.push_back(drawn_piece({body}, 5, [](cairo_t* cr) {
     for (auto [u0, u1] : {std::pair{0.28f, 0.42f}, std::pair{0.45f, 0.58f}}) {
-      draw_shape(cr, [&](cairo_t* x) {
-        face(x, {{{u0, 0.16f, 50}, {u1, 0.16f, 50}, {u1, 0.16f, 73}, {u0, 0.16f, 73}}}, 6);
-      }, k_glass, Outline::detail);
+      draw_shape(
+          cr,
+          [&](cairo_t* x) {
+            face(x, {{{u0, 0.16f, 50}, {u1, 0.16f, 50}, {u1, 0.16f, 73}, {u0, 0.16f, 73}}}, 6);
+          },
+          k_glass, Outline::detail);
       const Vec2 g = at(u0 + 0.03f, 0.16f, 68);
       draw_highlight(cr, g, {5, 3});
     }
@@ -195,13 +226,16 @@ ToyModel car_model() {
     cairo_move_to(cr, top.x, top.y);
     cairo_line_to(cr, bottom.x, bottom.y);
     stroke_outline(cr, Outline::detail);
-    draw_wood_piece(cr, [](cairo_t* x) { path_capsule(x, at(0.34f, 0.1f, 33), at(0.4f, 0.1f, 33), 2.5f); },
-                    k_stain, Outline::none, 661, false);
+    draw_wood_piece(
+        cr, [](cairo_t* x) { path_capsule(x, at(0.34f, 0.1f, 33), at(0.4f, 0.1f, 33), 2.5f); },
+        k_stain, Outline::none, 661, false);
   }));
-  p.push_back(drawn_piece({body}, 7, [](cairo_t* cr) {
-    draw_headlights(cr);
-    draw_bumper(cr);
-  }, {game::car_front_piece.picture}));
+  p.push_back(drawn_piece({body}, 7,
+                          [](cairo_t* cr) {
+                            draw_headlights(cr);
+                            draw_bumper(cr);
+                          },
+                          {game::car_front_piece.picture}));
   // The near wheels.
   p.push_back(drawn_piece({wheel_a}, 8, [a](cairo_t* cr) { draw_wheel_tyre(cr, a); }));
   p.push_back(drawn_piece({wheel_b}, 9, [b](cairo_t* cr) { draw_wheel_tyre(cr, b); }));

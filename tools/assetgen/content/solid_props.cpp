@@ -54,11 +54,17 @@ Canvas draw_paint_pot(int width, int height, Color paint) {
   stroke_outline(cr, Outline::prop);
   // The rim and the paint inside it.
   draw_wood_piece(
-      cr, [&](cairo_t* c) { path_ellipse(c, {cx, rim_y}, {rx, ry}); }, lighter(k_natural_wood),
-      Outline::prop, 9, false);
+      cr,
+      [&](cairo_t* c) {
+        path_ellipse(c, {cx, rim_y}, {rx, ry});
+      },
+      lighter(k_natural_wood), Outline::prop, 9, false);
   draw_shape(
-      cr, [&](cairo_t* c) { path_ellipse(c, {cx, rim_y + 1}, {rx - 5, ry - 3}); }, paint,
-      Outline::detail);
+      cr,
+      [&](cairo_t* c) {
+        path_ellipse(c, {cx, rim_y + 1}, {rx - 5, ry - 3});
+      },
+      paint, Outline::detail);
   // A drip over the front of the rim.
   draw_shape(
       cr,
@@ -82,8 +88,11 @@ Canvas draw_paint_board(int width, int height) {
   const float w = static_cast<float>(width), h = static_cast<float>(height);
   const Color panel = mix(palette::wood_mid, palette::wall, 0.25f);
   draw_wood_piece(
-      cr, [&](cairo_t* c) { path_rounded_rect(c, {4, 4, w - 8, h - 8}, 26); }, panel,
-      Outline::prop, 101);
+      cr,
+      [&](cairo_t* c) {
+        path_rounded_rect(c, {4, 4, w - 8, h - 8}, 26);
+      },
+      panel, Outline::prop, 101);
   // Shelves under each row of pots. The board's centre stands at paint_board_x from the visible
   // area's left edge, so a pot at pot_x + shift from that edge is this far from the board's left.
   const float left_on_screen = game::paint_board_x - w / 2;
@@ -100,8 +109,8 @@ Canvas draw_paint_board(int width, int height) {
     const Rect plank{shelf.x, shelf.y, right - shelf.x, shelf.h};
     draw_contact_shadow(cr, {(plank.x + right) / 2, plank.y + plank.h + 4}, {plank.w / 2, 5});
     draw_wood_piece(
-        cr, [&](cairo_t* c) { path_rounded_rect(c, plank, 6); }, palette::wood_light,
-        Outline::prop, static_cast<std::uint32_t>(103 + row));
+        cr, [&](cairo_t* c) { path_rounded_rect(c, plank, 6); }, palette::wood_light, Outline::prop,
+        static_cast<std::uint32_t>(103 + row));
   }
   return canvas;
 }
@@ -115,26 +124,39 @@ Canvas draw_workshop_table(int width, int height, bool cloth) {
   for (float x : {34.0f, w - 34 - leg_w}) {
     draw_contact_shadow(cr, {x + leg_w / 2, h - 6}, {leg_w, 5});
     draw_wood_piece(
-        cr, [&](cairo_t* c) { path_rounded_rect(c, {x, top_front + apron - 10, leg_w, h - 8 - (top_front + apron - 10)}, 9); },
+        cr,
+        [&](cairo_t* c) {
+          path_rounded_rect(c, {x, top_front + apron - 10, leg_w, h - 8 - (top_front + apron - 10)},
+                            9);
+        },
         palette::wood_mid, Outline::prop, 211);
   }
   draw_wood_piece(
-      cr, [&](cairo_t* c) { path_rounded_rect(c, {14, top_front - 8, w - 28, apron + 8}, 10); },
+      cr,
+      [&](cairo_t* c) {
+        path_rounded_rect(c, {14, top_front - 8, w - 28, apron + 8}, 10);
+      },
       palette::wood_mid, Outline::prop, 223);
   // The top, wider at the front: it is seen a little from above.
-  const std::array<Vec2, 4> top{{{26, top_back}, {w - 26, top_back}, {w - 4, top_front}, {4, top_front}}};
+  const std::array<Vec2, 4> top{
+      {{26, top_back}, {w - 26, top_back}, {w - 4, top_front}, {4, top_front}}};
   draw_wood_piece(
-      cr, [&](cairo_t* c) { path_rounded_polygon(c, top, 14); }, palette::wood_light,
-      Outline::prop, 227);
+      cr, [&](cairo_t* c) { path_rounded_polygon(c, top, 14); }, palette::wood_light, Outline::prop,
+      227);
   if (cloth) {
     // A runner across the middle with a stitched border.
-    const std::array<Vec2, 4> runner{{{w * 0.3f, top_back + 6}, {w * 0.7f, top_back + 6},
-                                      {w * 0.72f, top_front - 4}, {w * 0.28f, top_front - 4}}};
+    const std::array<Vec2, 4> runner{{{w * 0.3f, top_back + 6},
+                                      {w * 0.7f, top_back + 6},
+                                      {w * 0.72f, top_front - 4},
+                                      {w * 0.28f, top_front - 4}}};
     const Color cream = Color::from_rgb8(0xF8, 0xEE, 0xDC);
-    draw_shape(cr, [&](cairo_t* c) { path_rounded_polygon(c, runner, 8); }, cream, Outline::detail,
-               [&](cairo_t* c, Rect box) { draw_fabric_weave(c, box, cream); });
-    const std::array<Vec2, 4> stitch{{{w * 0.3f + 10, top_back + 13}, {w * 0.7f - 10, top_back + 13},
-                                      {w * 0.72f - 12, top_front - 11}, {w * 0.28f + 12, top_front - 11}}};
+    draw_shape(
+        cr, [&](cairo_t* c) { path_rounded_polygon(c, runner, 8); }, cream, Outline::detail,
+        [&](cairo_t* c, Rect box) { draw_fabric_weave(c, box, cream); });
+    const std::array<Vec2, 4> stitch{{{w * 0.3f + 10, top_back + 13},
+                                      {w * 0.7f - 10, top_back + 13},
+                                      {w * 0.72f - 12, top_front - 11},
+                                      {w * 0.28f + 12, top_front - 11}}};
     path_rounded_polygon(cr, stitch, 6);
     const double dash[] = {6, 5};
     cairo_set_dash(cr, dash, 2, 0);
@@ -153,8 +175,11 @@ Canvas draw_next_button(int width, int height) {
   const float r = std::min(width, height) / 2.0f - 4;
   draw_wood_disc(cr, c, r, palette::wood_light, Outline::prop, 307);
   draw_shape(
-      cr, [&](cairo_t* x) { path_ellipse(x, c, {r - 9, r - 9}); }, palette::accent_green,
-      Outline::detail);
+      cr,
+      [&](cairo_t* x) {
+        path_ellipse(x, c, {r - 9, r - 9});
+      },
+      palette::accent_green, Outline::detail);
   const float s = r * 0.5f;
   const std::array<Vec2, 7> arrow{{{c.x - s, c.y - s * 0.32f},
                                    {c.x + s * 0.05f, c.y - s * 0.32f},

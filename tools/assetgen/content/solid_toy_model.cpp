@@ -26,10 +26,11 @@ void place_frame(cairo_t* cr, const PictureFrame& frame) {
 
 // Measured on the pixels: cairo's own extents do not see clips, and pieces clip a lot (arches,
 // windows, a chassis cut in two). The toys live well inside this area of the screen.
-constexpr int k_measure_w = 1200, k_measure_h = 700;
+constexpr int k_measure_x = 380, k_measure_y = 100, k_measure_w = 520, k_measure_h = 480;
 
 Rect measure_piece(const ToyPiece& piece) {
   Canvas canvas(k_measure_w, k_measure_h);
+  cairo_translate(canvas.cr(), -k_measure_x, -k_measure_y);
   piece.draw(canvas.cr());
   cairo_surface_flush(canvas.surface());
   int x0 = k_measure_w, y0 = k_measure_h, x1 = -1, y1 = -1;
@@ -41,19 +42,24 @@ Rect measure_piece(const ToyPiece& piece) {
     }
   }
   if (x1 < 0) return {};
-  return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1),
-          static_cast<float>(y1 - y0 + 1)};
+  if (x0 == 0 || y0 == 0 || x1 == k_measure_w - 1 || y1 == k_measure_h - 1) {
+    // Reaching the border of the measured area: report it as not fitting anywhere.
+    return {0, 0, 1e4f, 1e4f};
+  }
+  return {static_cast<float>(x0 + k_measure_x), static_cast<float>(y0 + k_measure_y),
+          static_cast<float>(x1 - x0 + 1), static_cast<float>(y1 - y0 + 1)};
 }
 
 Rect piece_extent(const ToyPiece& piece) {
   return piece.extent ? *piece.extent : measure_piece(piece);
 }
 
-// The screen area a picture covers, less half a texel so anti-aliasing never touches the edge.
+// The screen area a picture covers, less a margin so anti-aliasing never touches the edge.
 Rect frame_area(const PictureFrame& frame) {
   const float left = frame.centre.x - static_cast<float>(frame.size.w / 2) * frame.scale;
   const float top = frame.centre.y - static_cast<float>(frame.size.h / 2) * frame.scale;
-  const float inset = 0.5f * frame.scale;
+  // A whole texel: anti-aliasing of an outline must not reach the edge row.
+  const float inset = 1.0f * frame.scale;
   return {left + inset, top + inset, frame.size.w * frame.scale - 2 * inset,
           frame.size.h * frame.scale - 2 * inset};
 }
@@ -62,7 +68,6 @@ bool fits(Rect inner, Rect outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
          inner.y + inner.h <= outer.y + outer.h;
 }
-
 
 }  // namespace
 
@@ -135,7 +140,9 @@ Canvas draw_outline_of(const Canvas& detail) {
           if (dx * dx + dy * dy <= rim * rim && !solid(x + dx, y + dy)) edge = true;
       // Inside: a soft shadow of the shape; along the edge: a firmer line.
       const float out_a = a * (edge ? 0.8f : 0.3f);
-      const auto channel = [&](float c) { return static_cast<std::uint32_t>(c * out_a * 255 + 0.5f); };
+      const auto channel = [&](float c) {
+        return static_cast<std::uint32_t>(c * out_a * 255 + 0.5f);
+      };
       row[x] = (static_cast<std::uint32_t>(out_a * 255 + 0.5f) << 24) | (channel(ink.r) << 16) |
                (channel(ink.g) << 8) | channel(ink.b);
     }

@@ -20,11 +20,11 @@
 namespace wk::assetgen {
 
 struct ToyPiece {
-  std::vector<int> details;               // assembling details that show it
-  int part = -1;                          // the painting part that shows it; -1 for none
-  std::vector<std::string_view> extras;   // extra pictures (by path) that show it
-  std::function<void(cairo_t*)> draw;     // in screen design units
-  std::optional<Rect> extent;             // its pixels on the screen, once measured
+  std::vector<int> details;              // assembling details that show it
+  int part = -1;                         // the painting part that shows it; -1 for none
+  std::vector<std::string_view> extras;  // extra pictures (by path) that show it
+  std::function<void(cairo_t*)> draw;    // in screen design units
+  std::optional<Rect> extent;            // its pixels on the screen, once measured
 };
 
 struct ToyModel {

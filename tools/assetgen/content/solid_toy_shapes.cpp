@@ -27,18 +27,25 @@ void path_arc_band(cairo_t* cr, Vec2 centre, float r, float width, float a0, flo
   cairo_arc(cr, end.x, end.y, cap, a1, a1 + std::numbers::pi_v<float>);
   cairo_arc_negative(cr, centre.x, centre.y, inner, a1, a0);
   const Vec2 start = at(r, a0);
-  cairo_arc(cr, start.x, start.y, cap, a0 + std::numbers::pi_v<float>, a0 + 2 * std::numbers::pi_v<float>);
+  cairo_arc(cr, start.x, start.y, cap, a0 + std::numbers::pi_v<float>,
+            a0 + 2 * std::numbers::pi_v<float>);
   cairo_close_path(cr);
 }
 
 void draw_toy_eye(cairo_t* cr, Vec2 centre, float radius) {
   draw_shape(
-      cr, [&](cairo_t* c) { path_ellipse(c, centre, {radius, radius * 1.08f}); },
+      cr,
+      [&](cairo_t* c) {
+        path_ellipse(c, centre, {radius, radius * 1.08f});
+      },
       Color::from_rgb8(0xFF, 0xFD, 0xF8), Outline::detail);
   const float pupil = radius * 0.55f;
   const Vec2 p{centre.x + radius * 0.08f, centre.y - radius * 0.05f};
   draw_shape(
-      cr, [&](cairo_t* c) { path_ellipse(c, p, {pupil, pupil * 1.1f}); },
+      cr,
+      [&](cairo_t* c) {
+        path_ellipse(c, p, {pupil, pupil * 1.1f});
+      },
       Color::from_rgb8(0x4A, 0x32, 0x28), Outline::none);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
   cairo_arc(cr, p.x - pupil * 0.35f, p.y - pupil * 0.4f, pupil * 0.32f, 0, 2 * std::numbers::pi);

@@ -21,8 +21,11 @@ void draw_wood_piece(cairo_t* cr, const PathBuilder& path, Color base, Outline w
 void draw_wood_disc(cairo_t* cr, Vec2 centre, float radius, Color base, Outline weight,
                     std::uint32_t seed) {
   draw_wood_piece(
-      cr, [&](cairo_t* c) { path_ellipse(c, centre, {radius, radius}); }, base, weight, seed,
-      radius > 14);
+      cr,
+      [&](cairo_t* c) {
+        path_ellipse(c, centre, {radius, radius});
+      },
+      base, weight, seed, radius > 14);
   draw_highlight(cr, {centre.x - radius * 0.35f, centre.y - radius * 0.38f},
                  {radius * 0.32f, radius * 0.22f});
 }

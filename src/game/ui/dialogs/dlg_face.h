@@ -1,4 +1,4 @@
-// The face of a dialog window: an untouchable-looking part that absorbs taps on the window away
+// The face of a dialog window: an invisible part that absorbs taps on the window away
 // from its buttons, so a finger that misses a button neither closes the dialog nor, during the
 // goodbye, ends the game; only the dark layer beside the window does that.
 #pragma once

@@ -13,6 +13,7 @@
 #include "game/workshop/solid/g8_solid_toy.h"
 #include "game/workshop/solid/g8_table.h"
 #include "game/workshop/solid/workshop_common.h"
+#include "game/workshop/stuffed/g8_stuf_toy.h"
 #include "platform/log.h"
 
 namespace wk::game {
@@ -47,9 +48,9 @@ void g8_pack_control::build_stage() {
 }
 
 pack_toy* g8_pack_control::make_toy() {
+  if (stage_screen() == stuffed_packaging) return make_stuffed_toy();
   if (stage_screen() != solid_packaging) {
-    // The stuffed toy figure joins here with the stuffed workshop.
-    log(LogLevel::warning, "packaging on ", stage_screen(), " has no toy figure yet");
+    log(LogLevel::warning, "packaging on ", stage_screen(), " has no toy figure");
     return nullptr;
   }
   int type = globals().solid_toy_type;
@@ -58,6 +59,20 @@ pack_toy* g8_pack_control::make_toy() {
   auto& figure = scene().create<g8_solid_toy>(place.start, pack_toy_depth);
   figure.start_packing(place.start, place.target);
   figure.show_parts(type, place.scale);
+  return &figure;
+}
+
+pack_toy* g8_pack_control::make_stuffed_toy() {
+  const int type = checked_stuffed_toy(globals().toy_type);
+  const float y = stuf_pack_y + stuf_pack_shift[type];
+  const Vec2 start{stuf_pack_x, y};
+  auto& figure = scene().create<g8_stuf_toy>(start, pack_toy_depth);
+  figure.start_packing(start, {stuf_pack_target_x, y});
+  figure.show_body(type);
+  figure.col = globals().toy_sel_col;
+  const float sc = type == stuf_hare ? stuf_pack_hare_scale : stuf_pack_scale;
+  figure.scale = {sc, sc};
+  g8_2_5_toy_setup(figure);
   return &figure;
 }
 

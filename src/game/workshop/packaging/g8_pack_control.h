@@ -1,7 +1,7 @@
 // Packaging, the last stage of both workshops: the child drags a gift box onto the table, puts
 // the finished toy into it and taps the box twice to close it; the master cheers and the workshop
-// starts its next toy. The solid screen packs the solid toy; the stuffed screen will pack the
-// stuffed toy through the same steps (make_toy is where its figure joins).
+// starts its next toy. The solid screen packs the solid toy, the stuffed screen the stuffed toy
+// figure, through the same steps.
 #pragma once
 
 #include <vector>
@@ -43,6 +43,7 @@ class g8_pack_control : public stage_control {
  private:
   // The toy of this screen's workshop; null when the workshop has no figure here yet.
   pack_toy* make_toy();
+  pack_toy* make_stuffed_toy();
   void boxes_touchable();
   void restart_hint();
 

@@ -1,6 +1,6 @@
 // The finished toy as it is carried into the gift box: waits on the table, is dragged into the
-// open box, and flies back when dropped too far away. The solid toy figure builds on it; the
-// stuffed toy figure will as well.
+// open box, and flies back when dropped too far away. The solid and the stuffed toy figures build
+// on it.
 #pragma once
 
 #include "game/frame/drag.h"

@@ -1,0 +1,161 @@
+#include "app/bot/plan_stuffed.h"
+
+#include <string>
+
+#include "game/frame/end_anim.h"
+#include "game/menu/blacksmith.h"
+#include "game/menu/characters_table.h"
+#include "game/menu/menu_ch_door.h"
+#include "game/workshop/packaging/g8_pack_package.h"
+#include "game/workshop/packaging/pack_table.h"
+#include "game/workshop/solid/g8_stuf_btn_next_lvl.h"
+#include "game/workshop/stuffed/g8_stuf_4_control.h"
+#include "game/workshop/stuffed/g8_stuf_accessory.h"
+#include "game/workshop/stuffed/g8_stuf_cloth_scroll.h"
+#include "game/workshop/stuffed/g8_stuf_toy.h"
+#include "game/workshop/stuffed/g8_stuf_wool.h"
+#include "platform/log.h"
+
+namespace wk::bot {
+
+namespace {
+
+using namespace wk::game;
+
+constexpr int drag_frames = 18;
+constexpr int settle_frames = 8;
+constexpr int look_again_frames = 20;
+
+class StuffedPlan final : public AutoplayPlan {
+ public:
+  explicit StuffedPlan(int toys) : toys_(toys) {}
+
+  void before_frame(Engine& engine, TouchDriver& driver) override {
+    Scene& scene = engine.scene();
+    const std::string& screen = scene.current_screen();
+    if (screen != last_screen_) {
+      if (last_screen_ == "rm_8_stuffed_packaging" && screen != "rm_pause") ++packed_;
+      last_screen_ = screen;
+      chosen_ = skipped_ = false;
+    }
+    if (!driver.idle() || done_) return;
+    // Nothing reacts while a curtain plays.
+    if (scene.first<end_anim>() != nullptr) return;
+    if (screen == "rm_menu") {
+      menu(scene, driver);
+    } else if (screen == "rm_8_stuffed_0") {
+      choice(engine, scene);
+    } else if (screen == "rm_8_stuffed_1") {
+      fabric(scene, driver);
+    } else if (screen == "rm_8_stuffed_2" || screen == "rm_8_stuffed_3") {
+      // Pattern laying and sewing cannot be played yet: the desktop key finishes them.
+      if (!skipped_) {
+        driver.key(Key::right);
+        skipped_ = true;
+      }
+      driver.wait(look_again_frames);
+    } else if (screen == "rm_8_stuffed_4") {
+      fill(scene, driver);
+    } else if (screen == "rm_8_stuffed_packaging") {
+      pack(scene, driver);
+    }
+  }
+
+ private:
+  void menu(Scene& scene, TouchDriver& driver) {
+    for (auto* door : scene.all<menu_ch_door>()) {
+      if (door->next_r != "rm_8_stuffed_0") continue;
+      driver.tap(door->pos);
+      driver.wait(60);  // the door may still be deaf (the introduction); try again later
+      return;
+    }
+  }
+
+  void choice(Engine& engine, Scene& scene) {
+    if (packed_ < toys_) return;
+    const blacksmith* master = scene.first<blacksmith>();
+    if (master && master->track() == master_finish_speak) {
+      log(LogLevel::info, "stuffed plan: ", packed_, " toys made; the next one is on the table");
+      engine.platform().device.end_program();
+      done_ = true;
+    }
+  }
+
+  void fabric(Scene& scene, TouchDriver& driver) {
+    if (chosen_) {
+      if (auto* button = scene.first<g8_stuf_btn_next_lvl>(); button && button->mt_enable) {
+        driver.tap(button->pos);
+        driver.wait(look_again_frames);
+      } else {
+        driver.wait(settle_frames);
+      }
+      return;
+    }
+    // A roll other than the first one offered, so the fabric is visibly chosen.
+    const auto rolls = scene.all<g8_stuf_cloth_scroll>();
+    for (size_t i = rolls.size(); i-- > 0;) {
+      if (!rolls[i]->mt_enable) continue;
+      driver.tap(rolls[i]->pos);
+      driver.wait(look_again_frames);
+      chosen_ = true;
+      return;
+    }
+    driver.wait(settle_frames);
+  }
+
+  void fill(Scene& scene, TouchDriver& driver) {
+    const g8_stuf_4_control* control = scene.first<g8_stuf_4_control>();
+    if (!control) return;
+    for (auto* tuft : scene.all<g8_stuf_wool>()) {
+      if (!tuft->mt_enable || tuft->flying()) continue;
+      driver.drag(tuft->pos, control->toy_centre, drag_frames);
+      driver.wait(settle_frames);
+      return;
+    }
+    for (auto* a : scene.all<g8_stuf_accessory>()) {
+      if (a->placed || !a->mt_enable || a->flying() || a->opacity < 1) continue;
+      driver.drag(a->pos, control->toy_centre, drag_frames);
+      driver.wait(settle_frames);
+      return;
+    }
+    driver.wait(look_again_frames);
+  }
+
+  void pack(Scene& scene, TouchDriver& driver) {
+    for (auto* box : scene.all<g8_pack_package>()) {
+      if (!box->mt_enable || box->fading) continue;
+      if (!box->placed) {
+        driver.drag(box->pos, box->spot, drag_frames);
+        driver.wait(settle_frames);
+        return;
+      }
+      if (box->track() == box_idle_table || box->track() == box_idle_open) {
+        driver.tap(box->pos);
+        driver.wait(look_again_frames);
+        return;
+      }
+    }
+    if (auto* toy = scene.first<g8_stuf_toy>(); toy && toy->mt_enable && !toy->placed) {
+      driver.drag(toy->pos, toy->pack_target, drag_frames);
+      driver.wait(settle_frames);
+      return;
+    }
+    driver.wait(settle_frames);
+  }
+
+  int toys_;
+  int packed_ = 0;
+  bool chosen_ = false;
+  bool skipped_ = false;
+  bool done_ = false;
+  std::string last_screen_;
+};
+
+}  // namespace
+
+std::unique_ptr<AutoplayPlan> make_stuffed_plan(int toys) {
+  if (toys <= 0) return nullptr;
+  return std::make_unique<StuffedPlan>(toys);
+}
+
+}  // namespace wk::bot

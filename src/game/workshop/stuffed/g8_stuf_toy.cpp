@@ -1,0 +1,73 @@
+#include "game/workshop/stuffed/g8_stuf_toy.h"
+
+#include <string>
+
+#include "game/game.h"
+#include "platform/log.h"
+
+namespace wk::game {
+
+int checked_stuffed_toy(int toy_number) {
+  if (toy_number >= 0 && toy_number < stuffed_toy_count) return toy_number;
+  log(LogLevel::warning, "stuffed toy number ", toy_number, " unknown; showing the bear");
+  return stuf_bear;
+}
+
+void g8_stuf_toy::show_ready(int toy_number) {
+  toy = checked_stuffed_toy(toy_number);
+  const std::string name = "spr_toy_" + std::to_string(toy);
+  picture = game().sprites.loadSprite(stuffed_toys[toy].ready_picture, name).picture;
+  col = k_white;
+  acces_req = acces_below = 0;
+  acces_offset.clear();
+  acces.clear();
+}
+
+void g8_stuf_toy::show_body(int toy_number) {
+  toy = checked_stuffed_toy(toy_number);
+  const std::string name = "spr_toy_" + std::to_string(toy) + "_body";
+  picture = game().sprites.loadSprite(stuffed_toys[toy].fill_pictures[2], name).picture;
+}
+
+void g8_2_5_toy_setup(g8_stuf_toy& figure) {
+  Globals& g = figure.globals();
+  const int t = checked_stuffed_toy(g.toy_type);
+  const StuffedToySpec& spec = stuffed_toys[t];
+  int choice = g.toy_acces_n;
+  if (choice < 0 || choice >= choice_accessory_count) {
+    log(LogLevel::warning, "choice accessory ", choice, " unknown; wearing the first");
+    choice = 0;
+  }
+  const int n = worn_count(spec);
+  figure.acces_req = n;
+  figure.acces_below = spec.behind_count;
+  figure.acces_offset.assign(n, Vec2{});
+  figure.acces.assign(n, nullptr);
+  for (int k = 0; k < n; ++k) {
+    // Worn index k >= 1 is extra k + 3, the picture of that number.
+    const int file = k == 0 ? choice : k + choice_accessory_count - 1;
+    figure.acces_offset[k] = accessory_spot(spec, file);
+    figure.acces[k] =
+        figure.game()
+            .sprites.loadSprite(spec.accessories[file].path, "spr_acces_" + std::to_string(k))
+            .picture;
+  }
+}
+
+void g8_stuf_toy::on_draw() {
+  if (!visible) return;
+  Renderer& renderer = engine().platform().renderer;
+  const auto draw_worn = [&](int k) {
+    if (k < 0 || k >= static_cast<int>(acces.size()) || !acces[k]) return;
+    const Vec2 at{pos.x + acces_offset[k].x * scale.x, pos.y + acces_offset[k].y * scale.y};
+    draw_picture(renderer, *acces[k], {at, scale, 0, k_white, opacity, depth, BlendMode::normal});
+  };
+  // Behind the body: the last `acces_below` worn accessories.
+  for (int k = acces_req - 1; k >= acces_req - acces_below && k >= 0; --k) draw_worn(k);
+  if (picture)
+    draw_picture(renderer, *picture, {pos, scale, angle, col, opacity, depth, BlendMode::normal});
+  // In front, the choice accessory (index 0) last, over everything.
+  for (int k = acces_req - acces_below - 1; k >= 0; --k) draw_worn(k);
+}
+
+}  // namespace wk::game

@@ -1,0 +1,212 @@
+// The stuffed-toy workshop's content as a real run of the kit makes it: every picture its tables
+// name, at its size, clear at the corners (they are hit-tested per pixel); the pictures the game
+// tints with the fabric drawn pale; finished toys in their natural fabric; every accessory drawn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/stuffed_accessories.h"
+#include "game/workshop/solid/palette_table.h"
+#include "game/workshop/stuffed/fabric_table.h"
+#include "game/workshop/stuffed/filling_table.h"
+#include "game/workshop/stuffed/stuffed_toy_table.h"
+#include "output_dir.h"
+#include "platform/pixels.h"
+#include "process.h"
+#include "temp_folder.h"
+
+namespace wk::assetgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StuffedContent : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    scratch_ = std::make_unique<TempFolder>();
+    const ProcessResult run =
+        run_process({WORKSHOP_ASSETGEN_PATH, "--out", data().string(), "--only", "stuffed"});
+    ASSERT_TRUE(run.ok()) << run.error_output;
+  }
+  static void TearDownTestSuite() { scratch_.reset(); }
+  static fs::path data() { return scratch_->path() / "data"; }
+  static Pixels picture(std::string_view relative) {
+    const auto bytes = read_file_bytes(data() / std::string(relative));
+    if (!bytes) return {};
+    return decode_image(*bytes).pixels.value_or(Pixels{});
+  }
+
+  static inline std::unique_ptr<TempFolder> scratch_;
+};
+
+struct Named {
+  std::string_view path;
+  game::PictureSize size;
+  bool tinted;  // the game tints it with the fabric colour
+};
+
+std::vector<Named> every_picture() {
+  std::vector<Named> all;
+  for (const game::StuffedToySpec& toy : game::stuffed_toys) {
+    for (std::string_view fill : toy.fill_pictures) all.push_back({fill, toy.body_size, true});
+    all.push_back({toy.ready_picture, toy.ready_size, false});
+    for (int j = 0; j < toy.picture_count; ++j) {
+      const game::AccessoryPicture& a = toy.accessories[static_cast<size_t>(j)];
+      all.push_back({a.path, a.size, false});
+    }
+  }
+  all.push_back({game::cloth_roll_picture, game::cloth_roll_size, true});
+  all.push_back({game::wool_bag_front_picture, game::wool_bag_front_size, false});
+  all.push_back({game::wool_bag_back_picture, game::wool_bag_back_size, false});
+  for (std::string_view tuft : game::wool_tuft_pictures)
+    all.push_back({tuft, game::wool_tuft_size, false});
+  return all;
+}
+
+struct Rgba {
+  int r, g, b, a;
+};
+Rgba at(const Pixels& p, int x, int y) {
+  const size_t i = (static_cast<size_t>(y) * p.width + x) * 4;
+  return {p.rgba[i], p.rgba[i + 1], p.rgba[i + 2], p.rgba[i + 3]};
+}
+
+// Share of the fully opaque pixels for which `test` holds.
+template <typename Test>
+double opaque_share(const Pixels& p, Test test) {
+  int opaque = 0, hits = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const Rgba c = at(p, x, y);
+      if (c.a < 255) continue;
+      ++opaque;
+      if (test(c)) ++hits;
+    }
+  return opaque == 0 ? 0 : static_cast<double>(hits) / opaque;
+}
+
+TEST_F(StuffedContent, EveryTablePictureExistsAtItsSizeWithClearCorners) {
+  const std::vector<Named> all = every_picture();
+  // Nine toys: three fill steps and a finished toy each, their accessory pictures, and the props.
+  int accessories = 0;
+  for (const game::StuffedToySpec& toy : game::stuffed_toys) accessories += toy.picture_count;
+  EXPECT_EQ(all.size(), static_cast<size_t>(9 * 4 + accessories + 5));
+  for (const Named& n : all) {
+    SCOPED_TRACE(std::string(n.path));
+    const Pixels p = picture(n.path);
+    ASSERT_FALSE(p.empty());
+    EXPECT_EQ(p.width, n.size.w);
+    EXPECT_EQ(p.height, n.size.h);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{p.width - 1, 0},
+                               std::pair{0, p.height - 1}, std::pair{p.width - 1, p.height - 1}})
+      EXPECT_EQ(at(p, x, y).a, 0) << "corner " << x << ", " << y;
+    // Something is drawn, and nothing touches the picture's edge (a cut-off shape).
+    EXPECT_GT(opaque_share(p, [](Rgba) { return true; }), 0.0);
+    int edge_alpha = 0;
+    for (int x = 0; x < p.width; ++x)
+      edge_alpha = std::max({edge_alpha, at(p, x, 0).a, at(p, x, p.height - 1).a});
+    for (int y = 0; y < p.height; ++y)
+      edge_alpha = std::max({edge_alpha, at(p, 0, y).a, at(p, p.width - 1, y).a});
+    EXPECT_LT(edge_alpha, 128);
+  }
+}
+
+TEST_F(StuffedContent, TintedPicturesArePaleAndNeutralButKeepShadingAndOutline) {
+  for (const Named& n : every_picture()) {
+    if (!n.tinted) continue;
+    SCOPED_TRACE(std::string(n.path));
+    const Pixels p = picture(n.path);
+    ASSERT_FALSE(p.empty());
+    // Most of the cloth is near white and grey, so the multiplicative tint shows true colours.
+    EXPECT_GT(opaque_share(p,
+                           [](Rgba c) {
+                             const int lo = std::min({c.r, c.g, c.b});
+                             const int hi = std::max({c.r, c.g, c.b});
+                             return lo >= 185 && hi - lo <= 30;
+                           }),
+              0.7);
+    // The outline and the shading are still there: some clearly dark pixels.
+    EXPECT_GT(opaque_share(p, [](Rgba c) { return std::max({c.r, c.g, c.b}) < 140; }), 0.01);
+  }
+}
+
+TEST_F(StuffedContent, FinishedToysWearTheirNaturalFabric) {
+  for (const game::StuffedToySpec& toy : game::stuffed_toys) {
+    SCOPED_TRACE(std::string(toy.name));
+    const auto fabric =
+        std::find_if(game::fabric_palette.begin(), game::fabric_palette.end(),
+                     [&](const game::NamedColour& c) { return c.name == toy.natural_fabric; });
+    ASSERT_NE(fabric, game::fabric_palette.end());
+    const game::Rgb rgb = fabric->rgb;
+    const Pixels p = picture(toy.ready_picture);
+    ASSERT_FALSE(p.empty());
+    // Pale cloth times the fabric, give or take the shading and weave.
+    const double share = opaque_share(p, [&](Rgba c) {
+      const double d = std::hypot(c.r - rgb.r * 0.93, c.g - rgb.g * 0.93, c.b - rgb.b * 0.92);
+      return d < 45;
+    });
+    EXPECT_GT(share, 0.3);
+  }
+}
+
+TEST(StuffedAccessories, EveryDescriptionInTheTablesHasADrawing) {
+  for (const game::StuffedToySpec& toy : game::stuffed_toys)
+    for (int j = 0; j < toy.picture_count; ++j) {
+      const game::AccessoryPicture& a = toy.accessories[static_cast<size_t>(j)];
+      EXPECT_TRUE(accessory_kind(a.look).has_value()) << a.path << ": " << a.look;
+    }
+  EXPECT_FALSE(accessory_kind("a spaceship").has_value());
+  // Specific words win over the shorter ones they contain.
+  EXPECT_EQ(accessory_kind("a red bow tie"), AccessoryKind::bow_tie);
+  EXPECT_EQ(accessory_kind("long blue and yellow tail feathers"), AccessoryKind::tail_feathers);
+  EXPECT_EQ(accessory_kind("a flower wreath"), AccessoryKind::flower_wreath);
+}
+
+TEST_F(StuffedContent, ChoiceAccessoriesAreBigEnoughToFind) {
+  // A child picks one of four: each spreads at least 60 units across its picture.
+  for (const game::StuffedToySpec& toy : game::stuffed_toys)
+    for (int j = 0; j < game::choice_accessory_count; ++j) {
+      const game::AccessoryPicture& a = toy.accessories[static_cast<size_t>(j)];
+      SCOPED_TRACE(std::string(a.path));
+      const Pixels p = picture(a.path);
+      ASSERT_FALSE(p.empty());
+      int x0 = p.width, x1 = -1;
+      for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+          if (at(p, x, y).a >= 128) x0 = std::min(x0, x), x1 = std::max(x1, x);
+      EXPECT_GE(x1 - x0 + 1, 60);
+    }
+}
+
+TEST_F(StuffedContent, ChoiceAccessoriesLeaveEyesBelowThemFree) {
+  // The chick and the penguin wear their eyes just under the choice spot: whatever the child
+  // picks there stays above the eyes' picture.
+  for (int toy : {game::stuf_chicken, game::stuf_penguin}) {
+    const game::StuffedToySpec& t = game::stuffed_toys[static_cast<size_t>(toy)];
+    int eyes = -1;
+    for (int j = game::choice_accessory_count; j < t.picture_count; ++j)
+      if (accessory_kind(t.accessories[static_cast<size_t>(j)].look) == AccessoryKind::eyes)
+        eyes = j;
+    ASSERT_GE(eyes, 0) << t.name;
+    const game::AccessoryPicture& e = t.accessories[static_cast<size_t>(eyes)];
+    const float eyes_top = game::accessory_spot(t, eyes).y - e.size.h / 2.0f;
+    for (int j = 0; j < game::choice_accessory_count; ++j) {
+      const game::AccessoryPicture& a = t.accessories[static_cast<size_t>(j)];
+      SCOPED_TRACE(std::string(a.path));
+      const Pixels p = picture(a.path);
+      ASSERT_FALSE(p.empty());
+      const float top = t.choice_spot.y - a.size.h / 2.0f;
+      int lowest = -1;
+      for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+          if (at(p, x, y).a >= 128) lowest = y;
+      EXPECT_LT(top + lowest, eyes_top + 6);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wk::assetgen

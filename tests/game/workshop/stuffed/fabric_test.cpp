@@ -1,0 +1,137 @@
+// The fabric choice by touches: six rolls with the natural fabric among them, the toy takes the
+// tapped colour, the same colour again only clicks, the hints, and the next-stage button.
+#include <set>
+
+#include "game/menu/fairy_helper.h"
+#include "game/workshop/solid/colour_helpers.h"
+#include "game/workshop/solid/g8_stuf_btn_next_lvl.h"
+#include "game/workshop/stuffed/g8_stuf_1_control.h"
+#include "game/workshop/stuffed/g8_stuf_cloth_scroll.h"
+#include "stuffed_fixture.h"
+
+namespace wk::game {
+namespace {
+
+class FabricChoice : public testing::StuffedFixture {
+ protected:
+  void open_fabrics(int toy, int acces = 0) {
+    game->globals.toy_acces_n = acces;
+    open_stage("rm_8_stuffed_1", toy);
+  }
+  std::vector<g8_stuf_cloth_scroll*> rolls() { return scene().all<g8_stuf_cloth_scroll>(); }
+  // The instruction ends and the rolls fade in until they can be tapped.
+  void wait_for_rolls() {
+    for (int i = 0; i < 300; ++i) {
+      frames(1);
+      const auto r = rolls();
+      if (r.size() == 6 && r[0]->mt_enable) return;
+    }
+    FAIL() << "the rolls never became touchable";
+  }
+  g8_stuf_cloth_scroll& roll_named(std::string_view name) {
+    for (auto* r : rolls())
+      if (r->colour_name == name) return *r;
+    for (auto* r : rolls())
+      if (r->colour_name != stuffed_toys[game->globals.toy_type].natural_fabric) return *r;
+    return *rolls()[0];
+  }
+  g8_stuf_cloth_scroll& other_roll() {
+    for (auto* r : rolls())
+      if (r->colour_name != stuffed_toys[game->globals.toy_type].natural_fabric) return *r;
+    return *rolls()[0];
+  }
+  void tap_roll(g8_stuf_cloth_scroll& roll) {
+    tap(roll.pos);
+    frames(12);  // the squash pulse, then the choice
+  }
+};
+
+TEST_F(FabricChoice, SixDifferentRollsAlwaysIncludeTheNaturalFabric) {
+  for (int toy = 0; toy < stuffed_toy_count; ++toy) {
+    for (int visit = 0; visit < 4; ++visit) {
+      open_fabrics(toy);
+      EXPECT_TRUE(rolls().empty()) << "no rolls while the instruction plays";
+      wait_for_rolls();
+      std::set<std::string> names;
+      int naturals = 0;
+      for (auto* r : rolls()) {
+        names.insert(r->colour_name);
+        naturals += r->colour_name == stuffed_toys[toy].natural_fabric;
+        EXPECT_EQ(r->tint, g8_get_str_col(r->colour_name).color());
+      }
+      EXPECT_EQ(names.size(), 6u);
+      EXPECT_EQ(naturals, 1) << stuffed_toy_names[toy];
+    }
+  }
+}
+
+TEST_F(FabricChoice, TheNaturalFabricIsRightAnyOtherWrongAndTheToyTakesIt) {
+  open_fabrics(stuf_frog);
+  wait_for_rolls();
+  auto* button = scene().first<g8_stuf_btn_next_lvl>();
+  EXPECT_FALSE(button->fading);
+  g8_stuf_cloth_scroll& other = other_roll();
+  tap_roll(other);
+  EXPECT_EQ(times_played("game_8_mg2_fabric_selection_wrong"), 1);
+  EXPECT_EQ(times_played("snd_fabric_choose"), 1);
+  EXPECT_EQ(game->globals.toy_sel_col, other.colour.color());
+  EXPECT_EQ(scene().first<g8_stuf_1_control>()->figure()->col, other.colour.color());
+  EXPECT_TRUE(button->fading);
+  tap_roll(roll_named("green"));
+  EXPECT_EQ(times_played("game_8_mg2_fabric_selection_right"), 1);
+  EXPECT_EQ(game->globals.toy_sel_col, g8_get_str_col("green").color());
+}
+
+TEST_F(FabricChoice, TheSameColourAgainGivesOnlyTheClick) {
+  open_fabrics(stuf_pig);
+  wait_for_rolls();
+  g8_stuf_cloth_scroll& pink = roll_named("pink");
+  tap_roll(pink);
+  const int clicks = times_played("snd_button");
+  tap_roll(pink);
+  EXPECT_EQ(times_played("snd_button"), clicks + 1);
+  EXPECT_EQ(times_played("snd_fabric_choose"), 1);
+  EXPECT_EQ(times_played("game_8_mg2_fabric_selection_right"), 1);
+}
+
+TEST_F(FabricChoice, WhileOneRollPulsesTheOthersCannotBeTapped) {
+  open_fabrics(stuf_bear);
+  wait_for_rolls();
+  auto r = rolls();
+  tap(r[0]->pos);
+  EXPECT_FALSE(r[1]->mt_enable);
+  frames(12);
+  for (auto* roll : rolls()) EXPECT_TRUE(roll->mt_enable);
+  EXPECT_EQ(game->globals.toy_sel_col, r[0]->colour.color());
+}
+
+TEST_F(FabricChoice, HintsPointAtARollThenAtTheNextButtonWithoutWords) {
+  open_fabrics(stuf_hare);
+  wait_for_rolls();
+  frames(10 * 60);
+  const fairy_helper& fairy = *scene().first<fairy_helper>();
+  EXPECT_EQ(times_played("game_8_mg2_fabric_selection_repeat"), 1);
+  tap_roll(other_roll());
+  frames(8 * 60 + 2);
+  EXPECT_EQ(times_played("game_8_mg2_fabric_selection_repeat"), 1);
+  EXPECT_EQ(fairy.help_snd, "");
+  const auto* button = scene().first<g8_stuf_btn_next_lvl>();
+  EXPECT_FLOAT_EQ(fairy.pos.x, button->pos.x);
+  EXPECT_FLOAT_EQ(fairy.pos.y, button->pos.y + 40);
+}
+
+TEST_F(FabricChoice, TheNextButtonLeadsToPatternWithTheLastColour) {
+  open_fabrics(stuf_chicken, 2);
+  EXPECT_EQ(scene().first<g8_stuf_1_control>()->figure()->acces_req, 5);
+  wait_for_rolls();
+  tap_roll(other_roll());
+  tap_roll(roll_named("yellow"));
+  frames(30);
+  tap(scene().first<g8_stuf_btn_next_lvl>()->pos);
+  frames(15);
+  EXPECT_EQ(curtain_target(), "rm_8_stuffed_2");
+  EXPECT_EQ(game->globals.toy_sel_col, g8_get_str_col("yellow").color());
+}
+
+}  // namespace
+}  // namespace wk::game

@@ -1,0 +1,144 @@
+#include "content/stuffed_assets.h"
+
+#include <string>
+
+#include "content/solid_toy_model.h"
+#include "content/stuffed_accessories.h"
+#include "content/stuffed_animals.h"
+#include "content/stuffed_props.h"
+#include "game/workshop/solid/palette_table.h"
+#include "game/workshop/stuffed/fabric_table.h"
+#include "game/workshop/stuffed/filling_table.h"
+#include "game/workshop/stuffed/stuffed_toy_table.h"
+#include "house_style.h"
+#include "picture_files.h"
+
+namespace wk::assetgen {
+
+namespace {
+
+const game::StuffedToySpec& spec(int toy) {
+  return game::stuffed_toys[static_cast<size_t>(toy) % game::stuffed_toys.size()];
+}
+
+Color fabric_colour(std::string_view name) {
+  for (const game::NamedColour& c : game::fabric_palette)
+    if (c.name == name) return c.rgb.color();
+  return game::fabric_other.color();
+}
+
+// The body drawn on a canvas of `size` whose centre texel is the toy's centre, as the game
+// places it.
+Canvas body_canvas(int toy, int step, game::PictureSize size) {
+  Canvas canvas(size.w, size.h);
+  cairo_t* cr = canvas.cr();
+  cairo_save(cr);
+  cairo_translate(cr, size.w / 2, size.h / 2);
+  draw_stuffed_body(cr, stuffed_animal(toy), step);
+  cairo_restore(cr);
+  return canvas;
+}
+
+// Choice accessories go on the head when the toy's eyes (an extra of their own) sit below the
+// choice spot, where a bow tie or a necklace would cover them.
+Worn worn_for(const game::StuffedToySpec& t, int j) {
+  if (j >= game::choice_accessory_count) return Worn::as_drawn;
+  for (int e = 0; e < t.extra_count; ++e) {
+    const int picture = game::choice_accessory_count + e;
+    if (accessory_kind(t.accessories[static_cast<size_t>(picture)].look) == AccessoryKind::eyes &&
+        game::accessory_spot(t, picture).y > t.choice_spot.y)
+      return Worn::high;
+  }
+  return Worn::as_drawn;
+}
+
+void put_accessory(Canvas& on, int toy, int j) {
+  const game::StuffedToySpec& t = spec(toy);
+  const game::AccessoryPicture& a = t.accessories[static_cast<size_t>(j)];
+  const Canvas picture = draw_stuffed_accessory(toy, j);
+  const Vec2 spot = game::accessory_spot(t, j);
+  Canvas layer(on.width(), on.height());
+  layer.paste(picture, static_cast<int>(on.width() / 2 + spot.x) - a.size.w / 2,
+              static_cast<int>(on.height() / 2 + spot.y) - a.size.h / 2);
+  compose_over(on, layer);
+}
+
+}  // namespace
+
+Canvas draw_stuffed_accessory(int toy, int j) {
+  const game::StuffedToySpec& t = spec(toy);
+  const game::AccessoryPicture& a = t.accessories[static_cast<size_t>(j)];
+  return draw_accessory(a.look, a.size.w, a.size.h, worn_for(t, j));
+}
+
+Canvas draw_stuffed_fill(int toy, int step) {
+  return body_canvas(toy, step, spec(toy).body_size);
+}
+
+Canvas draw_stuffed_ready(int toy) {
+  const game::StuffedToySpec& t = spec(toy);
+  const StuffedAnimal& animal = stuffed_animal(toy);
+  Canvas canvas(t.ready_size.w, t.ready_size.h);
+  draw_contact_shadow(canvas.cr(), {t.ready_size.w / 2.0f, t.ready_size.h / 2 + animal.feet_y + 2},
+                      {animal.width * 0.55f, 12});
+  // Worn as the figure wears them: the extras behind the body, the body in its natural fabric,
+  // the other extras, and the choice accessory on top.
+  const int first_extra = game::choice_accessory_count;
+  const int last_extra = first_extra + t.extra_count - 1;
+  for (int j = last_extra; j > last_extra - t.behind_count; --j) put_accessory(canvas, toy, j);
+  Canvas body = body_canvas(toy, 2, t.ready_size);
+  tint_canvas(body, fabric_colour(t.natural_fabric));
+  compose_over(canvas, body);
+  for (int j = last_extra - t.behind_count; j >= first_extra; --j) put_accessory(canvas, toy, j);
+  put_accessory(canvas, toy, 0);
+  return canvas;
+}
+
+std::vector<Job> stuffed_jobs(BuildContext& build) {
+  std::vector<Job> jobs;
+  for (int toy = 0; toy < game::stuffed_toy_count; ++toy) {
+    const game::StuffedToySpec& t = spec(toy);
+    for (int step = 0; step < 3; ++step) {
+      const std::string_view path = t.fill_pictures[static_cast<size_t>(step)];
+      jobs.push_back({std::string(path), [&build, toy, step, path] {
+                        return write_picture(build, path, draw_stuffed_fill(toy, step));
+                      }});
+    }
+    jobs.push_back({std::string(t.ready_picture), [&build, toy, path = t.ready_picture] {
+                      return write_picture(build, path, draw_stuffed_ready(toy));
+                    }});
+    for (int j = 0; j < t.picture_count; ++j) {
+      const std::string_view path = t.accessories[static_cast<size_t>(j)].path;
+      jobs.push_back({std::string(path), [&build, toy, j, path] {
+                        return write_picture(build, path, draw_stuffed_accessory(toy, j));
+                      }});
+    }
+  }
+  jobs.push_back({std::string(game::cloth_roll_picture), [&build] {
+                    return write_picture(
+                        build, game::cloth_roll_picture,
+                        draw_fabric_roll(game::cloth_roll_size.w, game::cloth_roll_size.h));
+                  }});
+  jobs.push_back({std::string(game::wool_bag_front_picture), [&build] {
+                    return write_picture(build, game::wool_bag_front_picture,
+                                         draw_wool_bag_front(game::wool_bag_front_size.w,
+                                                             game::wool_bag_front_size.h));
+                  }});
+  jobs.push_back({std::string(game::wool_bag_back_picture), [&build] {
+                    return write_picture(
+                        build, game::wool_bag_back_picture,
+                        draw_wool_bag_back(game::wool_bag_back_size.w, game::wool_bag_back_size.h));
+                  }});
+  for (size_t i = 0; i < game::wool_tuft_pictures.size(); ++i) {
+    const std::string_view path = game::wool_tuft_pictures[i];
+    jobs.push_back(
+        {std::string(path), [&build, path, i] {
+           return write_picture(
+               build, path,
+               draw_wool_tuft(game::wool_tuft_size.w, game::wool_tuft_size.h, static_cast<int>(i)));
+         }});
+  }
+  return jobs;
+}
+
+}  // namespace wk::assetgen
