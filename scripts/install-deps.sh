@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build pkg-config g++ clang clang-format
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri
   libstb-dev nlohmann-json3-dev
-  libcairo2-dev espeak-ng vorbis-tools sox fonts-noto-core fonts-noto-cjk
+  libcairo2-dev libharfbuzz-dev libfreetype-dev espeak-ng vorbis-tools sox fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
