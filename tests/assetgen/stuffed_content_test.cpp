@@ -159,7 +159,7 @@ TEST(StuffedAccessories, EveryDescriptionInTheTablesHasADrawing) {
       EXPECT_TRUE(accessory_kind(a.look).has_value()) << a.path << ": " << a.look;
     }
   EXPECT_FALSE(accessory_kind("a spaceship").has_value());
-  // Specific words win over the shorter ones they contain.
+  // A longer phrase wins over the shorter one it contains.
   EXPECT_EQ(accessory_kind("a red bow tie"), AccessoryKind::bow_tie);
   EXPECT_EQ(accessory_kind("long blue and yellow tail feathers"), AccessoryKind::tail_feathers);
   EXPECT_EQ(accessory_kind("a flower wreath"), AccessoryKind::flower_wreath);

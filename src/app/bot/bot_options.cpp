@@ -24,7 +24,9 @@ const char* bot_usage() {
          "  --bench-scene         run the benchmark scene and report frames per second\n"
          "  --quiet               log only warnings and errors\n"
          "  --until SCREEN        stop after the first frame drawn on SCREEN\n"
-         "  --packs DIR           language packs to install (default: beside the data, packs/)\n";
+         "  --packs DIR           language packs to install (default: beside the data, packs/)\n"
+         "  --consent-ask         the consent service asks for the age gate\n"
+         "  --update-available    the store has a newer version; the update prompt is shown\n";
 }
 
 namespace {
@@ -61,6 +63,14 @@ ParseResult parse_bot_options(const std::vector<std::string>& args) {
     }
     if (a == "--quiet") {
       o.quiet = true;
+      continue;
+    }
+    if (a == "--consent-ask") {
+      o.consent_ask = true;
+      continue;
+    }
+    if (a == "--update-available") {
+      o.update_available = true;
       continue;
     }
     if (!value(v))

@@ -22,6 +22,7 @@
 #include "platform/log.h"
 #include "platform/packs/pack_extensions.h"
 #include "platform/pixels.h"
+#include "platform/services/desktop_services.h"
 #include "platform/touch_script.h"
 #include "runtime/engine.h"
 
@@ -153,8 +154,12 @@ int run(const BotOptions& o) {
   CombinedInput combined(base->input, script);
   Input& input = o.backend == "sdl" ? (person_plays ? base->input : static_cast<Input&>(combined))
                                     : static_cast<Input&>(script);
-  Extensions& extensions = headless_packs ? static_cast<Extensions&>(*headless_packs)
-                                           : base->extensions;
+  Extensions& served = headless_packs ? static_cast<Extensions&>(*headless_packs)
+                                        : base->extensions;
+  // The desktop's consent, analytics and store services answer in front of the rest.
+  DesktopServices extensions(served, base->storage, base->device,
+                             DesktopServices::Options{storage_dir.path(), o.consent_ask,
+                                                      o.update_available});
   Platform platform{base->renderer, audio,      input,       base->storage,
                     extensions,     base->text, base->device};
 
@@ -212,6 +217,8 @@ int run(const BotOptions& o) {
   out["errors"] = log_count(LogLevel::error);
   out["sounds"] = audio.played();
   out["ended"] = platform.device.end_requested();
+  out["update_prompts"] = extensions.update_prompts();
+  out["rating_requests"] = extensions.rating_requests();
   if (o.bench_scene) {
     out["bench_fps"] = seconds > 0 ? frames / seconds : 0;
     out["peak_rss_kb"] = peak_rss_kb();

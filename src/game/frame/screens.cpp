@@ -11,6 +11,10 @@
 #include "game/game.h"
 #include "game/language/rm_lang_sel.h"
 #include "game/menu/menu_ch_control.h"
+#include "game/parents/age_input_window.h"
+#include "game/parents/btn_parental.h"
+#include "game/parents/parental_control.h"
+#include "game/parents/parents_table.h"
 #include "game/workshop/packaging/g8_pack_control.h"
 #include "game/workshop/solid/g8_solid_0_control.h"
 #include "game/workshop/solid/g8_solid_1_control.h"
@@ -72,7 +76,7 @@ void create_menu(Game& game) {
     change_screen_directly(game, screen_age_input);
     return;
   }
-  // The parents' button joins here with the parents' area.
+  game.engine.scene().create<btnParental>(btn_parental_position, btn_parental_depth);
   game.engine.scene().create<menu_ch_control>({-500, -500}, 0);
 }
 
@@ -103,8 +107,8 @@ void register_screens(Game& game) {
   add(screen_swap, nothing);  // the transition object arrives with the change
   add(screen_language, create_language_screen);
   add(screen_menu, create_menu);
-  add(screen_age_input, nothing);
-  add(screen_parental, nothing);
+  add(screen_age_input, create_age_input_screen);
+  add(screen_parental, create_parental_screen);
   add(screen_pause, nothing);  // the pause object arrives with the change
   for (const StageScreen& stage : stage_screens) add(stage.name, create_stage);
   add(screen_engine_test, engine_test::create_screen);

@@ -1,5 +1,6 @@
 #include "game/frame/start.h"
 
+#include "game/analytics/metric_control.h"
 #include "game/frame/bg.h"
 #include "game/frame/bg_table.h"
 #include "game/frame/mt_pool.h"
@@ -12,6 +13,8 @@
 #include "game/frame/window_watch.h"
 #include "game/game.h"
 #include "game/language/interface_texts.h"
+#include "game/parents/age_input_controller.h"
+#include "game/store/upd.h"
 #include "platform/log.h"
 
 namespace wk::game {
@@ -56,6 +59,10 @@ void create_lasting_objects(Game& game) {
   if (!s.first<mtPool>()) s.create<mtPool>({0, 0}, 0);
   if (!s.first<bg>()) s.create<bg>({512, 287.5f}, bg_depth);
   if (!s.first<window_watch>()) s.create<window_watch>({0, 0}, 0);
+  // Reports "new_session" and the session number as it is made.
+  if (!s.first<metric_control>()) s.create<metric_control>({-500, -500}, 0);
+  if (!s.first<age_input_controller>()) s.create<age_input_controller>({-500, -500}, 0);
+  if (!s.first<upd>()) s.create<upd>({-500, -500}, 0);
   render_interface_texts(game);
 }
 
@@ -64,7 +71,6 @@ void start::on_create() {
   engine().set_clear_color(k_white);
   data_ready = p.device.os() == OsKind::ios;
   startupset(game());
-  // The age-gate controller joins here once the consent service is wired in.
   if (p.device.os() == OsKind::desktop) {
     data_ready = true;
     create_lasting_objects();
@@ -100,7 +106,6 @@ void start::on_async(const AsyncMessage& message) {
 void start::create_lasting_objects() {
   if (lasting_created_) return;
   lasting_created_ = true;
-  engine().platform().extensions.request("analytics_event", {{"name", "new_session"}});
   Globals& g = globals();
   g.game_width = g.view_x_end = g.display_w = 1024;
   g.game_height = g.view_y_end = g.display_h = 575;

@@ -41,7 +41,8 @@ SdlPlatform::SdlPlatform(const SdlOptions& options)
       text(storage),
       input(window, options.record_file),
       device(window, renderer, text, {options.os, options.device_lang, options.offline}),
-      extensions(unserved, device, {packs_dir(options), storage.private_dir()}),
+      pages(unserved),
+      extensions(pages, device, {packs_dir(options), storage.private_dir()}),
       platform_{renderer, audio, input, storage, extensions, text, device} {
   renderer.set_before_present([this] { device.draw_toast(); });
 }

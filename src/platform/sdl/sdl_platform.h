@@ -7,6 +7,7 @@
 
 #include "platform/file_storage.h"
 #include "platform/packs/pack_extensions.h"
+#include "platform/pages/page_extensions.h"
 #include "platform/platform.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_audio.h"
@@ -59,6 +60,7 @@ class SdlPlatform {
   SdlInput input;
   SdlDevice device;
   UnservedExtensions unserved;   // services the desktop does not have
+  PageExtensions pages;          // pages open in the system's browser
   PackExtensions extensions;     // the language packs, in front of them
 
  private:

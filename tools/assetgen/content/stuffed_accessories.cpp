@@ -203,7 +203,7 @@ void draw_neck_scarf(cairo_t* cr, Rect b, Color c, bool striped) {
   fabric_blob(cr, end, darker(c, 0.06f));
   if (striped) stripes(cr, end, end.bounds(), k_cream, 5);
   const SoftShape band = SoftShape::capsule({b.x + 12, b.y + b.h * 0.42f},
-                                            {b.x + b.w - 12, b.y + b.h * 0.42f}, b.h * 0.18f);
+                                            {b.x + b.w - 12, b.y + b.h * 0.42f}, b.h * 0.21f);
   fabric_blob(cr, band, c);
   if (striped) stripes(cr, band, band.bounds(), k_cream, 5);
   fabric_blob(cr, SoftShape::ellipse({b.x + b.w * 0.62f, b.y + b.h * 0.44f}, {10, 10}),
@@ -559,25 +559,29 @@ void draw_carrot(cairo_t* cr, Rect b, float angle) {
 }
 
 void draw_wing(cairo_t* cr, Rect b, Color main, Color tip) {
-  // Long flight feathers in the second colour fanning out below, the round wing over them.
+  // A folded wing lying along the body: long flight feathers in the second colour below, the
+  // covert feathers in the first over them, a row of scallops between.
   for (int i = 0; i < 3; ++i) {
-    const float x = b.x + b.w * (0.36f + 0.16f * static_cast<float>(i));
+    const float x = b.x + b.w * (0.5f + 0.12f * static_cast<float>(i));
     fabric_blob(cr,
-                SoftShape::capsule({x, b.y + b.h * 0.45f},
-                                   {x + b.w * 0.1f, b.y + b.h - 12 - 8 * static_cast<float>(i)},
-                                   b.w * 0.11f),
-                tip, Outline::prop, 0);
+                SoftShape::capsule({b.x + b.w * 0.5f, b.y + b.h * 0.45f},
+                                   {x, b.y + b.h - 10 - 6 * static_cast<float>(i)}, b.w * 0.12f),
+                i == 1 ? darker(tip, 0.08f) : tip, Outline::prop, 0);
   }
   const SoftShape wing =
-      SoftShape::ellipse({b.x + b.w * 0.5f, b.y + b.h * 0.38f}, {b.w * 0.4f, b.h * 0.32f}, 0.35f);
+      SoftShape::ellipse({b.x + b.w * 0.48f, b.y + b.h * 0.4f}, {b.w * 0.3f, b.h * 0.36f}, -0.25f);
   fabric_blob(cr, wing, main, Outline::prop, 5);
-  for (float t : {0.45f, 0.62f}) {
-    cairo_new_path(cr);
-    cairo_arc(cr, b.x + b.w * 0.42f, b.y + b.h * 0.1f, b.h * t, 0.3 * k_pi, 0.62 * k_pi);
-    const Color line = darker(main, 0.3f);
-    cairo_set_source_rgba(cr, line.r, line.g, line.b, 0.6);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+  for (int row = 0; row < 2; ++row) {
+    const float y = b.y + b.h * (0.45f + 0.14f * static_cast<float>(row));
+    for (int i = 0; i < 3 - row; ++i) {
+      const float x = b.x + b.w * (0.34f + 0.12f * static_cast<float>(i) + 0.07f * row);
+      cairo_new_path(cr);
+      cairo_arc(cr, x, y, b.w * 0.07f, 0.1 * k_pi, 0.9 * k_pi);
+      const Color line = darker(main, 0.3f);
+      cairo_set_source_rgba(cr, line.r, line.g, line.b, 0.7);
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+    }
   }
 }
 
@@ -629,7 +633,7 @@ void draw_badge(cairo_t* cr, Rect b) {
 
 std::optional<AccessoryKind> accessory_kind(std::string_view look) {
   using K = AccessoryKind;
-  // Most specific words first: "bow tie" before "bow", "tail feathers" before "tail".
+  // Longer phrases first: "bow tie" before "bow", "tail feathers" before "tail".
   static constexpr std::array<std::pair<std::string_view, K>, 29> words{{
       {"bow tie", K::bow_tie},
       {"bow", K::bow},

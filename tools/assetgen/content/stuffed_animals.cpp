@@ -134,14 +134,15 @@ StuffedAnimal frog() {
 StuffedAnimal giraffe() {
   StuffedAnimal a;
   auto& p = a.parts;
+  // The chest where the neck rises from the body (the spots go there), the neck, then the body
+  // over the neck's foot.
+  p.push_back(part(S::ellipse({-62, 4}, {52, 66}, 0.15f)));
+  p.push_back(part(S::capsule({-32, -112}, {-50, 30}, 38)));
   p.push_back(part(S::ellipse({-10, 74}, {108, 96})));
   for (float x : {-50.0f, 50.0f}) {
     p.push_back(part(S::capsule({x, 130}, {x + (x < 0 ? -6.0f : 6.0f), 160}, 24)));
     p.push_back(part(S::ellipse({x + (x < 0 ? -6.0f : 6.0f), 172}, {24, 12}), k_shade_cloth, 0));
   }
-  // The chest where the neck meets the body, where the spots go.
-  p.push_back(part(S::ellipse({-62, 4}, {52, 66}, 0.15f)));
-  p.push_back(part(S::capsule({-32, -112}, {-50, 30}, 38)));
   for (int s : {-1, 1}) p.push_back(part(S::ellipse({-30 + s * 50.0f, -140}, {20, 10}, s * 0.4f)));
   p.push_back(part(S::ellipse({-30, -128}, {48, 30})));
   p.push_back(part(S::ellipse({-38, -114}, {30, 14}), k_patch_cloth, 4));
@@ -272,13 +273,14 @@ const StuffedAnimal& stuffed_animal(int toy) {
 }
 
 void draw_stuffed_body(cairo_t* cr, const StuffedAnimal& animal, int fill_step) {
-  // An empty skin sags a little lower and is crumpled; stuffing rounds it out. It never grows
-  // wider than the full toy, so all three steps fit the same picture.
+  // An empty skin is limp: thinner, sagging lower and crumpled; stuffing rounds it out. It never
+  // grows wider than the full toy, so all three steps fit the same picture.
   const float squash = fill_step == 0 ? 0.9f : fill_step == 1 ? 0.96f : 1.0f;
+  const float thin = fill_step == 0 ? 0.92f : fill_step == 1 ? 0.97f : 1.0f;
   const float crumple = fill_step == 0 ? 1.0f : fill_step == 1 ? 0.45f : 0.0f;
   cairo_save(cr);
   cairo_translate(cr, 0, animal.feet_y * (1 - squash));
-  cairo_scale(cr, 1, squash);
+  cairo_scale(cr, thin, squash);
   unsigned seed = 1;
   for (const FabricPart& p : animal.parts) {
     draw_fabric_shape(cr, p.shape, p.cloth, Outline::character, p.seam);

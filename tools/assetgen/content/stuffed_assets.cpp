@@ -17,7 +17,7 @@ namespace wk::assetgen {
 
 namespace {
 
-const game::StuffedToySpec& spec(int toy) {
+const game::StuffedToySpec& toy_entry(int toy) {
   return game::stuffed_toys[static_cast<size_t>(toy) % game::stuffed_toys.size()];
 }
 
@@ -53,7 +53,7 @@ Worn worn_for(const game::StuffedToySpec& t, int j) {
 }
 
 void put_accessory(Canvas& on, int toy, int j) {
-  const game::StuffedToySpec& t = spec(toy);
+  const game::StuffedToySpec& t = toy_entry(toy);
   const game::AccessoryPicture& a = t.accessories[static_cast<size_t>(j)];
   const Canvas picture = draw_stuffed_accessory(toy, j);
   const Vec2 spot = game::accessory_spot(t, j);
@@ -66,17 +66,17 @@ void put_accessory(Canvas& on, int toy, int j) {
 }  // namespace
 
 Canvas draw_stuffed_accessory(int toy, int j) {
-  const game::StuffedToySpec& t = spec(toy);
+  const game::StuffedToySpec& t = toy_entry(toy);
   const game::AccessoryPicture& a = t.accessories[static_cast<size_t>(j)];
   return draw_accessory(a.look, a.size.w, a.size.h, worn_for(t, j));
 }
 
 Canvas draw_stuffed_fill(int toy, int step) {
-  return body_canvas(toy, step, spec(toy).body_size);
+  return body_canvas(toy, step, toy_entry(toy).body_size);
 }
 
 Canvas draw_stuffed_ready(int toy) {
-  const game::StuffedToySpec& t = spec(toy);
+  const game::StuffedToySpec& t = toy_entry(toy);
   const StuffedAnimal& animal = stuffed_animal(toy);
   Canvas canvas(t.ready_size.w, t.ready_size.h);
   draw_contact_shadow(canvas.cr(), {t.ready_size.w / 2.0f, t.ready_size.h / 2 + animal.feet_y + 2},
@@ -97,7 +97,7 @@ Canvas draw_stuffed_ready(int toy) {
 std::vector<Job> stuffed_jobs(BuildContext& build) {
   std::vector<Job> jobs;
   for (int toy = 0; toy < game::stuffed_toy_count; ++toy) {
-    const game::StuffedToySpec& t = spec(toy);
+    const game::StuffedToySpec& t = toy_entry(toy);
     for (int step = 0; step < 3; ++step) {
       const std::string_view path = t.fill_pictures[static_cast<size_t>(step)];
       jobs.push_back({std::string(path), [&build, toy, step, path] {

@@ -19,12 +19,12 @@ namespace wk::game {
 void g8_stuf_4_control::build_stage() {
   Scene& s = scene();
   toy = checked_stuffed_toy(globals().toy_type);
-  const StuffedToySpec& spec = stuffed_toys[toy];
+  const StuffedToySpec& info = stuffed_toys[toy];
   toy_centre = fill_toy_centre;
   if (toy == stuf_parrot) toy_centre.x += fill_parrot_shift;
 
-  for (int i = 0; i < static_cast<int>(spec.fill_pictures.size()); ++i)
-    game().sprites.loadSprite(spec.fill_pictures[i], "spr_fill_" + std::to_string(i));
+  for (int i = 0; i < static_cast<int>(info.fill_pictures.size()); ++i)
+    game().sprites.loadSprite(info.fill_pictures[i], "spr_fill_" + std::to_string(i));
   bag_back_ = workshop_picture(game(), wool_bag_back_picture);
   deco_tuft_ = workshop_picture(game(), wool_tuft_pictures[0]);
   auto& fill_toy = s.create<g8_stuf_fill_toy>(toy_centre, fill_toy_depth);
@@ -40,10 +40,10 @@ void g8_stuf_4_control::build_stage() {
 }
 
 void g8_stuf_4_control::g8_accessories_load() {
-  const StuffedToySpec& spec = stuffed_toys[toy];
-  for (int j = 0; j < spec.picture_count; ++j)
-    game().sprites.loadSprite(spec.accessories[j].path, "spr_acces_" + std::to_string(j));
-  acces_count = offerable_count(spec);
+  const StuffedToySpec& info = stuffed_toys[toy];
+  for (int j = 0; j < info.picture_count; ++j)
+    game().sprites.loadSprite(info.accessories[j].path, "spr_acces_" + std::to_string(j));
+  acces_count = offerable_count(info);
   curnt_n = acces_count;
 }
 

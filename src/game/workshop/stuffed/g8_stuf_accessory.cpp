@@ -22,13 +22,13 @@ PictureRef accessory_picture(Game& game, int index) {
 void g8_stuf_accessory::offer(int toy_number, int index, Vec2 toy_centre) {
   toy = toy_number;
   spr_numb = index;
-  const StuffedToySpec& spec = stuffed_toys[toy];
+  const StuffedToySpec& info = stuffed_toys[toy];
   // An extra with a tray picture shows that picture until it is worn.
   const int shown =
-      spec.tray_picture >= 0 && index == spec.tray_stands_for ? spec.tray_picture : index;
+      info.tray_picture >= 0 && index == info.tray_stands_for ? info.tray_picture : index;
   picture = accessory_picture(game(), shown);
   tray = pos;
-  spot = toy_centre + accessory_spot(spec, index);
+  spot = toy_centre + accessory_spot(info, index);
   target = toy_centre;
   opacity = 0;
   fading_in = true;
@@ -89,9 +89,9 @@ void g8_stuf_accessory::on_arrive() {
   if (control) control->set_timer(stage_hint_timer, fill_after_action_frames);
   depth = accessory_depth;
   if (!returning) {
-    const StuffedToySpec& spec = stuffed_toys[toy];
-    if (accessory_behind(spec, spr_numb)) depth = accessory_behind_depth;
-    if (spec.tray_picture >= 0 && spr_numb == spec.tray_stands_for)
+    const StuffedToySpec& info = stuffed_toys[toy];
+    if (accessory_behind(info, spr_numb)) depth = accessory_behind_depth;
+    if (info.tray_picture >= 0 && spr_numb == info.tray_stands_for)
       picture = accessory_picture(game(), spr_numb);
     game().sounds.snd("snd_accessory_place");
     placed = true;

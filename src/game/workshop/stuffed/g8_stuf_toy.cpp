@@ -32,24 +32,24 @@ void g8_stuf_toy::show_body(int toy_number) {
 void g8_2_5_toy_setup(g8_stuf_toy& figure) {
   Globals& g = figure.globals();
   const int t = checked_stuffed_toy(g.toy_type);
-  const StuffedToySpec& spec = stuffed_toys[t];
+  const StuffedToySpec& info = stuffed_toys[t];
   int choice = g.toy_acces_n;
   if (choice < 0 || choice >= choice_accessory_count) {
     log(LogLevel::warning, "choice accessory ", choice, " unknown; wearing the first");
     choice = 0;
   }
-  const int n = worn_count(spec);
+  const int n = worn_count(info);
   figure.acces_req = n;
-  figure.acces_below = spec.behind_count;
+  figure.acces_below = info.behind_count;
   figure.acces_offset.assign(n, Vec2{});
   figure.acces.assign(n, nullptr);
   for (int k = 0; k < n; ++k) {
     // Worn index k >= 1 is extra k + 3, the picture of that number.
     const int file = k == 0 ? choice : k + choice_accessory_count - 1;
-    figure.acces_offset[k] = accessory_spot(spec, file);
+    figure.acces_offset[k] = accessory_spot(info, file);
     figure.acces[k] =
         figure.game()
-            .sprites.loadSprite(spec.accessories[file].path, "spr_acces_" + std::to_string(k))
+            .sprites.loadSprite(info.accessories[file].path, "spr_acces_" + std::to_string(k))
             .picture;
   }
 }

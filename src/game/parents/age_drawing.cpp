@@ -1,0 +1,53 @@
+#include "game/parents/age_drawing.h"
+
+#include "game/game.h"
+#include "platform/log.h"
+
+namespace wk::game {
+
+PictureRef age_solid_picture(Game& game) {
+  Pixels white;
+  white.width = white.height = 1;
+  white.rgba = {255, 255, 255, 255};
+  PictureRef p = game.engine.pictures().from_pixels(white, "<age panel>");
+  if (!p) return nullptr;
+  p->origin = {0.5f, 0.5f};
+  game.sprites.add_to_release_queue(p);
+  return p;
+}
+
+void age_fill(Game& game, const PictureRef& solid, Vec2 centre, Vec2 size, Color colour,
+              float depth, float opacity) {
+  if (!solid || !solid->usable()) return;
+  draw_picture(game.engine.platform().renderer, *solid,
+               {centre, size, 0, colour, opacity, depth, BlendMode::normal});
+}
+
+PictureRef age_text_picture(Game& game, std::string_view text, float size, int wrap_width,
+                            int origin_x) {
+  TextStyle style;
+  style.size = size;
+  style.wrap_width = wrap_width;
+  style.color = k_white;
+  style.align = TextAlign::center;
+  PictureRef p = game.engine.pictures().from_pixels(game.engine.platform().text.render(text, style),
+                                                    "<age text>");
+  if (!p) {
+    log(LogLevel::warning, "age gate: a text could not become a picture");
+    return nullptr;
+  }
+  const float x = origin_x == 0 ? 0.0f : origin_x == 2 ? static_cast<float>(p->width)
+                                                       : p->width / 2.0f;
+  p->origin = {x, p->height / 2.0f};
+  game.sprites.add_to_release_queue(p);
+  return p;
+}
+
+void age_draw_text(Game& game, const PictureRef& text, Vec2 at, Color tint, float depth,
+                   float opacity) {
+  if (!text || !text->usable()) return;
+  draw_picture(game.engine.platform().renderer, *text,
+               {at, {1, 1}, 0, tint, opacity, depth, BlendMode::normal});
+}
+
+}  // namespace wk::game

@@ -1,0 +1,40 @@
+#include "game/parents/age_input_link.h"
+
+#include "game/analytics/send_event.h"
+#include "game/game.h"
+#include "game/parents/age_drawing.h"
+#include "game/parents/age_input_table.h"
+#include "game/parents/age_texts_table.h"
+#include "game/parents/parents_table.h"
+
+namespace wk::game {
+
+void age_input_link::on_create() {
+  label = age_text_picture(game(), age_texts_for(globals().current_mod).privacy, age_link_size,
+                           age_short_width, 0);
+  if (label) label->origin.y = 0;  // the corner of the words sits at the corner offset
+  fix_pos();
+}
+
+void age_input_link::on_end_step() {
+  fix_pos();
+}
+
+void age_input_link::on_press() {
+  // One report and one page per touch: a finger held down does not press again.
+  send_event(game(), "ads_counter", {"age_gate", "policy_link"});
+  const std::string_view address =
+      page_address(ParentsPage::privacy_policy, engine().platform().device.os());
+  engine().platform().extensions.request(open_page_method, {{"url", std::string(address)}});
+}
+
+void age_input_link::on_draw() {
+  age_draw_text(game(), label, pos, age_link_tint, depth);
+}
+
+std::optional<Rect> age_input_link::touch_box() const {
+  if (label && label->usable()) return picture_bounds(*label, pos, {1, 1}, 0);
+  return Rect{pos.x, pos.y, 200, 30};
+}
+
+}  // namespace wk::game

@@ -1,0 +1,55 @@
+// Where the age gate's parts stand and how the year wheel moves, in design units and frames.
+#pragma once
+
+#include "platform/geometry.h"
+
+namespace wk::game {
+
+inline constexpr Vec2 age_window_position{512, 287};
+inline constexpr float age_window_depth = -1;
+inline constexpr Vec2 age_panel_size{900, 500};
+inline constexpr float age_field_half_w = 150;  // the year field's touch box around the centre
+inline constexpr float age_field_half_h = 100;
+inline constexpr float age_blink_step = 0.2f;
+inline constexpr float age_explanation_dy = -180;
+inline constexpr float age_confirm_dy = 140;
+inline constexpr Vec2 age_link_offset{20, 20};  // from the visible area's top-left corner
+inline constexpr Color age_link_tint{0x6E / 255.0f, 0xC7 / 255.0f, 0xFF / 255.0f, 1};
+inline constexpr Color age_grey{0x80 / 255.0f, 0x80 / 255.0f, 0x80 / 255.0f, 1};
+inline constexpr Color age_black{0, 0, 0, 1};
+inline constexpr Color age_field_highlight{1.0f, 0.86f, 0.45f, 1};
+inline constexpr Color age_wheel_panel{0.35f, 0.35f, 0.38f, 1};
+inline constexpr Color age_wheel_frame{0.93f, 0.93f, 0.95f, 1};
+
+// The wheel.
+inline constexpr float age_row_space = 80;
+inline constexpr int age_rows_first = 121;  // last row on a first choice (with the empty row)
+inline constexpr int age_rows_again = 120;
+inline constexpr int age_empty_row = 14;  // "----" on a first choice
+inline constexpr float age_wheel_half_w = 90;
+inline constexpr float age_wheel_half_h = 100;
+inline constexpr float age_wheel_clip_half_h = 90;
+inline constexpr float age_wheel_clip_dy = 15;
+inline constexpr float age_wheel_fade = 20;
+inline constexpr float age_drag_threshold = 10;
+inline constexpr float age_max_glide = 90;
+inline constexpr float age_wheel_title_dy = -180;
+inline constexpr float age_wheel_button_dx = 85;
+inline constexpr float age_wheel_button_dy = 155;
+inline constexpr int age_wheel_button_wait = 5;  // frames before the OK and Cancel take touches
+inline constexpr float age_wheel_depth_step = 2;  // the wheel is drawn this much above the window
+
+// Text sizes (pixels) and wrapping widths.
+inline constexpr float age_explanation_size = 30;
+inline constexpr int age_explanation_width = 800;
+inline constexpr float age_confirm_size = 30;
+inline constexpr float age_title_size = 60;
+inline constexpr float age_button_size = 30;
+inline constexpr float age_link_size = 20;
+inline constexpr int age_short_width = 300;
+inline constexpr float age_year_size = 40;
+
+// An adult is older than this.
+inline constexpr int age_adult_above = 13;
+
+}  // namespace wk::game

@@ -1,0 +1,20 @@
+// The hall's parents' button: it stops the fairy's introduction from starting and opens the
+// arithmetic gate; the right answer slides into the parents' area.
+#pragma once
+
+#include "game/parents/btn.h"
+
+namespace wk::game {
+
+class btnParental : public btn {
+ public:
+  void on_create() override;
+  void on_end_step() override;
+  void on_press() override;
+  void on_click() override;
+  void on_operation(int operation) override;
+
+  static constexpr int op_open_parents_area = 0;
+};
+
+}  // namespace wk::game

@@ -1,0 +1,33 @@
+// An answer button of the arithmetic gate: a small button with a digit on it that gives its
+// digit to the gate when its press has played.
+#pragma once
+
+#include <string>
+
+#include "game/parents/btn.h"
+
+namespace wk::game {
+
+class captcha;
+
+class capBtn : public btn {
+ public:
+  capBtn(Handle<captcha> gate, int value) : gate_(std::move(gate)), num(value) {}
+
+  void on_create() override;
+  void on_end_step() override;
+  void on_draw() override;
+  void on_click() override;
+
+ private:
+  Handle<captcha> gate_;
+
+ public:
+  int num;          // its value
+  std::string ind;  // the same value as text, its label
+
+ private:
+  float label_fit_ = 1;
+};
+
+}  // namespace wk::game

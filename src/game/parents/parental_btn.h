@@ -1,0 +1,25 @@
+// A button of the parents' area with its label beside it: the label's left edge stands a gap to
+// the right of the button, so a longer word in another language grows away from the button.
+#pragma once
+
+#include <string>
+
+#include "game/parents/btn.h"
+
+namespace wk::game {
+
+class parental_btn : public btn {
+ public:
+  void on_create() override;
+  void on_draw() override;
+
+  std::string label_key;  // interface text shown beside it; empty for a label picture of its own
+  float label_gap = 0;
+  float label_scale_less = 0;  // the label is drawn at the button's scale less this
+
+ protected:
+  // Shows `path` as the button's picture (the switches change theirs).
+  void show_picture(std::string_view path, std::string_view cache_name);
+};
+
+}  // namespace wk::game

@@ -1,0 +1,152 @@
+// The parents' corner in numbers: the arithmetic gate's window and answer buttons, the settings
+// window with its switches and buttons, and the addresses of the pages it opens. The asset kit
+// draws the pictures at the sizes given here, so a picture always fits its place.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/device.h"
+#include "platform/geometry.h"
+
+namespace wk::game {
+
+struct ParentsPicture {
+  std::string_view path;
+  std::string_view cache_name;
+  int width;  // design units, one pixel each
+  int height;
+};
+
+// --- The parents' button in the hall.
+inline constexpr Vec2 btn_parental_position{70, 70};
+inline constexpr float btn_parental_depth = -5;
+inline constexpr std::string_view btn_parental_cache_name = "spr_btn_parental";
+
+// --- The arithmetic gate. The window is the dialogs' window, drawn at full size.
+inline constexpr ParentsPicture captcha_window_picture{"UI/dlg/spr_base_dlg7_7.png",
+                                                       "spr_frame_captcha", 760, 460};
+inline constexpr ParentsPicture captcha_button_picture{"UI/spr_btn_small.png", "spr_btn_captcha",
+                                                       120, 100};
+// The close button sits this far in from the window's top-right corner.
+inline constexpr float captcha_close_in = 30;
+// The sum is shown this far right of and above the window's centre.
+inline constexpr Vec2 captcha_task_offset{15, -78.333f};
+inline constexpr float captcha_task_boost = 1.5f;
+// The four answers stand in a row this far apart, centred on the window, this far below it.
+inline constexpr int captcha_answer_count = 4;
+inline constexpr float captcha_answer_spacing = 150;
+inline constexpr float captcha_answer_first = -225;
+inline constexpr float captcha_answer_below = 100;
+// Texts are fitted into their box less this margin; they are rendered large enough that the
+// fitting only ever shrinks them, so they never go blurry.
+inline constexpr float captcha_text_margin = 20;
+inline constexpr float captcha_text_size = 64;
+inline constexpr Color captcha_text_colour = Color::from_rgb8(0x74, 0x75, 0xA2);
+// The sum: num1 from 1 to 7 and num2 from 1 to 8 - num1, so every sum lies from 2 to 8 and the
+// answer buttons (digits 0 to 9) can always show it.
+inline constexpr int captcha_num1_max = 7;
+inline constexpr int captcha_sum_max = 8;
+inline constexpr int captcha_digit_max = 9;
+
+// --- The parents' area.
+inline constexpr float parental_control_depth = -2;
+inline constexpr ParentsPicture parental_window_picture{"UI/parental/w_set.png",
+                                                        "spr_parent_setting", 520, 500};
+inline constexpr Vec2 parental_window_position{320, 287};
+inline constexpr Vec2 parental_title_position{320, 87};
+inline constexpr std::string_view parental_title_key = "settings";
+inline constexpr std::string_view parental_welcome_line = "parent_corner";
+inline constexpr std::string_view parental_menu_music = "snd_msc_menu";
+
+inline constexpr ParentsPicture parental_back_picture{"UI/parental/btn_back.png",
+                                                      "spr_btn_back_parental", 100, 100};
+inline constexpr ParentsPicture sound_off_picture{"UI/parental/btn_sound_0.png", "spr_btn_sound_0",
+                                                  90, 70};
+inline constexpr ParentsPicture sound_on_picture{"UI/parental/btn_sound_1.png", "spr_btn_sound_1",
+                                                 90, 70};
+inline constexpr ParentsPicture music_off_picture{"UI/parental/btn_music_0.png", "spr_btn_music_0",
+                                                  90, 70};
+inline constexpr ParentsPicture music_on_picture{"UI/parental/btn_music_1.png", "spr_btn_music_1",
+                                                 90, 70};
+inline constexpr ParentsPicture lang_menu_picture{"UI/parental/btn_lang.png", "spr_btn_lang_menu",
+                                                  90, 70};
+inline constexpr ParentsPicture other_games_picture{"UI/parental/btn_other.png", "spr_btn_other",
+                                                    90, 70};
+
+// Every picture of the parents' corner drawn by the asset kit (the gate's window is the dialogs').
+inline constexpr std::array<ParentsPicture, 9> parents_pictures{{
+    captcha_button_picture,
+    parental_window_picture,
+    parental_back_picture,
+    sound_off_picture,
+    sound_on_picture,
+    music_off_picture,
+    music_on_picture,
+    lang_menu_picture,
+    other_games_picture,
+}};
+
+inline constexpr Vec2 parental_back_position{70, 70};
+inline constexpr float parental_back_depth = 0;
+inline constexpr float parental_item_depth = -3;
+inline constexpr Vec2 sound_switch_position{320, 180};
+inline constexpr Vec2 music_switch_position{320, 270};
+inline constexpr Vec2 lang_menu_position{320, 360};
+inline constexpr Vec2 other_games_position{320, 450};
+inline constexpr Vec2 privacy_link_position{760, 465};
+inline constexpr Vec2 terms_link_position{760, 495};
+
+// Labels beside the buttons: the gap between the button's right edge and the label's left edge,
+// and how far the label is lifted.
+inline constexpr float sound_label_gap = 26;
+inline constexpr float music_label_gap = 22;
+inline constexpr float lang_label_gap = 30;
+inline constexpr float other_games_label_gap = 20;
+inline constexpr float parental_label_lift = 2;
+inline constexpr float lang_label_scale_less = 0.2f;
+inline constexpr std::string_view lang_menu_cache_name = "spr_lang_menu";
+
+inline constexpr Color policy_link_colour = Color::from_rgb8(0x26, 0x67, 0xFF);
+// A link is thin text: its touch area is wider and taller than the words.
+inline constexpr float policy_link_half_width = 130;
+inline constexpr float policy_link_half_height = 15;
+
+// The other-games button asks for a rating on the first visit of a run, this long after entry.
+inline constexpr int other_games_rate_delay_frames = 20;
+
+// --- The pages outside the game. They differ between the phone systems' stores.
+enum class ParentsPage { privacy_policy, terms_of_use, other_games };
+
+struct PageAddresses {
+  std::string_view privacy_policy;
+  std::string_view terms_of_use;
+  std::string_view other_games;
+};
+inline constexpr PageAddresses ios_pages{
+    "https://example.org/toy-workshop/ios/privacy",
+    "https://example.org/toy-workshop/ios/terms",
+    "https://apps.example.org/ios/developer/toy-workshop-makers",
+};
+inline constexpr PageAddresses other_pages{
+    "https://example.org/toy-workshop/privacy",
+    "https://example.org/toy-workshop/terms",
+    "https://apps.example.org/android/developer/toy-workshop-makers",
+};
+
+inline constexpr std::string_view page_address(ParentsPage page, OsKind os) {
+  const PageAddresses& set = os == OsKind::ios ? ios_pages : other_pages;
+  switch (page) {
+    case ParentsPage::privacy_policy:
+      return set.privacy_policy;
+    case ParentsPage::terms_of_use:
+      return set.terms_of_use;
+    case ParentsPage::other_games:
+      return set.other_games;
+  }
+  return set.privacy_policy;
+}
+
+inline constexpr std::string_view open_page_method = "open_page";
+
+}  // namespace wk::game

@@ -1,0 +1,77 @@
+#include "game/store/upd.h"
+
+#include "game/frame/screens.h"
+#include "game/game.h"
+#include "game/store/store_table.h"
+#include "platform/log.h"
+
+namespace wk::game {
+
+void upd::on_create() {
+  lasting = true;
+  visible = false;
+  load();
+  save();
+}
+
+void upd::load() {
+  flexible_start = 0;
+  immediate_start = 0;
+  last_showFlex = upd_long_ago;
+  Storage& storage = engine().platform().storage;
+  if (!storage.exists(upd_file)) return;
+  std::optional<std::string> text = storage.read_text(upd_file);
+  const nlohmann::json map =
+      text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (!map.is_object()) {
+    log(LogLevel::warning, "update: ", upd_file, " cannot be read; starting afresh");
+    return;
+  }
+  auto integer = [&](std::string_view key, auto fallback) {
+    auto it = map.find(key);
+    return it != map.end() && it->is_number_integer() ? it->get<decltype(fallback)>() : fallback;
+  };
+  flexible_start = integer(upd_key_flexible, 0);
+  immediate_start = integer(upd_key_immediate, 0);
+  last_showFlex = integer(upd_key_last, upd_long_ago);
+}
+
+void upd::save() {
+  const nlohmann::ordered_json map{{upd_key_flexible, flexible_start},
+                                   {upd_key_immediate, immediate_start},
+                                   {upd_key_last, last_showFlex}};
+  if (!engine().platform().storage.write_text(upd_file, map.dump(2) + "\n"))
+    log(LogLevel::warning, "update: ", upd_file, " could not be written");
+}
+
+void upd::on_screen_start() {
+  if (scene().current_screen() == screen_menu) set_timer(k_timer_ask, upd_menu_delay_frames);
+}
+
+void upd::on_screen_end() {
+  // The prompt belongs to the menu: a menu left at once (for the age gate) asks on its return.
+  if (scene().current_screen() == screen_menu) stop_timer(k_timer_ask);
+}
+
+void upd::on_timer(int timer) {
+  if (timer != k_timer_ask) return;
+  const std::int64_t now = engine().platform().device.unix_time();
+  if (last_showFlex + upd_wait_seconds < now && flexible_start < upd_max_dismissals)
+    engine().platform().extensions.request(upd_show_method, {{"mode", upd_mode_flexible}});
+}
+
+void upd::on_async(const AsyncMessage& message) {
+  if (!message.is_object() || message.value("id", "") != upd_message_id) return;
+  const std::string event = message.value("event", "");
+  if (event == upd_event_closed) {
+    last_showFlex = engine().platform().device.unix_time();
+    ++flexible_start;
+    save();
+  } else if (event == upd_event_latest) {
+    flexible_start = 0;
+    last_showFlex = upd_long_ago;
+    save();
+  }
+}
+
+}  // namespace wk::game

@@ -1,0 +1,66 @@
+// The desktop's own consent, analytics and store services, in front of the services behind them
+// (every other method is passed on).
+//
+//   consent   On its first delivery it asks for the consent state to be read ("consent_get") and,
+//             when told to (the bot's --consent-ask), for the age gate ("age_gate"); messages are
+//             {"id":"consent","type":"cmp","action":...}. query "consent_state" -> {"state"};
+//             request "consent_set_age" {"age"} records whether an adult confirmed. Its state is
+//             kept in "consent_service.json" in private storage; the age itself is not kept.
+//   analytics request "analytics_event" {"name"[, "params" (JSON text)]} appends one JSON line
+//             {"event", "params"} to "analytics.jsonl" in private storage. Each line goes out in
+//             one write; a line cut short by a crash is cut off when the service next starts, so
+//             every line of the log always parses.
+//   store     request "update_show" {"mode"} answers {"id":"Update","event":"Last_ver"} as a store
+//             without updates would, or, with an update available, shows a toast and answers
+//             "Flexible_close" as if the prompt had been dismissed; request "rate_request" is
+//             counted and shown as a toast (there is no store to rate in).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
+#include "platform/extensions.h"
+#include "platform/storage.h"
+
+namespace wk {
+
+inline constexpr std::string_view analytics_log_file = "analytics.jsonl";
+inline constexpr std::string_view consent_service_file = "consent_service.json";
+
+class DesktopServices final : public Extensions {
+ public:
+  struct Options {
+    std::filesystem::path private_dir;  // where the analytics log is written
+    bool consent_ask = false;           // the consent service asks for the age gate
+    bool update_available = false;      // the store has a newer version
+  };
+
+  DesktopServices(Extensions& inner, Storage& storage, Device& device, Options options);
+
+  void request(std::string_view method, const nlohmann::json& args) override;
+  nlohmann::json query(std::string_view method, const nlohmann::json& args) override;
+  std::vector<AsyncMessage> take_messages() override;
+
+  int rating_requests() const { return rating_requests_; }
+  int update_prompts() const { return update_prompts_; }
+  // "unknown" until an age is confirmed, then "adult" or "child".
+  std::string consent_state() const;
+
+ private:
+  void append_event(const nlohmann::json& args);
+  void set_age(const nlohmann::json& args);
+  void repair_log();
+
+  Extensions& inner_;
+  Storage& storage_;
+  Device& device_;
+  Options options_;
+  std::vector<AsyncMessage> pending_;
+  bool started_ = false;
+  int rating_requests_ = 0;
+  int update_prompts_ = 0;
+};
+
+}  // namespace wk

@@ -1,0 +1,125 @@
+// The parents' area as a grown-up uses it: the sound and music switches, the language button and
+// the page links.
+#include <gtest/gtest.h>
+
+#include "game/frame/navigation.h"
+#include "game/parents/btn_music.h"
+#include "game/parents/btn_sound.h"
+#include "game/parents/parents_table.h"
+#include "support/fake_ogg.h"
+#include "support/game_fixture.h"
+
+namespace wk::game {
+namespace {
+
+class ParentsArea : public testing::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    for (const char* s : {"snd_msc_menu", "snd_button"})
+      ASSERT_TRUE(testing::write_fake_ogg(data.path() / "sounds" / (std::string(s) + ".ogg"), 40));
+    game->globals.current_mod = "en";
+    change_screen_directly(*game, "rm_parental");
+    frames(1);
+  }
+  void tap(Vec2 at) {
+    press(0, at);
+    frames(1);
+    release(0, at);
+    frames(12);  // the press plays out
+  }
+  nlohmann::json saved() {
+    return nlohmann::json::parse(platform->storage.read_text("setting.json").value_or("{}"));
+  }
+  size_t taps_heard() {
+    size_t n = 0;
+    for (const auto& p : platform->audio.played()) n += p.find("snd_button") != std::string::npos;
+    return n;
+  }
+  const Globals& g() { return game->globals; }
+};
+
+TEST_F(ParentsArea, SoundOffSilencesEverythingAndIsSavedSoundOnBringsTheMusicBack) {
+  tap(sound_switch_position);
+  EXPECT_EQ(g().sound, 0);
+  EXPECT_EQ(g().music, 0);
+  EXPECT_EQ(saved()["sound"], 0);
+  EXPECT_EQ(saved()["music"], 0);
+  EXPECT_EQ(scene().first<btnSound>()->picture->name, sound_off_picture.path);
+  EXPECT_FALSE(game->sounds.playing("snd_msc_menu"));
+  const size_t before = taps_heard();
+  tap(sound_switch_position);
+  EXPECT_EQ(taps_heard(), before);  // the tap of the switch itself came while sound was off
+  EXPECT_EQ(g().sound, 1);
+  EXPECT_EQ(g().music, 1);
+  EXPECT_EQ(saved()["sound"], 1);
+  EXPECT_TRUE(game->sounds.playing("snd_msc_menu"));
+}
+
+TEST_F(ParentsArea, MusicOffIsRememberedBySoundOffAndOnAndMusicOnTurnsSoundOnToo) {
+  tap(music_switch_position);
+  EXPECT_EQ(g().music, 0);
+  EXPECT_EQ(g().sound, 1);
+  EXPECT_EQ(saved()["music"], 0);
+  tap(sound_switch_position);
+  tap(sound_switch_position);
+  EXPECT_EQ(g().sound, 1);
+  EXPECT_EQ(g().music, 0);  // as the music switch left it
+  tap(sound_switch_position);
+  EXPECT_EQ(g().sound, 0);
+  tap(music_switch_position);
+  EXPECT_EQ(g().music, 1);
+  EXPECT_EQ(g().sound, 1);
+  EXPECT_EQ(scene().first<btnSound>()->picture->name, sound_on_picture.path);
+  EXPECT_TRUE(game->sounds.playing("snd_msc_menu"));
+  EXPECT_EQ(saved()["sound"], 1);
+  EXPECT_EQ(saved()["music"], 1);
+}
+
+TEST_F(ParentsArea, TheLanguageButtonLeadsToTheLanguageScreen) {
+  tap(lang_menu_position);
+  frames(3 * 60);
+  EXPECT_EQ(scene().current_screen(), "rm_langSel");
+}
+
+TEST_F(ParentsArea, TheBackKeyGoesToTheHallAtOnceWithoutATap) {
+  const size_t before = taps_heard();
+  key(Key::back);
+  frames(3 * 60);
+  EXPECT_EQ(scene().current_screen(), "rm_menu");
+  EXPECT_EQ(taps_heard(), before);
+}
+
+TEST_F(ParentsArea, EachPageButtonSendsOneOpenPageRequestWithItsAddress) {
+  const OsKind os = game->engine.platform().device.os();
+  struct Case {
+    Vec2 at;
+    ParentsPage page;
+  };
+  // A link is hit beside its words too: its touch area reaches 130 units to each side.
+  for (const Case& c : {Case{privacy_link_position + Vec2{120, 0}, ParentsPage::privacy_policy},
+                        Case{terms_link_position, ParentsPage::terms_of_use},
+                        Case{other_games_position, ParentsPage::other_games}}) {
+    const size_t before = platform->extensions.requests().size();
+    tap(c.at);
+    const auto& requests = platform->extensions.requests();
+    ASSERT_EQ(requests.size(), before + 1);
+    EXPECT_EQ(requests.back().method, "open_page");
+    EXPECT_EQ(requests.back().args["url"], std::string(page_address(c.page, os)));
+  }
+  EXPECT_EQ(scene().current_screen(), "rm_parental");  // the game stays where it is
+}
+
+TEST(ParentsPages, TheAddressesAreWebAddressesPerSystem) {
+  for (OsKind os : {OsKind::ios, OsKind::android, OsKind::desktop}) {
+    for (ParentsPage p :
+         {ParentsPage::privacy_policy, ParentsPage::terms_of_use, ParentsPage::other_games}) {
+      EXPECT_TRUE(page_address(p, os).starts_with("https://"));
+    }
+  }
+  EXPECT_NE(page_address(ParentsPage::other_games, OsKind::ios),
+            page_address(ParentsPage::other_games, OsKind::android));
+}
+
+}  // namespace
+}  // namespace wk::game
