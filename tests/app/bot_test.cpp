@@ -129,6 +129,26 @@ TEST(Bot, FirstVisitToTheHallThenThroughEachDoor) {
             again.end());  // heard once only
 }
 
+TEST(Bot, StuffedPlanMakesAToyFromChoiceToPackaging) {
+  wk::testing::TempDir storage;
+  std::ofstream(storage.path() / "setting.json") << R"({"lang":"en","intro_enable":0})";
+  BotRun run =
+      run_bot(std::string("--data ") + WORKSHOP_DATA + " --storage " + storage.path().string() +
+              " --autoplay stuffed --strict-assets --frames 20000");
+  ASSERT_FALSE(run.result.is_discarded()) << run.last_line;
+  EXPECT_EQ(run.exit_code, 0) << run.last_line;
+  EXPECT_EQ(run.result["missing_assets"], nlohmann::json::array());
+  EXPECT_EQ(run.result["screen"], "rm_8_stuffed_0");  // back on the choice with the next animal
+  const auto& sounds = run.result["sounds"];
+  const auto heard = [&](const std::string& name) {
+    return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
+  };
+  EXPECT_TRUE(heard("snd_fabric_choose")) << sounds;
+  EXPECT_TRUE(heard("snd_wool_fill")) << sounds;
+  EXPECT_TRUE(heard("snd_accessory_place")) << sounds;
+  EXPECT_TRUE(heard("snd_box_place")) << sounds;
+}
+
 TEST(Bot, RejectsUnknownOptionsAndPlans) {
   EXPECT_EQ(run_bot("--no-such-option").exit_code, 2);
   EXPECT_EQ(run_bot("--frames many").exit_code, 2);

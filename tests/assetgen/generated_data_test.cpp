@@ -41,11 +41,15 @@ std::map<std::string, std::pair<ino_t, std::int64_t>> snapshot(const fs::path& r
   return files;
 }
 
+constexpr const char* k_groups = "engine_test,fonts";
+
 class GeneratedData : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     scratch_ = std::make_unique<TempFolder>();
-    const ProcessResult run = run_assetgen({"--out", data().string()});
+    // Only the groups these tests look at: each test runs in a process of its own, and the whole
+    // kit (packs included) would be made once per test.
+    const ProcessResult run = run_assetgen({"--out", data().string(), "--only", k_groups});
     ASSERT_TRUE(run.ok()) << run.error_output;
   }
   static void TearDownTestSuite() { scratch_.reset(); }
@@ -189,12 +193,12 @@ TEST_F(GeneratedData, FontsAreCopiedUnchanged) {
 
 TEST_F(GeneratedData, SecondRunRewritesNothingAndRestoresADeletedOutput) {
   const auto before = snapshot(data());
-  ASSERT_TRUE(run_assetgen({"--out", data().string()}).ok());
+  ASSERT_TRUE(run_assetgen({"--out", data().string(), "--only", k_groups}).ok());
   EXPECT_EQ(snapshot(data()), before);
 
   // The record of encoded sounds must not hide a sound that is gone.
   fs::remove(data() / std::string(table::tap_sound));
-  ASSERT_TRUE(run_assetgen({"--out", data().string()}).ok());
+  ASSERT_TRUE(run_assetgen({"--out", data().string(), "--only", k_groups}).ok());
   EXPECT_TRUE(read_ogg_info(bytes(table::tap_sound)).has_value());
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "asset_group.h"
+#include "content/age_pictures.h"
 #include "content/dialog_pictures.h"
 #include "content/engine_test_assets.h"
 #include "content/font_assets.h"
@@ -9,6 +10,7 @@
 #include "content/hall_assets.h"
 #include "content/language_packs.h"
 #include "content/language_pictures.h"
+#include "content/parents_pictures.h"
 #include "content/solid_assets.h"
 #include "content/sound_assets.h"
 #include "content/stuffed_assets.h"
@@ -17,7 +19,7 @@
 namespace wk::assetgen {
 
 std::span<const AssetGroup> asset_groups() {
-  static constexpr std::array<AssetGroup, 11> groups{{
+  static constexpr std::array<AssetGroup, 13> groups{{
       {"engine_test", "the engine test screen: backdrop, ball, target, star, pinwheel, tap, hello",
        engine_test_jobs},
       {"fonts", "Noto fonts for the game's scripts", font_jobs},
@@ -36,6 +38,9 @@ std::span<const AssetGroup> asset_groups() {
       {"stuffed", "the stuffed toys' fill steps, finished toys and accessories, the fabric roll, "
        "the wool sack and tufts",
        stuffed_jobs},
+      {"parents", "the gate's answer button, the parents' area's window, switches and buttons",
+       parents_jobs},
+      {"age", "the age gate's year-field highlight and the year wheel's frame", age_jobs},
   }};
   return groups;
 }

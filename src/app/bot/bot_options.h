@@ -33,6 +33,7 @@ struct BotOptions {
   bool quiet = false;        // only warnings and errors on stderr
   std::string until_screen;  // stop after the first frame drawn on this screen
   std::string packs_dir;     // language packs to install; empty: <data>/../packs
+
   bool consent_ask = false;       // the consent service asks for the age gate
   bool update_available = false;  // the store has a newer version (the update prompt is shown)
 };

@@ -52,9 +52,10 @@ void metric_control::send_where() {
   if (where == screen_swap) where = g.next_room;
   if (where == screen_pause) where = g.room_pre;
   if (where == screen_language) {
-    send_event(game(), "10_counter",
-               {rm_get_metric_name(where), g.current_mod == no_language_code ? "no_locale" : "default",
-                engine().platform().device.language()});
+    send_event(
+        game(), "10_counter",
+        {rm_get_metric_name(where), g.current_mod == no_language_code ? "no_locale" : "default",
+         engine().platform().device.language()});
   } else {
     send_event(game(), "10_counter", {rm_get_metric_name(where)});
   }

@@ -29,7 +29,7 @@ inline constexpr std::array<MetricName, 12> metric_names{{
 inline constexpr std::array<std::string_view, 4> solid_workshop_screens{
     "rm_8_solid_0", "rm_8_solid_1", "rm_8_solid_2", "rm_8_solid_packaging"};
 inline constexpr std::array<std::string_view, 6> stuffed_workshop_screens{
-    "rm_8_stuffed_0", "rm_8_stuffed_1",         "rm_8_stuffed_2",
+    "rm_8_stuffed_0", "rm_8_stuffed_1", "rm_8_stuffed_2",
     "rm_8_stuffed_3", "rm_8_stuffed_4", "rm_8_stuffed_packaging"};
 inline constexpr std::string_view solid_workshop_event = "rm_1_solid";
 inline constexpr std::string_view stuffed_workshop_event = "rm_2_stuffed";

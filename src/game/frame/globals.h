@@ -33,9 +33,9 @@ struct Globals {
   int show_age_window = 0;       // the consent service asked for the age gate
 
   // Usage counters of the analytics controller; only lifetime_10sec is saved ("metric.ini").
-  int run_time = 0;               // whole minutes since the controller was created
-  int room_count = 0;             // screens entered in this run (transition and pause not counted)
-  long long lifetime_10sec = 0;   // ten-second ticks over all runs
+  int run_time = 0;              // whole minutes since the controller was created
+  int room_count = 0;            // screens entered in this run (transition and pause not counted)
+  long long lifetime_10sec = 0;  // ten-second ticks over all runs
 
   // The visible area, set by setup_view on every screen entry (design units unless noted).
   float game_width = 1024;

@@ -36,8 +36,9 @@ PictureRef age_text_picture(Game& game, std::string_view text, float size, int w
     log(LogLevel::warning, "age gate: a text could not become a picture");
     return nullptr;
   }
-  const float x = origin_x == 0 ? 0.0f : origin_x == 2 ? static_cast<float>(p->width)
-                                                       : p->width / 2.0f;
+  const float x = origin_x == 0   ? 0.0f
+                  : origin_x == 2 ? static_cast<float>(p->width)
+                                  : p->width / 2.0f;
   p->origin = {x, p->height / 2.0f};
   game.sprites.add_to_release_queue(p);
   return p;

@@ -13,9 +13,9 @@ void age_input_btn::on_create() {
   set_timer(k_timer_ready, age_wheel_button_wait);
   const AgeTexts& texts = age_texts_for(globals().current_mod);
   // OK reads leftwards from its right edge, Cancel rightwards from its left edge.
-  label = kind == Kind::ok ? age_text_picture(game(), texts.ok, age_button_size, age_short_width, 2)
-                           : age_text_picture(game(), texts.cancel, age_button_size,
-                                              age_short_width, 0);
+  label = kind == Kind::ok
+              ? age_text_picture(game(), texts.ok, age_button_size, age_short_width, 2)
+              : age_text_picture(game(), texts.cancel, age_button_size, age_short_width, 0);
 }
 
 void age_input_btn::on_timer(int timer) {

@@ -36,15 +36,18 @@ void age_input_list::on_create() {
   offset = age * space;
   current_year = age_current_year(game());
   solid_ = age_solid_picture(game());
+  frame_ = game()
+               .sprites.loadSprite(age_wheel_frame_picture.path, age_wheel_frame_picture.cache_name)
+               .picture;
   title_ = age_text_picture(game(), age_texts_for(globals().current_mod).year, age_title_size,
                             age_short_width);
   const Handle<age_input_list> self = handle_of(*this);
-  ok_ = handle_of(scene().create<age_input_btn>(
-      pos + Vec2{age_wheel_button_dx, age_wheel_button_dy}, depth - 1, self,
-      age_input_btn::Kind::ok));
-  cancel_ = handle_of(scene().create<age_input_btn>(
-      pos + Vec2{-age_wheel_button_dx, age_wheel_button_dy}, depth - 1, self,
-      age_input_btn::Kind::cancel));
+  ok_ =
+      handle_of(scene().create<age_input_btn>(pos + Vec2{age_wheel_button_dx, age_wheel_button_dy},
+                                              depth - 1, self, age_input_btn::Kind::ok));
+  cancel_ =
+      handle_of(scene().create<age_input_btn>(pos + Vec2{-age_wheel_button_dx, age_wheel_button_dy},
+                                              depth - 1, self, age_input_btn::Kind::cancel));
 }
 
 std::optional<Rect> age_input_list::touch_box() const {
@@ -177,16 +180,23 @@ const PictureRef& age_input_list::row_picture(int row) {
 
 void age_input_list::on_draw() {
   Game& g = game();
-  age_fill(g, solid_, pos, age_panel_size, age_wheel_panel, depth, 0.85f);
-  age_fill(g, solid_, pos + Vec2{0, age_wheel_clip_dy}, {wind_x_size * 2 + 40, 420},
-           age_wheel_frame, depth);
+  age_fill(g, solid_, pos, age_panel_size, age_wheel_panel, depth);
+  if (frame_ && frame_->usable()) {
+    draw_picture(
+        engine().platform().renderer, *frame_,
+        {pos + Vec2{0, age_wheel_clip_dy}, {1, 1}, 0, k_white, 1, depth, BlendMode::normal});
+  } else {
+    age_fill(g, solid_, pos + Vec2{0, age_wheel_clip_dy}, {wind_x_size * 2 + 40, 230},
+             age_wheel_frame, depth);
+  }
   age_draw_text(g, title_, pos + Vec2{0, age_wheel_title_dy}, k_white, depth);
   const Vec2 clip_centre = pos + Vec2{0, age_wheel_clip_dy};
   for (int row = age - 2; row <= age + 2; ++row) {
     if (row < 0 || row > total_years) continue;
     const float y = pos.y + row * space - static_cast<float>(offset);
-    // Rows fade out over the last stretch of the clip box and are not drawn outside it.
-    const float reach = age_wheel_clip_half_h - std::fabs(y - clip_centre.y);
+    // Rows fade out over the edges of the clip box: a row whose words still reach into it
+    // shows faintly, one beyond it not at all.
+    const float reach = age_wheel_clip_half_h + age_year_size / 2 - std::fabs(y - clip_centre.y);
     if (reach <= 0) continue;
     const float fade = std::min(1.0f, reach / age_wheel_fade);
     age_draw_text(g, row_picture(row), {pos.x, y}, row == age ? age_black : age_grey, depth, fade);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "game/frame/touch_object.h"
 #include "runtime/handle.h"
@@ -55,6 +57,7 @@ class age_input_list : public touch_object {
   Handle<age_input_window> window_;
   Handle<age_input_btn> ok_, cancel_;
   PictureRef solid_, title_;
+  PictureRef frame_;  // spr_age_window
   bool first_choice_arg_;
   int chosen_age_arg_;
 };

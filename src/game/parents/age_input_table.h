@@ -1,6 +1,9 @@
 // Where the age gate's parts stand and how the year wheel moves, in design units and frames.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "platform/geometry.h"
 
 namespace wk::game {
@@ -36,7 +39,7 @@ inline constexpr float age_max_glide = 90;
 inline constexpr float age_wheel_title_dy = -180;
 inline constexpr float age_wheel_button_dx = 85;
 inline constexpr float age_wheel_button_dy = 155;
-inline constexpr int age_wheel_button_wait = 5;  // frames before the OK and Cancel take touches
+inline constexpr int age_wheel_button_wait = 5;   // frames before the OK and Cancel take touches
 inline constexpr float age_wheel_depth_step = 2;  // the wheel is drawn this much above the window
 
 // Text sizes (pixels) and wrapping widths.
@@ -51,5 +54,24 @@ inline constexpr float age_year_size = 40;
 
 // An adult is older than this.
 inline constexpr int age_adult_above = 13;
+
+}  // namespace wk::game
+
+namespace wk::game {
+
+// The gate's two pictures: the year field's highlight and the wheel's frame, drawn by the asset
+// kit at these sizes (texels = design units).
+struct AgePictureSpec {
+  std::string_view path;
+  std::string_view cache_name;
+  int width;
+  int height;
+};
+inline constexpr AgePictureSpec age_select_picture{"UI/age/spr_age_select.png", "spr_age_select",
+                                                   158, 96};
+inline constexpr AgePictureSpec age_wheel_frame_picture{"UI/age/spr_age_window.png",
+                                                        "spr_age_window", 240, 230};
+inline constexpr std::array<AgePictureSpec, 2> age_pictures{
+    {age_select_picture, age_wheel_frame_picture}};
 
 }  // namespace wk::game

@@ -36,12 +36,14 @@ void age_input_window::on_create() {
   start = true;
   age = 0;
   solid_ = age_solid_picture(game());
+  select_ =
+      game().sprites.loadSprite(age_select_picture.path, age_select_picture.cache_name).picture;
   const AgeTexts& texts = age_texts_for(globals().current_mod);
-  text_str = age_text_picture(game(), texts.explanation, age_explanation_size,
-                              age_explanation_width);
+  text_str =
+      age_text_picture(game(), texts.explanation, age_explanation_size, age_explanation_width);
   Scene& s = scene();
-  confirm_ = handle_of(s.create<age_input_confirm>(pos + Vec2{0, age_confirm_dy}, depth - 1,
-                                                   handle_of(*this)));
+  confirm_ = handle_of(
+      s.create<age_input_confirm>(pos + Vec2{0, age_confirm_dy}, depth - 1, handle_of(*this)));
   link_ = handle_of(s.create<age_input_link>(age_link_offset, depth - 1));
 }
 
@@ -51,6 +53,8 @@ std::optional<Rect> age_input_window::touch_box() const {
 
 void age_input_window::on_step() {
   blink_c += age_blink_step;
+  // The open wheel covers the confirm button: a tap beside its OK must not confirm.
+  if (auto* b = confirm_.get()) b->mt_enable = !wheel_open();
 }
 
 void age_input_window::on_press() {
@@ -106,14 +110,19 @@ void age_input_window::on_draw() {
   const Vec2 line{right - left, 5};
   const float mid_x = (left + right) / 2;
   const float opacity = start ? 0.5f + 0.5f * std::sin(blink_c) : 1.0f;
-  age_fill(g, solid_, {mid_x, pos.y}, {right - left, 96}, age_field_highlight, depth, opacity);
+  if (select_ && select_->usable()) {
+    draw_picture(engine().platform().renderer, *select_,
+                 {{mid_x, pos.y}, {1, 1}, 0, k_white, opacity, depth, BlendMode::normal});
+  } else {
+    age_fill(g, solid_, {mid_x, pos.y}, {right - left, 96}, age_field_highlight, depth, opacity);
+  }
   age_fill(g, solid_, {mid_x, pos.y - 51}, line, age_black, depth);
   age_fill(g, solid_, {mid_x, pos.y + 50}, line, age_black, depth);
   age_draw_text(g, text_str, pos + Vec2{0, age_explanation_dy}, age_black, depth);
   if (!field_text_ || field_year_ != (start ? -1 : chosen_year())) {
     field_year_ = start ? -1 : chosen_year();
-    field_text_ = age_text_picture(g, start ? "----" : std::to_string(field_year_),
-                                   age_year_size, age_short_width);
+    field_text_ = age_text_picture(g, start ? "----" : std::to_string(field_year_), age_year_size,
+                                   age_short_width);
   }
   age_draw_text(g, field_text_, pos, age_black, depth);
 }

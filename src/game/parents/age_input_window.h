@@ -47,6 +47,7 @@ class age_input_window : public touch_object {
   Handle<age_input_confirm> confirm_;
   Handle<age_input_link> link_;
   PictureRef solid_;
+  PictureRef select_;      // spr_age_select
   PictureRef field_text_;  // "----" or the year, rendered when it changes
   int field_year_ = -1;
 };

@@ -3,6 +3,8 @@
 #include "game/game.h"
 #include "game/parents/parents_pages.h"
 #include "game/parents/parents_table.h"
+#include "game/store/rate_request.h"
+#include "game/store/store_table.h"
 
 namespace wk::game {
 
@@ -11,6 +13,12 @@ void btnOther::on_create() {
   show_picture(other_games_picture.path, other_games_picture.cache_name);
   label_key = "other_games";
   label_gap = other_games_label_gap;
+  // Leaving the area before the timer fires loses this run's request: the turn is taken now.
+  if (take_rating_turn(globals())) set_timer(k_timer_rate, rate_delay_frames);
+}
+
+void btnOther::on_timer(int timer) {
+  if (timer == k_timer_rate) request_rating(game());
 }
 
 void btnOther::on_click() {

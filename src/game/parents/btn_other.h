@@ -10,6 +10,9 @@ class btnOther : public parental_btn {
  public:
   void on_create() override;
   void on_click() override;
+  void on_timer(int timer) override;
+
+  static constexpr int k_timer_rate = 1;
 };
 
 }  // namespace wk::game

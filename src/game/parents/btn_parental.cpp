@@ -16,7 +16,8 @@ namespace wk::game {
 void btnParental::on_create() {
   btn::on_create();
   btn_auto_align = false;  // pinned to the visible area's corner through fix_pos
-  picture = game().sprites.loadSprite(parental_button_picture.path, btn_parental_cache_name).picture;
+  picture =
+      game().sprites.loadSprite(parental_button_picture.path, btn_parental_cache_name).picture;
   fix_pos();
 }
 

@@ -12,22 +12,19 @@ class captcha;
 
 class capBtn : public btn {
  public:
-  capBtn(Handle<captcha> gate, int value) : gate_(std::move(gate)), num(value) {}
+  capBtn(Handle<captcha> gate, int value) : num(value), gate_(std::move(gate)) {}
 
   void on_create() override;
   void on_end_step() override;
   void on_draw() override;
   void on_click() override;
 
- private:
-  Handle<captcha> gate_;
-
- public:
   int num;          // its value
   std::string ind;  // the same value as text, its label
 
  private:
-  float label_fit_ = 1;
+  Handle<captcha> gate_;
+  float label_fit_ = 1;  // the label's scale that fits it into the button
 };
 
 }  // namespace wk::game

@@ -71,15 +71,17 @@ void captcha::on_create() {
   task_string = captcha_task_string(task);
   task_picture_ = captcha_text_picture(game(), task_string);
   if (task_picture_) {
-    task_scale_ = captcha_task_boost *
-                  captcha_fit_scale(*task_picture_, {static_cast<float>(captcha_window_picture.width),
-                                                     static_cast<float>(captcha_window_picture.height)});
+    task_scale_ =
+        captcha_task_boost *
+        captcha_fit_scale(*task_picture_, {static_cast<float>(captcha_window_picture.width),
+                                           static_cast<float>(captcha_window_picture.height)});
   }
 
   const Handle<captcha> gate = s.handle_of(*this);
   for (int i = 0; i < captcha_answer_count; ++i) {
-    const Vec2 at{start_pos.x + captcha_answer_first + captcha_answer_spacing * static_cast<float>(i),
-                  start_pos.y + captcha_answer_below};
+    const Vec2 at{
+        start_pos.x + captcha_answer_first + captcha_answer_spacing * static_cast<float>(i),
+        start_pos.y + captcha_answer_below};
     capBtn& b = s.create<capBtn>(at, depth - 1, gate, task.answers[static_cast<size_t>(i)]);
     (void)b;
   }
@@ -104,13 +106,16 @@ void captcha::on_draw() {
 }
 
 void captcha::on_back_key() {
+  if (btn::any_pressing(scene())) return;  // an answer being pressed keeps its turn
   gate_closed();
 }
 
 void captcha::on_operation(int operation) {
   switch (operation) {
     case op_gate_closed:
-      gate_closed();
+      // A tap that misses the untouchable buttons during another answer's press lands on the
+      // shield; it must not close the gate under the answer being given.
+      if (!btn::any_pressing(scene())) gate_closed();
       break;
     case op_gate_passed:
       gate_passed();

@@ -11,7 +11,8 @@ namespace wk::game {
 void lang_menu::on_create() {
   parental_btn::on_create();
   show_picture(lang_menu_picture.path, lang_menu_picture.cache_name);
-  spr = game().sprites.loadSprite(lang_label_path(globals().current_mod), lang_menu_cache_name)
+  spr = game()
+            .sprites.loadSprite(lang_label_path(globals().current_mod), lang_menu_cache_name)
             .picture;
   label_gap = lang_label_gap;
   label_scale_less = lang_label_scale_less;

@@ -20,7 +20,8 @@ void parental_btn::on_draw() {
   Object::on_draw();
   if (!visible) return;
   // Text pictures are rendered again when the language changes; pick up the new one.
-  if (!label_key.empty() && (!spr || !spr->usable())) spr = interface_text_picture(game(), label_key);
+  if (!label_key.empty() && (!spr || !spr->usable()))
+    spr = interface_text_picture(game(), label_key);
   if (!spr || !spr->usable()) return;
   const float own_half = picture ? static_cast<float>(picture->width) * scale.x / 2 : 0;
   const Vec2 label_scale{scale.x - label_scale_less, scale.y - label_scale_less};

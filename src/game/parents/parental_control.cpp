@@ -19,9 +19,10 @@ void create_parental_screen(Game& game) {
 }
 
 void parental_control::on_create() {
-  window_ = game()
-                .sprites.loadSprite(parental_window_picture.path, parental_window_picture.cache_name)
-                .picture;
+  window_ =
+      game()
+          .sprites.loadSprite(parental_window_picture.path, parental_window_picture.cache_name)
+          .picture;
   // The welcome is for coming in through the gate, not for coming back from the language screen.
   if (globals().room_pre == screen_menu) snd_lfplay(game(), parental_welcome_line);
   Scene& s = scene();

@@ -49,10 +49,11 @@ inline constexpr int captcha_num1_max = 7;
 inline constexpr int captcha_sum_max = 8;
 inline constexpr int captcha_digit_max = 9;
 
-// --- The parents' area.
+// --- The parents' area. The window is narrow enough to leave the back button in the corner
+// clear, and its face dark enough for the white labels.
 inline constexpr float parental_control_depth = -2;
 inline constexpr ParentsPicture parental_window_picture{"UI/parental/w_set.png",
-                                                        "spr_parent_setting", 520, 500};
+                                                        "spr_parent_setting", 420, 500};
 inline constexpr Vec2 parental_window_position{320, 287};
 inline constexpr Vec2 parental_title_position{320, 87};
 inline constexpr std::string_view parental_title_key = "settings";
@@ -62,17 +63,17 @@ inline constexpr std::string_view parental_menu_music = "snd_msc_menu";
 inline constexpr ParentsPicture parental_back_picture{"UI/parental/btn_back.png",
                                                       "spr_btn_back_parental", 100, 100};
 inline constexpr ParentsPicture sound_off_picture{"UI/parental/btn_sound_0.png", "spr_btn_sound_0",
-                                                  90, 70};
+                                                  64, 56};
 inline constexpr ParentsPicture sound_on_picture{"UI/parental/btn_sound_1.png", "spr_btn_sound_1",
-                                                 90, 70};
+                                                 64, 56};
 inline constexpr ParentsPicture music_off_picture{"UI/parental/btn_music_0.png", "spr_btn_music_0",
-                                                  90, 70};
+                                                  64, 56};
 inline constexpr ParentsPicture music_on_picture{"UI/parental/btn_music_1.png", "spr_btn_music_1",
-                                                 90, 70};
+                                                 64, 56};
 inline constexpr ParentsPicture lang_menu_picture{"UI/parental/btn_lang.png", "spr_btn_lang_menu",
-                                                  90, 70};
+                                                  64, 56};
 inline constexpr ParentsPicture other_games_picture{"UI/parental/btn_other.png", "spr_btn_other",
-                                                    90, 70};
+                                                    64, 56};
 
 // Every picture of the parents' corner drawn by the asset kit (the gate's window is the dialogs').
 inline constexpr std::array<ParentsPicture, 9> parents_pictures{{
@@ -111,9 +112,6 @@ inline constexpr Color policy_link_colour = Color::from_rgb8(0x26, 0x67, 0xFF);
 // A link is thin text: its touch area is wider and taller than the words.
 inline constexpr float policy_link_half_width = 130;
 inline constexpr float policy_link_half_height = 15;
-
-// The other-games button asks for a rating on the first visit of a run, this long after entry.
-inline constexpr int other_games_rate_delay_frames = 20;
 
 // --- The pages outside the game. They differ between the phone systems' stores.
 enum class ParentsPage { privacy_policy, terms_of_use, other_games };

@@ -21,8 +21,7 @@ void upd::load() {
   Storage& storage = engine().platform().storage;
   if (!storage.exists(upd_file)) return;
   std::optional<std::string> text = storage.read_text(upd_file);
-  const nlohmann::json map =
-      text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  const nlohmann::json map = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
   if (!map.is_object()) {
     log(LogLevel::warning, "update: ", upd_file, " cannot be read; starting afresh");
     return;

@@ -45,7 +45,7 @@ TEST_F(ParentsArea, SoundOffSilencesEverythingAndIsSavedSoundOnBringsTheMusicBac
   EXPECT_EQ(g().music, 0);
   EXPECT_EQ(saved()["sound"], 0);
   EXPECT_EQ(saved()["music"], 0);
-  EXPECT_EQ(scene().first<btnSound>()->picture->name, sound_off_picture.path);
+  EXPECT_TRUE(scene().first<btnSound>()->picture->name.ends_with(sound_off_picture.path));
   EXPECT_FALSE(game->sounds.playing("snd_msc_menu"));
   const size_t before = taps_heard();
   tap(sound_switch_position);
@@ -70,10 +70,22 @@ TEST_F(ParentsArea, MusicOffIsRememberedBySoundOffAndOnAndMusicOnTurnsSoundOnToo
   tap(music_switch_position);
   EXPECT_EQ(g().music, 1);
   EXPECT_EQ(g().sound, 1);
-  EXPECT_EQ(scene().first<btnSound>()->picture->name, sound_on_picture.path);
+  EXPECT_TRUE(scene().first<btnSound>()->picture->name.ends_with(sound_on_picture.path));
   EXPECT_TRUE(game->sounds.playing("snd_msc_menu"));
   EXPECT_EQ(saved()["sound"], 1);
   EXPECT_EQ(saved()["music"], 1);
+}
+
+TEST_F(ParentsArea, SoundOffThenLeavingForgetsTheMusicSwitchSoSoundOnKeepsMusicOff) {
+  tap(sound_switch_position);
+  change_screen_directly(*game, "rm_menu");
+  frames(1);
+  change_screen_directly(*game, "rm_parental");
+  frames(1);
+  tap(sound_switch_position);
+  EXPECT_EQ(g().sound, 1);
+  EXPECT_EQ(g().music, 0);
+  EXPECT_FALSE(game->sounds.playing("snd_msc_menu"));
 }
 
 TEST_F(ParentsArea, TheLanguageButtonLeadsToTheLanguageScreen) {
@@ -108,6 +120,28 @@ TEST_F(ParentsArea, EachPageButtonSendsOneOpenPageRequestWithItsAddress) {
     EXPECT_EQ(requests.back().args["url"], std::string(page_address(c.page, os)));
   }
   EXPECT_EQ(scene().current_screen(), "rm_parental");  // the game stays where it is
+}
+
+TEST_F(ParentsArea, OnlyTheFirstVisitOfARunAsksForARatingAndLeavingAtOnceLosesIt) {
+  auto ratings = [this] {
+    size_t n = 0;
+    for (const auto& r : platform->extensions.requests()) n += r.method == "rate_request";
+    return n;
+  };
+  EXPECT_EQ(ratings(), 0u);  // the fixture's first visit came with rate unset
+  for (int visit = 0; visit < 2; ++visit) {
+    game->globals.rate = visit == 0 ? 1 : game->globals.rate;
+    change_screen_directly(*game, "rm_parental");
+    frames(25);
+  }
+  EXPECT_EQ(ratings(), 1u);
+  game->globals.rate = 1;
+  change_screen_directly(*game, "rm_parental");
+  frames(5);
+  change_screen_directly(*game, "rm_menu");
+  frames(30);
+  EXPECT_EQ(ratings(), 1u);
+  EXPECT_EQ(game->globals.rate, 0);
 }
 
 TEST(ParentsPages, TheAddressesAreWebAddressesPerSystem) {

@@ -1,0 +1,92 @@
+// The desktop's consent, analytics and store services: what they answer, what they keep in
+// private storage, and an analytics log that always reads line by line.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/file_storage.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/scripted_extensions.h"
+#include "platform/services/desktop_services.h"
+#include "support/temp_dir.h"
+
+namespace wk {
+namespace {
+
+class Services : public ::testing::Test {
+ protected:
+  DesktopServices make(bool ask = false, bool update = false) {
+    return DesktopServices(inner, storage, device, {dir.path() / "private", ask, update});
+  }
+  std::vector<nlohmann::json> log_lines() {
+    std::ifstream in(dir.path() / "private" / "analytics.jsonl");
+    std::vector<nlohmann::json> out;
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    return out;
+  }
+  testing::TempDir dir;
+  FileStorage storage{dir.path() / "data", dir.path() / "private"};
+  HeadlessDevice device;
+  ScriptedExtensions inner;
+};
+
+TEST_F(Services, EventsAreAppendedAsJsonLinesAndACutLineIsRemovedAtTheNextStart) {
+  {
+    DesktopServices s = make();
+    s.request("analytics_event", {{"name", "session"}});
+    s.request("analytics_event", {{"name", "ads_counter"}, {"params", R"({"a \"q\" \\":"b"})"}});
+  }
+  // A run killed in the middle of a line.
+  std::ofstream(dir.path() / "private" / "analytics.jsonl", std::ios::app) << R"({"event":"fun)";
+  DesktopServices s = make();
+  s.request("analytics_event", {{"name", "funnel"}, {"params", R"({"rm_menu_doors":"x"})"}});
+  const auto lines = log_lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], (nlohmann::json{{"event", "session"}}));
+  EXPECT_EQ(lines[1]["params"], (nlohmann::json{{"a \"q\" \\", "b"}}));
+  EXPECT_EQ(lines[2]["event"], "funnel");
+  EXPECT_TRUE(inner.requests().empty());  // nothing of these reaches the services behind
+}
+
+TEST_F(Services, ConsentAsksWhenToldAndKeepsOnlyWhetherAnAdultConfirmed) {
+  {
+    DesktopServices quiet = make();
+    const auto first = quiet.take_messages();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]["action"], "consent_get");
+    EXPECT_EQ(first[0]["type"], "cmp");
+    EXPECT_TRUE(quiet.take_messages().empty());
+  }
+  DesktopServices s = make(/*ask=*/true);
+  const auto messages = s.take_messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1]["action"], "age_gate");
+  EXPECT_EQ(s.query("consent_state", {}), (nlohmann::json{{"state", "unknown"}}));
+  s.request("consent_set_age", {{"age", 37}});
+  EXPECT_EQ(s.query("consent_state", {}), (nlohmann::json{{"state", "adult"}}));
+  s.request("consent_set_age", {{"age", "ten"}});  // ignored
+  s.request("consent_set_age", {{"age", 9}});
+  EXPECT_EQ(make().consent_state(), "child");  // kept across runs
+  EXPECT_EQ(storage.read_text("consent_service.json")->find("9"), std::string::npos);
+}
+
+TEST_F(Services, TheStoreAnswersAsOneWithOrWithoutAnUpdate) {
+  for (const bool update : {false, true}) {
+    DesktopServices s = make(false, update);
+    s.take_messages();
+    s.request("update_show", {{"mode", 0}});
+    s.request("rate_request", nlohmann::json::object());
+    const auto messages = s.take_messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], (nlohmann::json{{"id", "Update"},
+                                           {"event", update ? "Flexible_close" : "Last_ver"}}));
+    EXPECT_EQ(s.rating_requests(), 1);
+  }
+  DesktopServices s = make();
+  s.request("pack_cancel", {});
+  ASSERT_EQ(inner.requests().size(), 1u);  // everything else is passed on
+}
+
+}  // namespace
+}  // namespace wk
