@@ -102,8 +102,8 @@ int run(const BotOptions& o) {
   }
 
   const fs::path packs_dir = o.packs_dir.empty()
-                                ? (fs::path(o.data_dir) / ".." / "packs").lexically_normal()
-                                : fs::path(o.packs_dir);
+                                 ? (fs::path(o.data_dir) / ".." / "packs").lexically_normal()
+                                 : fs::path(o.packs_dir);
   std::unique_ptr<HeadlessPlatform> headless;
   std::unique_ptr<PackExtensions> headless_packs;
 #ifdef WORKSHOP_HAVE_SDL
@@ -122,6 +122,7 @@ int run(const BotOptions& o) {
     so.os = o.os;
     so.device_lang = o.device_lang;
     so.offline = o.offline;
+    so.desktop_services = false;  // the bot puts its own in front, with its test switches
     so.packs_dir = packs_dir;
     sdl = std::make_unique<SdlPlatform>(so);
     if (!sdl->ok()) {
@@ -141,9 +142,9 @@ int run(const BotOptions& o) {
     // Android copies the installed data at first launch and says so when it is done.
     if (o.os == OsKind::android) headless->extensions.push_message({{"id", "assets_copy"}});
     // The language packs are real even here: installed from the pack folder into the storage.
-    headless_packs = std::make_unique<PackExtensions>(
-        headless->extensions, headless->device,
-        PackExtensions::Options{packs_dir, storage_dir.path()});
+    headless_packs =
+        std::make_unique<PackExtensions>(headless->extensions, headless->device,
+                                         PackExtensions::Options{packs_dir, storage_dir.path()});
     base = &headless->platform();
   }
 
@@ -154,12 +155,12 @@ int run(const BotOptions& o) {
   CombinedInput combined(base->input, script);
   Input& input = o.backend == "sdl" ? (person_plays ? base->input : static_cast<Input&>(combined))
                                     : static_cast<Input&>(script);
-  Extensions& served = headless_packs ? static_cast<Extensions&>(*headless_packs)
-                                        : base->extensions;
+  Extensions& served =
+      headless_packs ? static_cast<Extensions&>(*headless_packs) : base->extensions;
   // The desktop's consent, analytics and store services answer in front of the rest.
-  DesktopServices extensions(served, base->storage, base->device,
-                             DesktopServices::Options{storage_dir.path(), o.consent_ask,
-                                                      o.update_available});
+  DesktopServices extensions(
+      served, base->storage, base->device,
+      DesktopServices::Options{storage_dir.path(), o.consent_ask, o.update_available});
   Platform platform{base->renderer, audio,      input,       base->storage,
                     extensions,     base->text, base->device};
 

@@ -13,8 +13,9 @@ bool transition_running(Game& game) {
 
 void go_to_screen(Game& game, std::string_view target, int mode, bool clear) {
   Scene& scene = game.engine.scene();
-  if (transition_running(game)) {
-    log(LogLevel::info, "screen change to ", target, " ignored: a transition is under way");
+  if (swap_room* running = scene.first<swap_room>()) {
+    // One transition at a time: the newest request waits for the running one to finish.
+    running->queued = swap_room::Queued{std::string(target), mode, clear};
     return;
   }
   if (!scene.has_screen(target)) {

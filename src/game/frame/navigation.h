@@ -9,8 +9,8 @@ namespace wk::game {
 class Game;
 
 // Changes to `target` through the transition screen. `mode` 0 fades, 1 slides; `clear` releases
-// the loaded pictures on the way. A change asked for while another transition runs is ignored,
-// so a second tap cannot start a second transition.
+// the loaded pictures on the way. A change asked for while another transition runs waits for it
+// to finish (the newest such request wins), so two transitions never run at once.
 void go_to_screen(Game& game, std::string_view target, int mode, bool clear);
 
 // Whether a transition is under way (the pause button refuses to open during one).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/frame/navigation.h"
 #include "game/frame/navigation_table.h"
 #include "game/frame/screens.h"
 #include "game/game.h"
@@ -122,7 +123,9 @@ void swap_room::on_draw_overlay() {
 
 void swap_room::finish_transition() {
   pos = 1;
+  std::optional<Queued> next = std::move(queued);
   destroy();
+  if (next) go_to_screen(game(), next->target, next->mode, next->clear);
 }
 
 void swap_room::on_destroy() {

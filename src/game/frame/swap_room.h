@@ -3,6 +3,9 @@
 // While it runs it puts every frame on the window itself.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/game_object.h"
 
 namespace wk::game {
@@ -30,6 +33,14 @@ class swap_room : public GameObject {
   float pos = 0;
   bool draw_swap = false;
   float speed() const;
+
+  // A change asked for while this one runs: made as soon as this one has finished.
+  struct Queued {
+    std::string target;
+    int mode = 0;
+    bool clear = true;
+  };
+  std::optional<Queued> queued;
 
   static constexpr int k_timer_go = 0;
 

@@ -32,6 +32,7 @@ void age_input_window::on_create() {
   NameRoomMenu = std::string(screen_menu);
   current_year = age_current_year(game());
   game().sounds.pause_all();
+  sound_paused_ = true;
   send_event(game(), "ads_counter", {"age_gate", "age_request"});
   start = true;
   age = 0;
@@ -67,6 +68,12 @@ void age_input_window::on_release() {
   press = false;
 }
 
+void age_input_window::on_destroy() {
+  // However the gate goes, the game's sound does not stay paused behind it.
+  if (sound_paused_) game().sounds.resume_all();
+  sound_paused_ = false;
+}
+
 bool age_input_window::wheel_open() const {
   return wheel_.get() != nullptr;
 }
@@ -95,6 +102,7 @@ void age_input_window::confirm() {
   send_event(game(), "ads_counter", {"age_gate", "age_input", age});
   send_event(game(), "ads_counter", {"age_gate", "adult", age > age_adult_above ? 1 : 0});
   game().sounds.resume_all();
+  sound_paused_ = false;
   game().change_screen(NameRoomMenu, true);
   if (auto* w = wheel_.get()) w->destroy();
   if (auto* b = confirm_.get()) b->destroy();

@@ -21,6 +21,7 @@ class age_input_window : public touch_object {
   void on_draw() override;
   void on_press() override;
   void on_release() override;
+  void on_destroy() override;
   std::optional<Rect> touch_box() const override;
 
   // Opens the wheel unless it is open: on the chosen age once a year has been chosen.
@@ -50,6 +51,7 @@ class age_input_window : public touch_object {
   PictureRef select_;      // spr_age_select
   PictureRef field_text_;  // "----" or the year, rendered when it changes
   int field_year_ = -1;
+  bool sound_paused_ = false;
 };
 
 // The current year by the device's clock.

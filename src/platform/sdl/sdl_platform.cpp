@@ -43,7 +43,18 @@ SdlPlatform::SdlPlatform(const SdlOptions& options)
       device(window, renderer, text, {options.os, options.device_lang, options.offline}),
       pages(unserved),
       extensions(pages, device, {packs_dir(options), storage.private_dir()}),
-      platform_{renderer, audio, input, storage, extensions, text, device} {
+      services(options.desktop_services
+                   ? std::optional<DesktopServices>(std::in_place, extensions, storage, device,
+                                                    DesktopServices::Options{storage.private_dir()})
+                   : std::nullopt),
+      platform_{
+          renderer,
+          audio,
+          input,
+          storage,
+          services ? static_cast<Extensions&>(*services) : static_cast<Extensions&>(extensions),
+          text,
+          device} {
   renderer.set_before_present([this] { device.draw_toast(); });
 }
 

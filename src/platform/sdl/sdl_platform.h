@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/file_storage.h"
@@ -16,6 +17,7 @@
 #include "platform/sdl/sdl_text.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/unserved_extensions.h"
+#include "platform/services/desktop_services.h"
 
 namespace wk {
 
@@ -33,6 +35,9 @@ struct SdlOptions {
   std::string device_lang;  // empty = system locale
   bool offline = false;
   std::filesystem::path packs_dir;  // language packs to install; empty = <data_dir>/../packs
+  // The desktop's consent, analytics and store services in front of the rest. The bot brings
+  // its own (with its test switches) and turns these off.
+  bool desktop_services = true;
   SdlAudioOptions audio;  // which audio driver; silent for tests that must not make noise
 };
 
@@ -59,9 +64,10 @@ class SdlPlatform {
   SdlText text;
   SdlInput input;
   SdlDevice device;
-  UnservedExtensions unserved;   // services the desktop does not have
-  PageExtensions pages;          // pages open in the system's browser
-  PackExtensions extensions;     // the language packs, in front of them
+  UnservedExtensions unserved;              // services the desktop does not have
+  PageExtensions pages;                     // pages open in the system's browser
+  PackExtensions extensions;                // the language packs, in front of them
+  std::optional<DesktopServices> services;  // consent, analytics, store, in front of all
 
  private:
   Platform platform_;

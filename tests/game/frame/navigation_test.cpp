@@ -100,12 +100,19 @@ TEST_F(Navigation, ClearingTransitionReleasesPicturesOnTheTransitionScreen) {
   EXPECT_TRUE(p->released);
 }
 
-TEST_F(Navigation, ASecondChangeDuringATransitionIsIgnored) {
+TEST_F(Navigation, AChangeAskedForDuringATransitionFollowsIt) {
   go_to_screen(*game, "rm_nav_b", 0, true);
-  go_to_screen(*game, "rm_nav_a", 0, true);
+  go_to_screen(*game, "rm_8_solid_0", 0, true);
+  go_to_screen(*game, "rm_nav_a", 0, true);  // the newest request wins
   EXPECT_EQ(scene().count<swap_room>(), 1u);
   frames(3);
   EXPECT_EQ(scene().current_screen(), "rm_nav_b");
+  EXPECT_EQ(scene().count<swap_room>(), 1u);
+  frames(10);  // the fade into rm_nav_b ends, the queued change starts
+  frames(3);
+  EXPECT_EQ(scene().current_screen(), "rm_nav_a");
+  frames(12);
+  EXPECT_EQ(scene().count<swap_room>(), 0u);
 }
 
 TEST_F(Navigation, CurtainFreezesTouchUntilItsAnimationEnds) {
