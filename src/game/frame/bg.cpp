@@ -14,7 +14,7 @@
 namespace wk::game {
 
 namespace {
-const BackgroundSpec& spec_for(std::string_view screen) {
+const BackgroundSpec& row_for(std::string_view screen) {
   for (const BackgroundSpec& s : background_table)
     if (s.screen == screen) return s;
   return background_other;
@@ -27,11 +27,11 @@ void bg::on_screen_start() {
   // Into the pause or back from it: the paused stage's picture and music stay as they were.
   if (pause* p = scene().first<pause>(); p && p->exit_mode == 0) return;
 
-  const BackgroundSpec& spec = spec_for(scene().current_screen());
-  picture = game().sprites.loadSprite(spec.picture, spec.cache_name).picture;
+  const BackgroundSpec& row = row_for(scene().current_screen());
+  picture = game().sprites.loadSprite(row.picture, row.cache_name).picture;
   pos = {512, 287.5f};
   SoundService& sounds = game().sounds;
-  switch (spec.music) {
+  switch (row.music) {
     case ScreenMusic::menu:
       sounds.stop("snd_msc_game");
       sounds.stop("snd_msc_menu");

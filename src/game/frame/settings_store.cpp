@@ -58,17 +58,17 @@ bool save_settings(const Globals& g, Storage& storage) {
 
 void get_setting(Globals& g, Storage& storage) {
   g.setting = load_map(storage);
-  for (const SettingSpec& spec : setting_keys) {
-    auto it = g.setting.find(spec.key);
-    if (it != g.setting.end() && value_fits(*it, spec.kind)) continue;
+  for (const SettingSpec& row : setting_keys) {
+    auto it = g.setting.find(row.key);
+    if (it != g.setting.end() && value_fits(*it, row.kind)) continue;
     if (it != g.setting.end()) {
-      log(LogLevel::warning, "settings: \"", spec.key, "\" holds ", it->dump(),
+      log(LogLevel::warning, "settings: \"", row.key, "\" holds ", it->dump(),
           ", which the game cannot use; using its default");
     }
-    if (spec.kind == SettingKind::language) {
-      g.setting[std::string(spec.key)] = std::string(default_language);
+    if (row.kind == SettingKind::language) {
+      g.setting[std::string(row.key)] = std::string(default_language);
     } else {
-      g.setting[std::string(spec.key)] = spec.default_number;
+      g.setting[std::string(row.key)] = row.default_number;
     }
   }
   g.music = number_or(g.setting, "music", 1);

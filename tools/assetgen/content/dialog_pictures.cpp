@@ -138,7 +138,7 @@ Canvas draw_no_connection(int w, int h) {
 }
 
 struct DialogPictureRecipe {
-  const game::DialogPictureSpec& spec;
+  const game::DialogPictureSpec& row;
   Canvas (*draw)(int width, int height);
 };
 
@@ -153,10 +153,10 @@ std::vector<Job> dialog_jobs(BuildContext& build) {
   }};
   std::vector<Job> jobs;
   for (const DialogPictureRecipe& r : recipes) {
-    const game::DialogPictureSpec* spec = &r.spec;
+    const game::DialogPictureSpec* row = &r.row;
     auto draw = r.draw;
-    jobs.push_back({std::string(spec->path), [&build, spec, draw] {
-                      return write_picture(build, spec->path, draw(spec->width, spec->height));
+    jobs.push_back({std::string(row->path), [&build, row, draw] {
+                      return write_picture(build, row->path, draw(row->width, row->height));
                     }});
   }
   return jobs;

@@ -187,7 +187,7 @@ Canvas draw_other(int w, int h) {
 }
 
 struct Recipe {
-  const game::ParentsPicture& spec;
+  const game::ParentsPicture& row;
   Canvas (*draw)(int, int);
 };
 
@@ -207,10 +207,10 @@ std::vector<Job> parents_jobs(BuildContext& build) {
   }};
   std::vector<Job> jobs;
   for (const Recipe& r : recipes) {
-    const game::ParentsPicture* spec = &r.spec;
+    const game::ParentsPicture* row = &r.row;
     auto draw = r.draw;
-    jobs.push_back({std::string(spec->path), [&build, spec, draw] {
-                      return write_picture(build, spec->path, draw(spec->width, spec->height));
+    jobs.push_back({std::string(row->path), [&build, row, draw] {
+                      return write_picture(build, row->path, draw(row->width, row->height));
                     }});
   }
   return jobs;
