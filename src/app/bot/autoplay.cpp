@@ -1,6 +1,7 @@
 #include "app/bot/autoplay.h"
 
 #include "app/bot/plan_menu.h"
+#include "app/bot/plan_parents.h"
 #include "app/bot/plan_solid.h"
 #include "app/bot/plan_stuffed.h"
 #include "game/engine_test/engine_test_table.h"
@@ -85,11 +86,14 @@ std::unique_ptr<AutoplayPlan> make_autoplay_plan(const std::string& name) {
   if (name == "stuffed") return make_stuffed_plan(1);
   if (name == "menu" || name == "menu:solid") return make_menu_plan(0);
   if (name == "menu:stuffed") return make_menu_plan(1);
+  if (name.rfind("parents", 0) == 0) return make_parents_plan(name);
   return nullptr;
 }
 
 std::vector<std::string> autoplay_plan_names() {
-  return {"engine_test", "solid:4", "stuffed", "menu", "menu:solid", "menu:stuffed"};
+  return {"engine_test",     "solid:4",      "stuffed", "menu",
+          "menu:solid",      "menu:stuffed", "parents", "parents:wrong",
+          "parents:outside", "parents:back"};
 }
 
 }  // namespace wk::bot
