@@ -1,13 +1,13 @@
 #include "app/bot/plan_stuffed.h"
 
+#include "app/bot/plan_packaging.h"
+
 #include <string>
 
 #include "game/frame/end_anim.h"
 #include "game/menu/blacksmith.h"
 #include "game/menu/characters_table.h"
 #include "game/menu/menu_ch_door.h"
-#include "game/workshop/packaging/g8_pack_package.h"
-#include "game/workshop/packaging/pack_table.h"
 #include "game/workshop/solid/g8_stuf_btn_next_lvl.h"
 #include "game/workshop/stuffed/g8_stuf_4_control.h"
 #include "game/workshop/stuffed/g8_stuf_accessory.h"
@@ -21,10 +21,6 @@ namespace wk::bot {
 namespace {
 
 using namespace wk::game;
-
-constexpr int drag_frames = 18;
-constexpr int settle_frames = 8;
-constexpr int look_again_frames = 20;
 
 class StuffedPlan final : public AutoplayPlan {
  public:
@@ -121,27 +117,7 @@ class StuffedPlan final : public AutoplayPlan {
     driver.wait(look_again_frames);
   }
 
-  void pack(Scene& scene, TouchDriver& driver) {
-    for (auto* box : scene.all<g8_pack_package>()) {
-      if (!box->mt_enable || box->fading) continue;
-      if (!box->placed) {
-        driver.drag(box->pos, box->spot, drag_frames);
-        driver.wait(settle_frames);
-        return;
-      }
-      if (box->track() == box_idle_table || box->track() == box_idle_open) {
-        driver.tap(box->pos);
-        driver.wait(look_again_frames);
-        return;
-      }
-    }
-    if (auto* toy = scene.first<g8_stuf_toy>(); toy && toy->mt_enable && !toy->placed) {
-      driver.drag(toy->pos, toy->pack_target, drag_frames);
-      driver.wait(settle_frames);
-      return;
-    }
-    driver.wait(settle_frames);
-  }
+  void pack(Scene& scene, TouchDriver& driver) { queue_packing_step(scene, driver); }
 
   int toys_;
   int packed_ = 0;
