@@ -17,7 +17,8 @@ struct FingerState {
   Vec2 position;          // window pixels
 };
 
-enum class Key { back, right, space, up };
+// The last five serve the developer's contour editor on the desktop.
+enum class Key { back, right, space, up, s, l, g, keypad_plus, keypad_minus };
 
 struct InputFrame {
   std::array<FingerState, k_finger_count> fingers;

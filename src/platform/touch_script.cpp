@@ -12,6 +12,11 @@ std::optional<Key> key_from_name(std::string_view name) {
   if (name == "right") return Key::right;
   if (name == "space") return Key::space;
   if (name == "up") return Key::up;
+  if (name == "s") return Key::s;
+  if (name == "l") return Key::l;
+  if (name == "g") return Key::g;
+  if (name == "keypad_plus") return Key::keypad_plus;
+  if (name == "keypad_minus") return Key::keypad_minus;
   return std::nullopt;
 }
 
@@ -25,6 +30,16 @@ const char* key_name(Key key) {
       return "space";
     case Key::up:
       return "up";
+    case Key::s:
+      return "s";
+    case Key::l:
+      return "l";
+    case Key::g:
+      return "g";
+    case Key::keypad_plus:
+      return "keypad_plus";
+    case Key::keypad_minus:
+      return "keypad_minus";
   }
   return "back";
 }

@@ -14,12 +14,14 @@
 #include "content/solid_assets.h"
 #include "content/sound_assets.h"
 #include "content/stuffed_assets.h"
+#include "content/stuffed_pattern.h"
+#include "content/stuffed_tools.h"
 #include "content/voice_assets.h"
 
 namespace wk::assetgen {
 
 std::span<const AssetGroup> asset_groups() {
-  static constexpr std::array<AssetGroup, 13> groups{{
+  static constexpr std::array<AssetGroup, 15> groups{{
       {"engine_test", "the engine test screen: backdrop, ball, target, star, pinwheel, tap, hello",
        engine_test_jobs},
       {"fonts", "Noto fonts for the game's scripts", font_jobs},
@@ -35,9 +37,14 @@ std::span<const AssetGroup> asset_groups() {
       {"solid", "the solid toys' details, outlines and paint parts, pots, props and gift boxes",
        solid_jobs},
       {"dialogs", "the dialog window, its buttons and the lost-connection picture", dialog_jobs},
-      {"stuffed", "the stuffed toys' fill steps, finished toys and accessories, the fabric roll, "
+      {"stuffed",
+       "the stuffed toys' fill steps, finished toys and accessories, the fabric roll, "
        "the wool sack and tufts",
        stuffed_jobs},
+      {"pattern",
+       "the pattern stage: fabric parts, dotted lines, paper patterns, cut pieces, board",
+       pattern_jobs},
+      {"stuffed_tools", "the scissors, the sewing machine and its base plate", stuffed_tool_jobs},
       {"parents", "the gate's answer button, the parents' area's window, switches and buttons",
        parents_jobs},
       {"age", "the age gate's year-field highlight and the year wheel's frame", age_jobs},

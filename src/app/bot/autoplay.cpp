@@ -84,6 +84,7 @@ std::unique_ptr<AutoplayPlan> make_autoplay_plan(const std::string& name) {
   if (name == "engine_test") return std::make_unique<EngineTestPlan>();
   if (name == "solid:4") return make_solid_plan(4);
   if (name == "stuffed") return make_stuffed_plan(1);
+  if (name == "stuffed:9") return make_stuffed_plan(stuffed_round);
   if (name == "menu" || name == "menu:solid") return make_menu_plan(0);
   if (name == "menu:stuffed") return make_menu_plan(1);
   if (name.rfind("parents", 0) == 0) return make_parents_plan(name);
@@ -91,7 +92,7 @@ std::unique_ptr<AutoplayPlan> make_autoplay_plan(const std::string& name) {
 }
 
 std::vector<std::string> autoplay_plan_names() {
-  return {"engine_test",     "solid:4",      "stuffed", "menu",
+  return {"engine_test",     "solid:4",      "stuffed", "stuffed:9", "menu",
           "menu:solid",      "menu:stuffed", "parents", "parents:wrong",
           "parents:outside", "parents:back"};
 }

@@ -21,7 +21,10 @@
 #include "game/workshop/solid/g8_solid_2_control.h"
 #include "game/workshop/stuffed/g8_stuf_0_control.h"
 #include "game/workshop/stuffed/g8_stuf_1_control.h"
+#include "game/workshop/stuffed/g8_stuf_2_control.h"
+#include "game/workshop/stuffed/g8_stuf_3_control.h"
 #include "game/workshop/stuffed/g8_stuf_4_control.h"
+#include "game/workshop/stuffed/sewing_table.h"
 
 namespace wk::game {
 
@@ -34,7 +37,7 @@ struct ControllerPlace {
 };
 
 ControllerPlace controller_place(std::string_view stage) {
-  if (stage == "rm_8_stuffed_3") return {{0, 0}, 0};
+  if (stage == "rm_8_stuffed_3") return {{0, 0}, sewing_control_depth};
   if (stage == "rm_8_solid_packaging" || stage == "rm_8_stuffed_packaging")
     return {{-500, -500}, -2};
   return {};
@@ -57,6 +60,10 @@ void create_stage(Game& game) {
     scene.create<g8_stuf_0_control>(place.position, place.depth);
   } else if (screen == "rm_8_stuffed_1") {
     scene.create<g8_stuf_1_control>(place.position, place.depth);
+  } else if (screen == "rm_8_stuffed_2") {
+    scene.create<g8_stuf_2_control>(place.position, pattern_control_depth);
+  } else if (screen == "rm_8_stuffed_3") {
+    scene.create<g8_stuf_3_control>(place.position, place.depth);
   } else if (screen == "rm_8_stuffed_4") {
     scene.create<g8_stuf_4_control>(place.position, place.depth);
   } else {

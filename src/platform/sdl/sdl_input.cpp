@@ -156,6 +156,21 @@ void SdlInput::handle(const SDL_Event& e) {
         case SDLK_UP:
           key(Key::up);
           break;
+        case SDLK_s:
+          key(Key::s);
+          break;
+        case SDLK_l:
+          key(Key::l);
+          break;
+        case SDLK_g:
+          key(Key::g);
+          break;
+        case SDLK_KP_PLUS:
+          key(Key::keypad_plus);
+          break;
+        case SDLK_KP_MINUS:
+          key(Key::keypad_minus);
+          break;
         default:
           break;
       }

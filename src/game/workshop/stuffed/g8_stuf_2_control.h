@@ -1,0 +1,54 @@
+// The pattern stage: the paper pieces of the toy's pattern arrive two by two and are laid on
+// their outlines on the fabric; then each is cut out by the scissors at a tap; the cut pieces fly
+// to the master, he rejoices, and the curtain leads to sewing.
+#pragma once
+
+#include "game/frame/stage_control.h"
+#include "game/menu/blacksmith.h"
+#include "game/workshop/stuffed/g8_stuf_cloth.h"
+#include "game/workshop/stuffed/g8_stuf_pattern.h"
+
+namespace wk::game {
+
+class g8_stuf_2_control : public stage_control {
+ public:
+  void on_timer(int timer) override;
+  void on_operation(int operation) override;
+  void on_master_track_end(std::string_view track) override;
+
+  // Offers the next pair of paper pieces at the left edge.
+  void offer_patterns();
+  // A piece has snapped onto its outline.
+  void pattern_laid();
+  // The scissors are round `piece`.
+  void cut_finished(g8_stuf_pattern& piece);
+  // A piece was pressed: the hint waits again.
+  void piece_pressed();
+  // The first cut piece to arrive at the master makes him rejoice.
+  void pieces_arrived();
+
+  bool cutting() const { return cutting_; }
+  int toy = 0;
+  int pattern_count = 0;
+  int pattern_placed = 0;
+  int curnt_n = 0;
+  int cuted_parts = 0;
+
+  g8_stuf_cloth* cloth() const { return cloth_.get(); }
+  blacksmith* master() const { return master_.get(); }
+
+  static constexpr int op_offer_patterns = 30;
+  static constexpr int op_finish_stage = 31;
+
+ protected:
+  void build_stage() override;
+
+ private:
+  void begin_cutting();
+
+  Handle<blacksmith> master_;
+  Handle<g8_stuf_cloth> cloth_;
+  bool cutting_ = false;
+};
+
+}  // namespace wk::game

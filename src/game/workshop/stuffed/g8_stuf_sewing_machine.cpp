@@ -1,0 +1,53 @@
+#include "game/workshop/stuffed/g8_stuf_sewing_machine.h"
+
+#include <memory>
+
+#include "game/game.h"
+#include "game/workshop/stuffed/g8_stuf_3_control.h"
+#include "game/workshop/stuffed/g8_stuf_sewing_toy.h"
+#include "game/workshop/stuffed/sewing_table.h"
+
+namespace wk::game {
+
+namespace {
+Color darkened(Color c, float towards_black) {
+  const float keep = 1 - towards_black;
+  return {c.r * keep, c.g * keep, c.b * keep, c.a};
+}
+}  // namespace
+
+void g8_stuf_sewing_machine::on_create() {
+  const Sprite sprite = game().sprites.loadSprite(sewing_machine_path, sewing_machine_cache);
+  skeleton = std::make_unique<SkeletonInstance>(sprite.skeleton);
+  const Color thread = darkened(globals().toy_sel_col, sewing_thread_darken);
+  for (std::string_view slot : sewing_thread_slots) skeleton->set_slot_color(slot, thread);
+  play(sewing_machine_idle);
+  mt_enable = false;  // the toy glides in first
+}
+
+void g8_stuf_sewing_machine::play(std::string_view name) {
+  if (skeleton) skeleton->set_track(name, true);
+}
+
+const std::string& g8_stuf_sewing_machine::track() const {
+  static const std::string none;
+  return skeleton ? skeleton->track() : none;
+}
+
+std::optional<Rect> g8_stuf_sewing_machine::touch_box() const {
+  if (skeleton && skeleton->has_data()) return touch_object::touch_box();
+  return Rect{pos.x + sewing_machine_box.x, pos.y + sewing_machine_box.y, sewing_machine_box.w,
+              sewing_machine_box.h};
+}
+
+void g8_stuf_sewing_machine::on_press() {
+  if (auto* toy = scene().first<g8_stuf_sewing_toy>()) toy->mt_enable = false;
+  if (auto* control = scene().first<g8_stuf_3_control>()) control->start_sew();
+}
+
+void g8_stuf_sewing_machine::on_release() {
+  if (auto* toy = scene().first<g8_stuf_sewing_toy>()) toy->mt_enable = true;
+  if (auto* control = scene().first<g8_stuf_3_control>()) control->stop_sew();
+}
+
+}  // namespace wk::game
