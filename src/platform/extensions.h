@@ -15,6 +15,14 @@ namespace wk {
 
 using AsyncMessage = nlohmann::json;
 
+// The text under `key` of a message or an answer; empty when it is missing or is not a text.
+// Messages come from outside: json's value() would throw on {"id":5}.
+inline std::string text_field(const nlohmann::json& object, std::string_view key) {
+  if (!object.is_object()) return {};
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 class Extensions {
  public:
   virtual ~Extensions() = default;

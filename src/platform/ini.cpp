@@ -23,7 +23,11 @@ std::string clean(std::string_view s, bool is_key) {
     if (is_key && (c == '=' || c == '[' || c == ']')) continue;
     out += c;
   }
-  return std::string(trim(out));
+  std::string_view kept = trim(out);
+  // A key written after ";" or "#" would read back as a comment and be lost.
+  while (is_key && !kept.empty() && (kept.front() == ';' || kept.front() == '#'))
+    kept = trim(kept.substr(1));
+  return std::string(kept);
 }
 
 }  // namespace

@@ -7,6 +7,14 @@
 
 namespace wk {
 
+namespace {
+// stb_image leaves its reason empty (or stale) on some failures; the caller always gets one.
+std::string failure_reason(const char* fallback) {
+  const char* reason = stbi_failure_reason();
+  return reason != nullptr && *reason != 0 ? std::string(reason) : std::string(fallback);
+}
+}  // namespace
+
 DecodeResult decode_image(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return {std::nullopt, "empty file"};
   if (bytes.size() > static_cast<size_t>(INT_MAX)) return {std::nullopt, "file too large"};
@@ -15,14 +23,14 @@ DecodeResult decode_image(std::span<const std::uint8_t> bytes) {
   int channels = 0;
   // Refuse absurd sizes before decoding: a hostile header must not make us allocate gigabytes.
   if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) == 0) {
-    return {std::nullopt, stbi_failure_reason() ? stbi_failure_reason() : "unknown format"};
+    return {std::nullopt, failure_reason("unknown format")};
   }
   if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
     return {std::nullopt, "picture size out of range"};
   unsigned char* data =
       stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (data == nullptr) {
-    return {std::nullopt, stbi_failure_reason() ? stbi_failure_reason() : "decode failed"};
+    return {std::nullopt, failure_reason("decode failed")};
   }
   Pixels p;
   p.width = w;

@@ -43,5 +43,15 @@ TEST(Ini, WhatIsWrittenReadsBackAndNamesCannotBreakTheLayout) {
   EXPECT_EQ(IniFile::load(storage, "absent.ini").serialize(), "");
 }
 
+// Found by the INI fuzzer: a key starting with a comment mark was written as a comment.
+TEST(Ini, AKeyThatLooksLikeACommentIsStillReadBack) {
+  IniFile ini;
+  for (const char* key : {"#hidden", "; note", "#;#"}) ini.set("counters", key, "5");
+  const IniFile back = IniFile::parse(ini.serialize());
+  EXPECT_EQ(back.get("counters", "hidden"), "5");
+  EXPECT_EQ(back.get("counters", "note"), "5");
+  EXPECT_EQ(back.serialize(), ini.serialize());
+}
+
 }  // namespace
 }  // namespace wk

@@ -30,11 +30,40 @@ int number_or(const nlohmann::ordered_json& map, std::string_view key, int fallb
   return v < INT32_MIN || v > INT32_MAX ? fallback : static_cast<int>(v);
 }
 
+// Whether arrays and objects nest deeper than `limit` anywhere in the JSON text. The map is
+// copied and written out by code that recurses once a level, so a file nested a million levels
+// deep would overflow the stack at every start; the game's own keys are all at the top level.
+bool nested_deeper_than(std::string_view text, int limit) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') {
+        ++i;  // the escaped character cannot end the text
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+constexpr int k_max_nesting = 64;
+
 // The stored map, or an empty one. An unreadable file is kept aside first.
 nlohmann::ordered_json load_map(Storage& storage) {
   auto text = storage.read_text(settings_file);
   if (!text) return nlohmann::ordered_json::object();
-  auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
+  auto parsed = nested_deeper_than(*text, k_max_nesting)
+                    ? nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded)
+                    : nlohmann::ordered_json::parse(*text, nullptr, false);
   if (!parsed.is_discarded() && parsed.is_object()) return parsed;
   log(LogLevel::warning, "settings: ", settings_file, " cannot be read; keeping it as ",
       settings_bad_copy, " and starting from defaults");

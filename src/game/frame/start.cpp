@@ -44,7 +44,7 @@ std::string_view first_screen_for(Game& game) {
     std::string text = answer.is_string() ? answer.get<std::string>() : answer.dump();
     if (text != R"({"r":"ready"})") {
       auto decoded = nlohmann::json::parse(text, nullptr, false);
-      if (decoded.is_object() && decoded.value("r", "") == "not_ready") {
+      if (text_field(decoded, "r") == "not_ready") {
         g.update_lang = 1;
         return screen_language;
       }
@@ -91,7 +91,7 @@ void start::on_animation_end(std::string_view track) {
 }
 
 void start::on_async(const AsyncMessage& message) {
-  if (!message.is_object() || message.value("id", "") != "assets_copy" || data_ready) return;
+  if (text_field(message, "id") != "assets_copy" || data_ready) return;
   data_ready = true;
   Storage& storage = engine().platform().storage;
   if (!storage.exists(first_start_marker)) {

@@ -1,6 +1,7 @@
 #include "game/language/lang_control.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/frame/navigation.h"
 #include "game/frame/navigation_table.h"
@@ -189,13 +190,17 @@ void lang_control::back() {
 }
 
 void lang_control::on_async(const AsyncMessage& message) {
-  if (!message.is_object() || message.value("id", "") != "remote_assets") return;
-  const std::string status = message.value("status", "");
+  if (text_field(message, "id") != "remote_assets") return;
+  const std::string status = text_field(message, "status");
   Globals& g = globals();
   if (status == "download") {
+    // Sizes come from outside: only a byte count that makes sense (finite, from 0, below 2^53)
+    // is taken, so that the bar and the log line never meet NaN or a number past long long.
     auto number = [&](const char* key, double fallback) {
       auto it = message.find(key);
-      return it != message.end() && it->is_number() ? it->get<double>() : fallback;
+      if (it == message.end() || !it->is_number()) return fallback;
+      const double v = it->get<double>();
+      return std::isfinite(v) && v >= 0 && v < 9007199254740992.0 ? v : fallback;
     };
     dl_size = number("total_size", dl_size);
     dl = number("downloaded_size", 0);

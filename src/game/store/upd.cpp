@@ -60,8 +60,8 @@ void upd::on_timer(int timer) {
 }
 
 void upd::on_async(const AsyncMessage& message) {
-  if (!message.is_object() || message.value("id", "") != upd_message_id) return;
-  const std::string event = message.value("event", "");
+  if (text_field(message, "id") != upd_message_id) return;
+  const std::string event = text_field(message, "event");
   if (event == upd_event_closed) {
     last_showFlex = engine().platform().device.unix_time();
     ++flexible_start;

@@ -180,7 +180,10 @@ bool read_mesh(const Json& m, Attachment& a, int bone_count, std::string& why) {
   for (size_t v = 0; v < count; ++v) {
     a.weight_start.push_back(static_cast<std::uint32_t>(a.weights.size()));
     const float n = pos < vertices.size() ? vertices[pos++] : -1;
-    if (n < 0 || n != std::floor(n) || pos + static_cast<size_t>(n) * 4 > vertices.size()) {
+    // The count is checked against what is left before it becomes a whole number, so a huge
+    // one cannot overflow the conversion.
+    if (n < 0 || n != std::floor(n) || n > static_cast<float>(vertices.size() - pos) / 4 ||
+        pos + static_cast<size_t>(n) * 4 > vertices.size()) {
       why = "weighted vertices do not add up";
       return false;
     }

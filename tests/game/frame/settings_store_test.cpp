@@ -97,6 +97,25 @@ TEST_F(SettingsStore, AnUnreadableFileIsKeptAsideBeforeDefaultsAreWritten) {
   EXPECT_EQ(storage.read_text("setting.json.bad"), "[1, 2, 3]");
 }
 
+// Found by fuzzing: a value nested a million levels deep overflowed the stack when the map was
+// copied and written, at every start. Such a file is unreadable; nesting that a person's own
+// keys could plausibly use, brackets inside texts included, is kept.
+TEST_F(SettingsStore, AFileNestedTooDeepIsKeptAsideInsteadOfCrashing) {
+  const std::string deep =
+      "{\"music\":0,\"a\":" + std::string(1000000, '[') + std::string(1000000, ']') + "}";
+  store(deep);
+  get_setting(g, storage);
+  EXPECT_EQ(storage.read_text("setting.json.bad"), deep);
+  EXPECT_EQ(stored()["music"], 1);
+
+  const std::string nested =
+      "{\"music\":0,\"a\":" + std::string(40, '[') + "\"[[[{{{\\\"\"" + std::string(40, ']') + "}";
+  store(nested);
+  get_setting(g, storage);
+  EXPECT_EQ(stored()["music"], 0);
+  EXPECT_EQ(stored()["a"], json::parse(nested)["a"]);
+}
+
 TEST_F(SettingsStore, SetSettingWritesTheSwitchesAndLanguage) {
   get_setting(g, storage);
   g.sound = 0;
