@@ -26,7 +26,12 @@ const char* bot_usage() {
          "  --until SCREEN        stop after the first frame drawn on SCREEN\n"
          "  --packs DIR           language packs to install (default: beside the data, packs/)\n"
          "  --consent-ask         the consent service asks for the age gate\n"
-         "  --update-available    the store has a newer version; the update prompt is shown\n";
+         "  --update-available    the store has a newer version; the update prompt is shown\n"
+         "  --monkey N            soak: N random touches and keys, roaming every screen; the\n"
+         "                        run lasts until they are sent (or --frames, when given)\n"
+         "  --watchdog FRAMES     the monkey fails the run after this many frames on one screen\n"
+         "                        other than the menu (default 18000, five minutes)\n"
+         "  --tour DIR            visit every screen, write DIR/<screen>.png and DIR/index.html\n";
 }
 
 namespace {
@@ -83,6 +88,7 @@ ParseResult parse_bot_options(const std::vector<std::string>& args) {
       o.storage_dir = v;
     } else if (a == "--frames") {
       if (!parse_number(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number");
+      o.frames_given = true;
     } else if (a == "--start") {
       o.start_screen = v;
     } else if (a == "--touches") {
@@ -123,11 +129,24 @@ ParseResult parse_bot_options(const std::vector<std::string>& args) {
       o.until_screen = v;
     } else if (a == "--record") {
       o.record_file = v;
+    } else if (a == "--monkey") {
+      if (!parse_number(v, o.monkey) || o.monkey <= 0)
+        return fail("--monkey needs a positive number");
+    } else if (a == "--watchdog") {
+      if (!parse_number(v, o.watchdog_frames) || o.watchdog_frames <= 0) {
+        return fail("--watchdog needs a positive number of frames");
+      }
+    } else if (a == "--tour") {
+      o.tour_dir = v;
     } else {
       return fail("unknown option " + a);
     }
   }
   if (!o.screenshots_dir.empty() && o.screenshot_every == 0) o.screenshot_every = 60;
+  if (!o.tour_dir.empty() && (o.monkey > 0 || !o.autoplay.empty() || !o.touches_file.empty())) {
+    return fail("--tour plays by itself; it takes no --monkey, --autoplay or --touches");
+  }
+  if (o.monkey > 0 && !o.autoplay.empty()) return fail("--monkey and --autoplay do not mix");
   return {o, {}};
 }
 

@@ -30,9 +30,14 @@ struct BotOptions {
   std::int64_t screenshot_every = 0;
   std::string record_file;
   bool bench_scene = false;
-  bool quiet = false;        // only warnings and errors on stderr
-  std::string until_screen;  // stop after the first frame drawn on this screen
-  std::string packs_dir;     // language packs to install; empty: <data>/../packs
+  bool quiet = false;         // only warnings and errors on stderr
+  std::string until_screen;   // stop after the first frame drawn on this screen
+  std::string packs_dir;      // language packs to install; empty: <data>/../packs
+  bool frames_given = false;  // --frames was on the command line
+
+  std::int64_t monkey = 0;                     // random gestures to send (0: no monkey)
+  std::int64_t watchdog_frames = 5 * 60 * 60;  // the monkey's stall limit, outside the menu
+  std::string tour_dir;  // visit every screen and write a picture of each here
 
   bool consent_ask = false;       // the consent service asks for the age gate
   bool update_available = false;  // the store has a newer version (the update prompt is shown)

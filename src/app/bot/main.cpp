@@ -2,20 +2,25 @@
 // happened as one JSON line on stdout.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "app/bot/autoplay.h"
 #include "app/bot/bot_options.h"
 #include "app/bot/combined_input.h"
+#include "app/bot/monkey.h"
 #include "app/bot/recording_audio.h"
+#include "app/bot/tour.h"
 #include "game/game.h"
 #include "platform/file_storage.h"
 #include "platform/headless/headless_platform.h"
@@ -60,6 +65,48 @@ class RunStorage {
  private:
   fs::path path_;
   bool owned_ = false;
+};
+
+// The machine's device, with an end request that a new game can take back: the monkey starts the
+// game again when it ends (a quitting dialog answered), where a person would relaunch it.
+class RestartableDevice final : public Device {
+ public:
+  explicit RestartableDevice(Device& device) : device_(device) {}
+  Vec2 window_size() const override { return device_.window_size(); }
+  OsKind os() const override { return device_.os(); }
+  std::string language() const override { return device_.language(); }
+  bool network_available() const override { return device_.network_available(); }
+  std::int64_t unix_time() const override { return device_.unix_time(); }
+  bool power_saving() const override { return device_.power_saving(); }
+  void keep_screen_on(bool on) override { device_.keep_screen_on(on); }
+  void end_program() override { ended_ = true; }
+  bool end_requested() const override { return ended_; }
+  void toast(std::string_view message) override { device_.toast(message); }
+  void relaunch() { ended_ = false; }
+
+ private:
+  Device& device_;
+  bool ended_ = false;
+};
+
+// One run of the game: its engine, the game on it and the fingers the plans press with.
+struct Session {
+  Session(Platform& platform, std::uint64_t seed, const game::GameOptions& options,
+          ScriptedInput& script)
+      : engine(std::make_unique<Engine>(platform, seed)),
+        game(std::make_unique<game::Game>(*engine, options)),
+        driver(std::make_unique<TouchDriver>(*engine, script)) {
+    game->start();
+  }
+  ~Session() {
+    // The game's objects go before the engine they live on.
+    driver.reset();
+    game.reset();
+    engine.reset();
+  }
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<game::Game> game;
+  std::unique_ptr<TouchDriver> driver;
 };
 
 long peak_rss_kb() {
@@ -161,8 +208,8 @@ int run(const BotOptions& o) {
   DesktopServices extensions(
       served, base->storage, base->device,
       DesktopServices::Options{storage_dir.path(), o.consent_ask, o.update_available});
-  Platform platform{base->renderer, audio,      input,       base->storage,
-                    extensions,     base->text, base->device};
+  RestartableDevice device(base->device);
+  Platform platform{base->renderer, audio, input, base->storage, extensions, base->text, device};
 
   std::unique_ptr<AutoplayPlan> plan;
   if (!o.autoplay.empty()) {
@@ -175,29 +222,84 @@ int run(const BotOptions& o) {
     }
   }
 
-  Engine engine(platform, o.seed);
   game::GameOptions game_options;
   game_options.start_screen = o.bench_scene ? "rm_bench_scene" : o.start_screen;
   game_options.direct_start = o.bench_scene;
-  game::Game game(engine, game_options);
-  TouchDriver driver(engine, script);
-  game.start();
+  auto session = std::make_unique<Session>(platform, o.seed, game_options, script);
+
+  std::unique_ptr<Monkey> monkey;
+  if (o.monkey > 0) monkey = std::make_unique<Monkey>(o.seed, o.monkey, o.watchdog_frames);
+  std::unique_ptr<Tour> tour;
+  if (!o.tour_dir.empty()) {
+    tour = std::make_unique<Tour>(*session->game, o.tour_dir, [&session](const fs::path& file) {
+      return save_screenshot(*session->engine, file);
+    });
+  }
+  // The monkey and the tour run until they are through; --frames, when given, still caps them.
+  const bool open_ended = (monkey || tour) && !o.frames_given;
+  const std::int64_t frame_limit = open_ended ? INT64_MAX : o.frames;
+  std::vector<std::string> missing;  // across every game the run started
+  const auto note_missing = [&missing](const game::Game& g) {
+    for (const std::string& m : g.sprites.missing())
+      if (std::find(missing.begin(), missing.end(), m) == missing.end()) missing.push_back(m);
+  };
+  int restarts = 0;
 
   const auto started = std::chrono::steady_clock::now();
+  // A person playing in the window needs the game at its own speed, 60 frames a second: a
+  // display that does not wait on presenting (a virtual one) would otherwise run it many times
+  // faster, and the recording's frames would not be the ones the person meant.
+  using clock = std::chrono::steady_clock;
+  const auto frame_time =
+      std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(k_frame_seconds));
+  clock::time_point next_frame = started;
   std::int64_t frames = 0;
   bool quit = false;
-  for (; frames < o.frames && !quit; ++frames) {
-    if (plan) plan->before_frame(engine, driver);
-    driver.before_frame();
+  for (; frames < frame_limit && !quit; ++frames) {
+    if (person_plays) {
+      next_frame += frame_time;
+      const auto now = clock::now();
+      if (now > next_frame + std::chrono::milliseconds(100)) {
+        next_frame = now;  // far behind (a stall): count again rather than rush
+      } else if (now < next_frame) {
+        std::this_thread::sleep_until(next_frame);
+      }
+    }
+    Engine& engine = *session->engine;
+    if (plan) plan->before_frame(engine, *session->driver);
+    if (tour) tour->before_frame(*session->driver);
+    if (monkey) monkey->before_frame(engine, script);
+    session->driver->before_frame();
     const bool on_wanted_screen =
         !o.until_screen.empty() && engine.scene().current_screen() == o.until_screen;
     engine.run_frame();
+    if (monkey) monkey->after_frame(engine);
+    if (tour) tour->after_frame();
     if (on_wanted_screen) {
       ++frames;
       break;
     }
     if (engine.input().quit) quit = true;
-    if (platform.device.end_requested()) break;
+    if (monkey && (monkey->done() || monkey->stalled())) {
+      ++frames;
+      break;
+    }
+    if (tour && tour->done()) {
+      ++frames;
+      break;
+    }
+    if (platform.device.end_requested()) {
+      if (!monkey) break;
+      // The soak goes on: the game is started again on the same storage, as after a relaunch.
+      note_missing(*session->game);
+      session.reset();
+      device.relaunch();
+      monkey->restarted(script);
+      ++restarts;
+      session = std::make_unique<Session>(platform, o.seed + static_cast<std::uint64_t>(restarts),
+                                          game_options, script);
+      continue;
+    }
     if (!o.screenshots_dir.empty() && o.screenshot_every > 0 &&
         (frames + 1) % o.screenshot_every == 0) {
       char name[64];
@@ -207,14 +309,20 @@ int run(const BotOptions& o) {
       }
     }
   }
-  if (frames < o.frames && platform.device.end_requested()) ++frames;
+  if (frames < frame_limit && platform.device.end_requested()) ++frames;
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  note_missing(*session->game);
+  if (tour && !tour->write_index()) {
+    log(LogLevel::error, "tour: ", (fs::path(o.tour_dir) / "index.html").string(),
+        " could not be written");
+  }
+  Engine& engine = *session->engine;
 
   nlohmann::ordered_json out;  // keys in the documented order
   out["frames"] = frames;
   out["screen"] = engine.scene().current_screen();
-  out["missing_assets"] = game.sprites.missing();
+  out["missing_assets"] = missing;
   out["errors"] = log_count(LogLevel::error);
   out["sounds"] = audio.played();
   out["ended"] = platform.device.end_requested();
@@ -224,10 +332,23 @@ int run(const BotOptions& o) {
     out["bench_fps"] = seconds > 0 ? frames / seconds : 0;
     out["peak_rss_kb"] = peak_rss_kb();
   }
+  if (monkey) {
+    out["monkey_touches"] = monkey->touches();
+    out["monkey_keys"] = monkey->keys();
+    out["monkey_aimed"] = monkey->aimed();
+    out["screens_visited"] = monkey->screens_visited();
+    out["windows_visited"] = monkey->windows_visited();
+    out["restarts"] = restarts;
+    out["watchdog"] = monkey->stalled();
+  }
+  if (tour) {
+    out["tour_pictures"] = tour->pictures();
+    out["tour_missed"] = tour->missed();
+  }
   std::cout << out.dump() << std::endl;
 
   if (log_count(LogLevel::error) > 0) return 1;
-  if (o.strict_assets && !game.sprites.missing().empty()) return 4;
+  if (o.strict_assets && !missing.empty()) return 4;
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "game/frame/pause.h"
 
 #include "game/frame/end_anim.h"
+#include "game/frame/mt_pool.h"
 #include "game/frame/navigation.h"
 #include "game/frame/navigation_table.h"
 #include "game/frame/pause_table.h"
@@ -77,6 +78,13 @@ void pause::on_screen_start() {
 
 void pause::build_pause_screen() {
   Scene& s = scene();
+  // A curtain that started on the stage in the very frame the pause opened froze touch and stays
+  // behind with the stage: the pause screen's own buttons must still answer, and the stage gets
+  // its frozen touch back when it returns.
+  if (mtPool* pool = s.first<mtPool>()) {
+    stage_froze_ = pool->mt_freeze;
+    pool->mt_freeze = false;
+  }
   // Taps on the pause screen belong to it alone: they are stopped when it is left, so none is
   // held back by the paused audio to sound on the stage afterwards.
   game().sounds.ss_start();
@@ -115,6 +123,7 @@ void pause::back_on_stage() {
   // Entering the stage brought it back; whatever was kept is no longer kept, so the next
   // entry builds it anew.
   scene().drop_preserved(goto_room);
+  if (mtPool* pool = scene().first<mtPool>()) pool->mt_freeze = stage_froze_;
   switch (exit_mode) {
     case exit_carry_on:
       game().sounds.resume_all();

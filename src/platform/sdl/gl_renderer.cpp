@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <numbers>
 
 #include "platform/log.h"
@@ -549,6 +550,22 @@ std::optional<Pixels> GlRenderer::read_window() {
   return read_framebuffer(window_framebuffer_, window_width_, window_height_);
 }
 
+void GlRenderer::report_gl_errors() {
+  // The driver keeps a flag per kind of error; a few reads take them all.
+  for (int i = 0; i < 8; ++i) {
+    const GLenum error = gl_.GetError();
+    if (error == GL_NO_ERROR) return;
+    ++gl_errors_;
+    // An error every frame would drown the log: the first few are enough to find the call.
+    if (gl_errors_ <= 10) {
+      char code[16];
+      std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(error));
+      log(LogLevel::error, "OpenGL error ", code, " in the frame drawn",
+          gl_errors_ == 10 ? " (no more are logged)" : "");
+    }
+  }
+}
+
 void GlRenderer::end_frame() {
   if (!ok_) return;
   flush();
@@ -567,6 +584,7 @@ void GlRenderer::end_frame() {
   // Flipped: our first row is the top, the screen's is the bottom.
   gl_.BlitFramebuffer(0, 0, window_width_, window_height_, 0, sh, sw, 0, GL_COLOR_BUFFER_BIT,
                       same ? GL_NEAREST : GL_LINEAR);
+  report_gl_errors();
   window_.present();
 }
 

@@ -61,6 +61,8 @@ class GlRenderer final : public Renderer {
   void set_before_present(std::function<void()> hook) { before_present_ = std::move(hook); }
   // Draw calls sent to the driver in the last finished frame (batching shows here).
   int last_frame_draw_calls() const { return last_draw_calls_; }
+  // OpenGL errors found since start; each frame's are logged at error level (the first few).
+  std::int64_t gl_errors() const { return gl_errors_; }
 
  private:
   struct Texture {
@@ -104,6 +106,7 @@ class GlRenderer final : public Renderer {
   void prepare_batch(GLuint texture, BlendMode blend);
   void flush();
   std::optional<Pixels> read_framebuffer(GLuint framebuffer, int width, int height);
+  void report_gl_errors();
 
   SdlWindow& window_;
   GlApi gl_;
@@ -142,6 +145,7 @@ class GlRenderer final : public Renderer {
   EffectState pending_effect_;  // the effect of the quad being flushed; none for batches
   int draw_calls_ = 0;
   int last_draw_calls_ = 0;
+  std::int64_t gl_errors_ = 0;
   std::function<void()> before_present_;
 };
 

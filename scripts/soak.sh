@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The monkey soak under the address and undefined-behaviour sanitizers: builds the bot alone into
+# build-asan/ (its data is the main build's, build/data, made first if missing), sends TOUCHES
+# random touches and keys (default 1,000,000) and fails on any sanitizer report, logged error or
+# watchdog stall. SOAK_SEED picks another run (default 1).
+#   scripts/soak.sh [TOUCHES]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+touches="${1:-1000000}"
+seed="${SOAK_SEED:-1}"
+if ! [[ "$touches" =~ ^[1-9][0-9]*$ && "$seed" =~ ^[0-9]+$ ]]; then
+  echo "usage: scripts/soak.sh [TOUCHES]   (a positive number; SOAK_SEED a whole number)" >&2
+  exit 2
+fi
+build="${SOAK_BUILD_DIR:-build-asan}"
+data="${SOAK_DATA_DIR:-build/data}"
+
+if [ ! -d "$data" ]; then bash scripts/build.sh; fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWORKSHOP_SANITIZE=ON \
+  -DWORKSHOP_SDL=OFF -DWORKSHOP_TESTS=OFF -DWORKSHOP_BENCH=OFF >/dev/null
+ninja -C "$build" workshop-bot
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/storage"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+started=$(date +%s)
+code=0
+"$build/bin/workshop-bot" --quiet --data "$data" --storage "$work/storage" --monkey "$touches" \
+  --seed "$seed" --strict-assets >"$work/out.txt" 2>"$work/err.txt" || code=$?
+seconds=$(($(date +%s) - started))
+result="$(tail -n 1 "$work/out.txt")"
+
+failed=0
+if [ "$code" -ne 0 ]; then
+  echo "soak: the bot exited with $code" >&2
+  failed=1
+fi
+if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|UndefinedBehavior|Leak)Sanitizer" "$work/err.txt"; then
+  echo "soak: the sanitizers reported a fault:" >&2
+  failed=1
+fi
+for want in '"errors":0' '"watchdog":false' '"missing_assets":\[\]'; do
+  if ! grep -qE "$want" <<<"$result"; then
+    echo "soak: the closing line lacks $want" >&2
+    failed=1
+  fi
+done
+# The closing line without the list of every sound heard, which is long.
+summary="$(sed -E 's/"sounds":\[[^]]*\],?//' <<<"$result")"
+echo "soak: $touches touches, seed $seed, ${seconds}s: $summary"
+if [ "$failed" -ne 0 ]; then
+  grep -vE '^\[(warning|info)\]' "$work/err.txt" | tail -n 60 >&2 || true
+  exit 1
+fi
