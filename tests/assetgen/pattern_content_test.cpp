@@ -245,6 +245,32 @@ TEST_F(PatternContent, DottedLinesLieOnTheContours) {
   }
 }
 
+// A laid paper pattern hides its dotted line completely: every inked pixel of the line lies
+// under opaque paper (both pictures are drawn centred on the piece's place).
+TEST_F(PatternContent, PaperPatternsCoverTheirDottedLines) {
+  for (int toy = 0; toy < game::stuffed_toy_count; ++toy) {
+    for (int piece = 0; piece < pieces_of(toy); ++piece) {
+      SCOPED_TRACE(name_of(toy) + " " + std::to_string(piece));
+      const Pixels line = picture(game::dot_line_picture(name_of(toy), piece));
+      const Pixels paper = picture(game::pattern_picture(name_of(toy), piece));
+      ASSERT_FALSE(line.empty());
+      ASSERT_FALSE(paper.empty());
+      const int ox = (paper.width - line.width) / 2, oy = (paper.height - line.height) / 2;
+      int uncovered = 0, inked = 0;
+      for (int y = 0; y < line.height; ++y)
+        for (int x = 0; x < line.width; ++x) {
+          if (at(line, x, y).a == 0) continue;
+          ++inked;
+          const int px = x + ox, py = y + oy;
+          uncovered += px < 0 || py < 0 || px >= paper.width || py >= paper.height ||
+                       at(paper, px, py).a < 255;
+        }
+      EXPECT_GT(inked, 100);
+      EXPECT_EQ(uncovered, 0);
+    }
+  }
+}
+
 TEST_F(PatternContent, ClothIsPaleForTheTintAndThePenguinsWhiteClothIsWhite) {
   struct Case {
     std::string path;

@@ -111,9 +111,14 @@ void g8_stuf_cut_point_writer::on_draw() {
     for (int i = 0; i < steps; ++i)
       draw_picture(renderer, *dot_,
                    {curve.point_at(static_cast<float>(i) / static_cast<float>(steps)),
-                    {0.5f, 0.5f}, 0, Color{0.1f, 0.4f, 1, 1}, 1, depth});
+                    {0.5f, 0.5f},
+                    0,
+                    Color{0.1f, 0.4f, 1, 1},
+                    1,
+                    depth});
   }
-  for (Vec2 p : points) draw_picture(renderer, *dot_, {p, {1, 1}, 0, Color{1, 0.2f, 0.2f, 1}, 1, depth});
+  for (Vec2 p : points)
+    draw_picture(renderer, *dot_, {p, {1, 1}, 0, Color{1, 0.2f, 0.2f, 1}, 1, depth});
 }
 
 }  // namespace wk::game

@@ -258,7 +258,8 @@ void g8_stuf_pattern::on_draw() {
   const Vec2 target{tar_x, tar_y};
   if (tissue_fly_ && alpha2 > 0)
     draw_picture(renderer, *tissue_fly_, {target, scale, 0, tint, alpha2, depth});
-  if (tissue_ && alpha > 0) draw_picture(renderer, *tissue_, {target, scale, 0, tint, alpha, depth});
+  if (tissue_ && alpha > 0)
+    draw_picture(renderer, *tissue_, {target, scale, 0, tint, alpha, depth});
   if (paper_ && opacity > 0)
     draw_picture(renderer, *paper_, {pos, scale, 0, k_white, opacity, depth});
 }

@@ -24,6 +24,7 @@ struct FabricLayout {
   std::array<Vec2, max_fabric_parts> offsets;
 };
 
+// clang-format off
 inline constexpr std::array<FabricLayout, stuffed_toy_count> fabric_layouts{{
     {6, 10, {{{1, -80}, {5, 86}, {140, 100}, {153, -64}, {-138, 100}, {-148, -66}, {-164, 9},
               {-80, 5}, {84, 0}, {162, 5}}}},
@@ -42,16 +43,17 @@ inline constexpr std::array<FabricLayout, stuffed_toy_count> fabric_layouts{{
     {6, 9, {{{40, -65}, {66, 103}, {-124, -128}, {-127, -42}, {-128, 46}, {-128, 138}, {-166, 12},
              {-14, 12}, {96, 0}}}},
 }};
+// clang-format on
 
 // Where fabric part `part` of `toy` lies on the screen (its picture's centre).
 constexpr Vec2 fabric_part_position(int toy, int part) {
-  return fabric_centre + fabric_layouts[static_cast<size_t>(toy)].offsets[static_cast<size_t>(part)];
+  return fabric_centre +
+         fabric_layouts[static_cast<size_t>(toy)].offsets[static_cast<size_t>(part)];
 }
 
 // The penguin's white belly and wings keep their colour whatever the fabric.
 constexpr bool fabric_part_untinted(int toy, int part) {
-  return toy == stuf_penguin &&
-         (part == 4 || part == 5 || part == 9 || part == 10 || part == 11);
+  return toy == stuf_penguin && (part == 4 || part == 5 || part == 9 || part == 10 || part == 11);
 }
 constexpr bool cut_piece_untinted(int toy, int piece) {
   return toy == stuf_penguin && (piece == 4 || piece == 5);
