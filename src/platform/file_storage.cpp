@@ -34,11 +34,16 @@ FileStorage::FileStorage(fs::path data_dir, fs::path private_dir)
 }
 
 std::optional<std::vector<std::uint8_t>> read_file_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  // One read of the whole file: pictures are read while a screen is being made.
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+  // A file that grew while being read keeps what was there when it was opened; one that shrank
+  // fails the read above.
   return bytes;
 }
 
@@ -81,9 +86,8 @@ fs::path FileStorage::locate_data(std::string_view path) const {
   if (fs::is_regular_file(shipped, ec)) return shipped;
   // Only a language's own folder (two letters) can come from a pack.
   const size_t slash = path.find('/');
-  const bool in_language_folder =
-      slash == 2 && std::isalpha(static_cast<unsigned char>(path[0])) &&
-      std::isalpha(static_cast<unsigned char>(path[1]));
+  const bool in_language_folder = slash == 2 && std::isalpha(static_cast<unsigned char>(path[0])) &&
+                                  std::isalpha(static_cast<unsigned char>(path[1]));
   if (!in_language_folder) return shipped;
   fs::path installed = private_dir_ / std::string(installed_packs_folder) / fs::path(path);
   return fs::is_regular_file(installed, ec) ? installed : shipped;

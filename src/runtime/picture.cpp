@@ -11,14 +11,17 @@ namespace wk {
 HitMask::HitMask(const Pixels& pixels, std::uint8_t threshold)
     : width_(pixels.width), height_(pixels.height) {
   if (pixels.empty()) return;
-  bits_.assign((static_cast<size_t>(width_) * height_ + 63) / 64, 0);
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      if (pixels.alpha_at(x, y) > threshold) {
-        const size_t i = static_cast<size_t>(y) * width_ + x;
-        bits_[i / 64] |= (std::uint64_t{1} << (i % 64));
-      }
-    }
+  const size_t count = static_cast<size_t>(width_) * height_;
+  bits_.assign((count + 63) / 64, 0);
+  // Sixty-four pixels to a word, walking the alpha bytes in order: pictures are made while a
+  // screen is being built.
+  const std::uint8_t* alpha = pixels.rgba.data() + 3;
+  for (size_t word = 0; word < bits_.size(); ++word) {
+    const size_t n = std::min<size_t>(64, count - word * 64);
+    std::uint64_t bits = 0;
+    for (size_t b = 0; b < n; ++b, alpha += 4)
+      bits |= static_cast<std::uint64_t>(*alpha > threshold) << b;
+    bits_[word] = bits;
   }
 }
 

@@ -33,12 +33,13 @@ void swap_room::start_transition() {
     r.set_target(0);
     if (pixels) {
       // Copied as it is, over white, so transparent corners do not show the window behind.
-      for (size_t i = 0; i < pixels->rgba.size(); i += 4) {
-        const float a = pixels->rgba[i + 3] / 255.0f;
-        for (int c = 0; c < 3; ++c) {
+      // In whole numbers, rounded: this runs over every pixel in the frame the change starts.
+      for (size_t i = 0; i + 3 < pixels->rgba.size(); i += 4) {
+        const unsigned a = pixels->rgba[i + 3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c)
           pixels->rgba[i + c] =
-              static_cast<std::uint8_t>(std::lround(pixels->rgba[i + c] * a + 255 * (1 - a)));
-        }
+              static_cast<std::uint8_t>((pixels->rgba[i + c] * a + 255 * (255 - a) + 127) / 255);
         pixels->rgba[i + 3] = 255;
       }
       capture = e.pictures().from_pixels(*pixels, "<screen capture>");
