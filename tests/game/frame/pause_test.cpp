@@ -256,6 +256,20 @@ TEST_F(Pause, NothingPausesWhileACurtainOrATransitionIsUnderWay) {
   }
 }
 
+// A curtain that starts on the stage in the very frame the pause is asked for freezes the
+// stage's touch; the pause's own buttons must still answer, and the stage gets its curtain back.
+TEST_F(Pause, ACurtainStartingAsThePauseOpensLeavesThePauseButtonsWorking) {
+  open_pause(*game);
+  open_curtain(*game);
+  frames(2);
+  ASSERT_EQ(scene().current_screen(), "rm_pause");
+  tap(button_at(pause_play));
+  frames(9);
+  EXPECT_EQ(scene().current_screen(), k_stage) << "the pause answered its play button";
+  ASSERT_NE(scene().first<mtPool>(), nullptr);
+  EXPECT_TRUE(scene().first<mtPool>()->mt_freeze) << "the stage's curtain still holds touch";
+}
+
 TEST_F(Pause, WhatTheChildHoldsIsLetGoBeforeThePause) {
   pad& held = scene().create<pad>({300, 300}, -2);
   press(1, {300, 300});
