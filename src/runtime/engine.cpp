@@ -130,6 +130,19 @@ void Engine::draw() {
   r.end_frame();
 }
 
+void Engine::target_scene() {
+  Renderer& r = platform_.renderer;
+  if (surface_ != 0 && r.target_exists(surface_)) {
+    const Vec2 size = r.texture_size(r.target_texture(surface_));
+    r.set_target(surface_);
+    r.set_camera({view_.area, {0, 0, size.x, size.y}});
+  } else {
+    const Vec2 offset = display_offset();
+    r.set_target(0);
+    r.set_camera({view_.area, {offset.x, offset.y, view_.display.x, view_.display.y}});
+  }
+}
+
 void Engine::run_frame() {
   ++frame_;
   input_ = platform_.input.poll();

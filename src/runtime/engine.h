@@ -63,6 +63,9 @@ class Engine {
   void set_auto_present(bool on) { auto_present_ = on; }
   bool auto_present() const { return auto_present_; }
   TargetId frame_surface() const { return surface_; }
+  // Points the renderer back at where the scene is drawn (the frame surface, or the window when
+  // there is none), after an object has drawn into a layer of its own.
+  void target_scene();
   // The colour the frame surface is cleared to before drawing.
   void set_clear_color(Color color) { clear_color_ = color; }
 

@@ -4,41 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "app/bot_run.h"
 #include "game/workshop/stuffed/stuffed_toy_table.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-nlohmann::json run_bot(const std::string& args, int& exit_code) {
-  const std::string command = std::string(WORKSHOP_BOT) + " --quiet " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return nullptr;
-  std::array<char, 1 << 16> buffer{};
-  std::string last;
-  while (fgets(buffer.data(), buffer.size(), pipe)) last = buffer.data();
-  const int status = pclose(pipe);
-  exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-  return nlohmann::json::parse(last, nullptr, false);
-}
-
 TEST(StuffedBot, MakesAllNineAnimalsOnceEachAndReturnsToTheChoiceForANewRound) {
   wk::testing::TempDir storage;
   std::ofstream(storage.path() / "setting.json") << R"({"lang":"en","intro_enable":0})";
-  int exit_code = -1;
-  const nlohmann::json result =
-      run_bot(std::string("--data ") + WORKSHOP_DATA + " --storage " + storage.path().string() +
-                  " --frames 120000 --autoplay stuffed:9 --strict-assets",
-              exit_code);
-  ASSERT_FALSE(result.is_discarded());
-  EXPECT_EQ(exit_code, 0) << result.dump();
+  const wk::testing::BotRun run =
+      wk::testing::run_bot("--storage " + storage.path().string() +
+                           " --frames 120000 --autoplay stuffed:9 --strict-assets");
+  const nlohmann::json& result = run.result;
+  ASSERT_FALSE(result.is_discarded()) << run.line;
+  EXPECT_EQ(run.exit_code, 0) << result.dump();
   EXPECT_EQ(result["missing_assets"], nlohmann::json::array());
   EXPECT_EQ(result["errors"], 0) << "no stage stalled, no toy came twice";
   EXPECT_EQ(result["screen"], "rm_8_stuffed_0");

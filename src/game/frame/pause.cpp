@@ -207,17 +207,7 @@ bool pause::ensure_blur_layer() {
   q.debug_name = "<pause blur>";
   r.draw_quad(q);
 
-  // Back to where the engine draws the scene.
-  const View& view = e.view();
-  if (e.frame_surface() != 0 && r.target_exists(e.frame_surface())) {
-    const Vec2 size = r.texture_size(r.target_texture(e.frame_surface()));
-    r.set_target(e.frame_surface());
-    r.set_camera({view.area, {0, 0, size.x, size.y}});
-  } else {
-    const Vec2 offset = e.display_offset();
-    r.set_target(0);
-    r.set_camera({view.area, {offset.x, offset.y, view.display.x, view.display.y}});
-  }
+  e.target_scene();
   return true;
 }
 

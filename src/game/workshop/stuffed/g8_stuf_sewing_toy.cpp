@@ -45,21 +45,6 @@ Pixels thread_pixels() {
   return px;
 }
 
-// Back to drawing the scene, where the engine had the renderer before a layer was drawn on.
-void back_to_scene(Engine& e) {
-  Renderer& r = e.platform().renderer;
-  const View& view = e.view();
-  if (e.frame_surface() != 0 && r.target_exists(e.frame_surface())) {
-    const Vec2 size = r.texture_size(r.target_texture(e.frame_surface()));
-    r.set_target(e.frame_surface());
-    r.set_camera({view.area, {0, 0, size.x, size.y}});
-  } else {
-    const Vec2 offset = e.display_offset();
-    r.set_target(0);
-    r.set_camera({view.area, {offset.x, offset.y, view.display.x, view.display.y}});
-  }
-}
-
 }  // namespace
 
 g8_stuf_sewing_toy::~g8_stuf_sewing_toy() {
@@ -166,7 +151,7 @@ void g8_stuf_sewing_toy::draw_stitches(const std::vector<Vec2>& at) {
   r.set_target(layer_);
   r.set_camera({whole, whole});
   for (Vec2 p : at) draw_picture(r, *thread_, {p, {1, 1}, 0, k_white, 1, depth, BlendMode::normal});
-  back_to_scene(engine());
+  engine().target_scene();
 }
 
 void g8_stuf_sewing_toy::update_layer() {
@@ -191,7 +176,7 @@ void g8_stuf_sewing_toy::update_layer() {
   r.set_target(layer_);
   r.set_camera({whole, whole});
   r.clear({0, 0, 0, 0});
-  back_to_scene(engine());
+  engine().target_scene();
   // The seam sewn so far, walking back from the needle to the start: the sub-step k back had
   // dash phase of the needle's one less k.
   std::vector<Vec2> seam;
