@@ -1,7 +1,9 @@
 // Plain value types shared by every layer: points, rectangles and colours in design units.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace wk {
 
@@ -13,6 +15,25 @@ struct Vec2 {
   friend constexpr Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
   friend constexpr bool operator==(Vec2 a, Vec2 b) = default;
 };
+
+inline float distance(Vec2 a, Vec2 b) {
+  const Vec2 d = a - b;
+  return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
+// Direction from a to b in degrees, counterclockwise on the y-down screen (0 points right).
+inline float direction_degrees(Vec2 a, Vec2 b) {
+  return static_cast<float>(std::atan2(static_cast<double>(a.y - b.y), b.x - a.x) * 180.0 /
+                            std::numbers::pi);
+}
+
+// A turn in degrees brought to the short way round: (-180, 180].
+inline float short_turn(float degrees) {
+  degrees = std::fmod(degrees, 360.0f);
+  if (degrees > 180) degrees -= 360;
+  if (degrees <= -180) degrees += 360;
+  return degrees;
+}
 
 struct Rect {
   float x = 0;

@@ -70,8 +70,7 @@ float Curve::angle_at(float t) const {
   const float d = 0.5f / static_cast<float>(sample_length_.size());
   const Vec2 a = point_at(t - d);
   const Vec2 b = point_at(t + d);
-  // y grows downwards on screen, angles grow counterclockwise: negate dy.
-  return static_cast<float>(std::atan2(-(b.y - a.y), b.x - a.x) * 180.0 / std::numbers::pi);
+  return direction_degrees(a, b);
 }
 
 }  // namespace wk

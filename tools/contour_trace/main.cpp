@@ -149,10 +149,6 @@ std::vector<Loop> trace_outlines(const wk::Pixels& px) {
   return loops;
 }
 
-float dist(Vec2 a, Vec2 b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 // The loop's point nearest to `p` (on its segments), as a segment index and a fraction.
 std::pair<size_t, float> nearest_on(const std::vector<Vec2>& loop, Vec2 p, float& best) {
   best = 1e30f;
@@ -163,7 +159,7 @@ std::pair<size_t, float> nearest_on(const std::vector<Vec2>& loop, Vec2 p, float
     const float len2 = ab.x * ab.x + ab.y * ab.y;
     float t = len2 > 0 ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2 : 0;
     t = std::clamp(t, 0.0f, 1.0f);
-    const float d = dist(p, {a.x + ab.x * t, a.y + ab.y * t});
+    const float d = distance(p, {a.x + ab.x * t, a.y + ab.y * t});
     if (d < best) best = d, at = {i, t};
   }
   return at;
@@ -177,18 +173,18 @@ std::vector<Vec2> resample(const std::vector<Vec2>& loop, size_t seg, float t, i
   for (size_t k = 1; k <= loop.size(); ++k) ring.push_back(loop[(seg + k) % loop.size()]);
   ring.push_back(ring.front());
   float total = 0;
-  for (size_t i = 1; i < ring.size(); ++i) total += dist(ring[i - 1], ring[i]);
+  for (size_t i = 1; i < ring.size(); ++i) total += distance(ring[i - 1], ring[i]);
   std::vector<Vec2> out;
   const float step = total / static_cast<float>(count);
   float walked = 0;
   size_t i = 1;
   for (int k = 0; k < count; ++k) {
     const float want = step * static_cast<float>(k);
-    while (i < ring.size() - 1 && walked + dist(ring[i - 1], ring[i]) < want) {
-      walked += dist(ring[i - 1], ring[i]);
+    while (i < ring.size() - 1 && walked + distance(ring[i - 1], ring[i]) < want) {
+      walked += distance(ring[i - 1], ring[i]);
       ++i;
     }
-    const float len = dist(ring[i - 1], ring[i]);
+    const float len = distance(ring[i - 1], ring[i]);
     const float u = len > 0 ? (want - walked) / len : 0;
     out.push_back({ring[i - 1].x + (ring[i].x - ring[i - 1].x) * u,
                    ring[i - 1].y + (ring[i].y - ring[i - 1].y) * u});
@@ -209,7 +205,7 @@ float bend_at(const std::vector<Vec2>& loop, size_t seg, float t) {
     size_t i = dir > 0 ? (seg + 1) % loop.size() : seg;
     for (size_t n = 0; n < loop.size(); ++n) {
       const Vec2 q = loop[i];
-      const float d = dist(from, q);
+      const float d = distance(from, q);
       if (d >= left) {
         const float u = left / d;
         return Vec2{from.x + (q.x - from.x) * u, from.y + (q.y - from.y) * u};
@@ -268,7 +264,7 @@ void suggest_canvas(const wk::Pixels& px, const std::vector<Vec2>& outline, Vec2
   Vec2 pick{};
   for (size_t i = 0; i < outline.size(); ++i) {
     if (bend_at(outline, i, 0) > k_max_start_bend) continue;
-    const float d = dist(outline[i], rest_texel);
+    const float d = distance(outline[i], rest_texel);
     if (d < nearest) nearest = d, pick = outline[i];
   }
   const float s = wk::game::sewing_toy_scale;

@@ -16,11 +16,6 @@ namespace wk::game {
 
 namespace {
 
-float distance(Vec2 a, Vec2 b) {
-  const Vec2 d = a - b;
-  return std::sqrt(d.x * d.x + d.y * d.y);
-}
-
 float tray_y(int count, int i) {
   if (count == 1) return tray_y_of_one[0];
   if (count == 2) return tray_y_of_two[i];

@@ -11,13 +11,6 @@
 
 namespace wk::game {
 
-namespace {
-float distance(Vec2 a, Vec2 b) {
-  const Vec2 d = a - b;
-  return std::sqrt(d.x * d.x + d.y * d.y);
-}
-}  // namespace
-
 void g8_solid_toy_detail::set_picture(std::string_view path) {
   picture = workshop_picture(game(), path);
 }

@@ -40,7 +40,7 @@ void g8_stuf_cut_point_writer::on_global_press() {
   float best = cut_points_pick_distance;
   held = -1;
   for (size_t i = 0; i < points.size(); ++i) {
-    const float d = std::hypot(points[i].x - finger.x, points[i].y - finger.y);
+    const float d = distance(points[i], finger);
     if (d < best) best = d, held = static_cast<int>(i);
   }
 }

@@ -13,10 +13,6 @@
 namespace wk::game {
 
 namespace {
-float distance(Vec2 a, Vec2 b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 g8_stuf_2_control* control_of(Scene& scene) {
   return scene.first<g8_stuf_2_control>();
 }

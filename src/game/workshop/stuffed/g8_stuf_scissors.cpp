@@ -16,17 +16,6 @@ namespace wk::game {
 
 namespace {
 constexpr std::string_view cut_sound = "snd_game8_cut";
-
-// Direction from a to b in degrees, counterclockwise on the screen (y grows downwards).
-float direction(Vec2 a, Vec2 b) {
-  return static_cast<float>(std::atan2(-(b.y - a.y), b.x - a.x) * 180.0 / std::numbers::pi);
-}
-
-// The turn from one heading to another the shorter way round, in degrees (0..180).
-float turn_between(float from, float to) {
-  float d = std::fmod(std::abs(to - from), 360.0f);
-  return d > 180 ? 360 - d : d;
-}
 }  // namespace
 
 void g8_stuf_scissors::on_create() {
@@ -65,7 +54,7 @@ void g8_stuf_scissors::load_points(std::span<const Vec2> points) {
   spd = 4 / length;
   pos = curve_point(0);
   // Pointing along the first stretch from the start.
-  angle = direction(pos, curve_point(scissors_step / length)) - 90;
+  angle = direction_degrees(pos, curve_point(scissors_step / length)) - 90;
 }
 
 Vec2 g8_stuf_scissors::curve_point(float t) const {
@@ -94,8 +83,8 @@ void g8_stuf_scissors::on_step() {
       return;
     }
     pos = curve_point(cur_p);
-    const float heading = direction(before, pos) - 90;
-    turned += turn_between(angle, heading);
+    const float heading = direction_degrees(before, pos) - 90;
+    turned += std::abs(short_turn(heading - angle));
     angle = heading;
     if (turned > scissors_turn_limit) break;
   }

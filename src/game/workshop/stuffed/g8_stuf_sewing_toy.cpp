@@ -17,19 +17,6 @@ namespace wk::game {
 
 namespace {
 
-// Direction of travel from a to b, degrees counterclockwise with y downwards.
-float direction(Vec2 a, Vec2 b) {
-  return std::atan2(a.y - b.y, b.x - a.x) * 180 / std::numbers::pi_v<float>;
-}
-
-// The same turn, taken the short way round: (-180, 180].
-float short_turn(float degrees) {
-  degrees = std::fmod(degrees, 360.0f);
-  if (degrees > 180) degrees -= 360;
-  if (degrees <= -180) degrees += 360;
-  return degrees;
-}
-
 // A small dark dot with softened corners.
 Pixels thread_pixels() {
   const int n = sewing_thread_size;
@@ -105,7 +92,7 @@ void g8_stuf_sewing_toy::glide_step() {
   count = std::min(count + sewing_glide_step, 1.0f);
   place_origin({offset_.x + (start_xoffset - offset_.x) * count, start_yoffset});
   const float step = 0.1f * spd;
-  const float first = direction(contour.point_at(1 - step), contour.point_at(1));
+  const float first = direction_degrees(contour.point_at(1 - step), contour.point_at(1));
   angle = count * short_turn(90 - first);
   if (count < 1) return;
   move_to_start_point = false;
@@ -136,7 +123,7 @@ void g8_stuf_sewing_toy::sew_step() {
     needle_phase_ = static_cast<int>(count);
     // The angle is kept continuous (turning the short way), so a seam crossing "west" does not
     // count as a full turn.
-    const float turn = short_turn(270 - direction(prev, next) - angle);
+    const float turn = short_turn(270 - direction_degrees(prev, next) - angle);
     angle += turn;
     turned += std::fabs(turn);
     if (count > sewing_dash_gap) pending_.push_back(offset_);

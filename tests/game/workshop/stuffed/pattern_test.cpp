@@ -19,10 +19,6 @@
 namespace wk::game {
 namespace {
 
-float distance(Vec2 a, Vec2 b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 class Pattern : public testing::StuffedFixture {
  protected:
   // The pieces' pictures of the toys played here, each as large as its contour (and a margin),
