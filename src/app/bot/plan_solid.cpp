@@ -7,15 +7,11 @@
 #include <string>
 
 #include "game/frame/end_anim.h"
-#include "game/menu/blacksmith.h"
-#include "game/menu/characters_table.h"
-#include "game/menu/menu_ch_door.h"
 #include "game/workshop/solid/g8_solid_paint.h"
 #include "game/workshop/solid/g8_solid_part.h"
 #include "game/workshop/solid/g8_solid_toy.h"
 #include "game/workshop/solid/g8_solid_toy_detail.h"
 #include "game/workshop/solid/g8_stuf_btn_next_lvl.h"
-#include "platform/log.h"
 
 namespace wk::bot {
 
@@ -86,9 +82,9 @@ class SolidPlan final : public AutoplayPlan {
     // Nothing reacts while a curtain plays.
     if (scene.first<end_anim>() != nullptr) return;
     if (screen == "rm_menu") {
-      menu(scene, driver);
+      tap_workshop_door(scene, driver, "rm_8_solid_0");
     } else if (screen == "rm_8_solid_0") {
-      choice(engine, scene);
+      done_ = end_on_next_toy(engine, scene, packed_, toys_, "solid");
     } else if (screen == "rm_8_solid_1") {
       assemble(scene, driver);
     } else if (screen == "rm_8_solid_2") {
@@ -99,26 +95,6 @@ class SolidPlan final : public AutoplayPlan {
   }
 
  private:
-  void menu(Scene& scene, TouchDriver& driver) {
-    for (auto* door : scene.all<menu_ch_door>()) {
-      if (door->next_r != "rm_8_solid_0") continue;
-      driver.tap(door->pos);
-      driver.wait(60);  // the door may still be deaf (the introduction); try again later
-      return;
-    }
-  }
-
-  void choice(Engine& engine, Scene& scene) {
-    if (packed_ < toys_) return;
-    // The next round's first toy is on the table; stop once the master has presented it.
-    const blacksmith* master = scene.first<blacksmith>();
-    if (master && master->track() == master_finish_speak) {
-      log(LogLevel::info, "solid plan: ", packed_, " toys made; the next one is on the table");
-      engine.platform().device.end_program();
-      done_ = true;
-    }
-  }
-
   void assemble(Scene& scene, TouchDriver& driver) {
     for (auto* d : scene.all<g8_solid_toy_detail>()) {
       if (d->placed || d->returning || !d->mt_enable || d->opacity < 1 || d->index < 0) continue;

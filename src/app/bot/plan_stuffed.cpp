@@ -8,9 +8,6 @@
 #include "game/frame/end_anim.h"
 #include "game/frame/globals.h"
 #include "game/frame/stage_control.h"
-#include "game/menu/blacksmith.h"
-#include "game/menu/characters_table.h"
-#include "game/menu/menu_ch_door.h"
 #include "game/workshop/solid/g8_stuf_btn_next_lvl.h"
 #include "game/workshop/stuffed/g8_stuf_2_control.h"
 #include "game/workshop/stuffed/g8_stuf_4_control.h"
@@ -39,6 +36,7 @@ class StuffedPlan final : public AutoplayPlan {
     if (screen != last_screen_) {
       if (last_screen_ == "rm_8_stuffed_packaging" && screen != "rm_pause") ++packed_;
       last_screen_ = screen;
+      if (screen == "rm_8_stuffed_2") note_toy(scene);  // the stage was made with the change
       chosen_ = false;
       screen_frames_ = 0;
     }
@@ -55,14 +53,12 @@ class StuffedPlan final : public AutoplayPlan {
     // Nothing reacts while a curtain plays.
     if (scene.first<end_anim>() != nullptr) return;
     if (screen == "rm_menu") {
-      menu(scene, driver);
+      tap_workshop_door(scene, driver, "rm_8_stuffed_0");
     } else if (screen == "rm_8_stuffed_0") {
-      choice(engine, scene);
+      done_ = end_on_next_toy(engine, scene, packed_, toys_, "stuffed");
     } else if (screen == "rm_8_stuffed_1") {
       fabric(scene, driver);
     } else if (screen == "rm_8_stuffed_2") {
-      if (!chosen_) note_toy(scene);
-      chosen_ = true;
       pattern(scene, driver);
     } else if (screen == "rm_8_stuffed_3") {
       sew(scene, driver);
@@ -74,25 +70,6 @@ class StuffedPlan final : public AutoplayPlan {
   }
 
  private:
-  void menu(Scene& scene, TouchDriver& driver) {
-    for (auto* door : scene.all<menu_ch_door>()) {
-      if (door->next_r != "rm_8_stuffed_0") continue;
-      driver.tap(door->pos);
-      driver.wait(60);  // the door may still be deaf (the introduction); try again later
-      return;
-    }
-  }
-
-  void choice(Engine& engine, Scene& scene) {
-    if (packed_ < toys_) return;
-    const blacksmith* master = scene.first<blacksmith>();
-    if (master && master->track() == master_finish_speak) {
-      log(LogLevel::info, "stuffed plan: ", packed_, " toys made; the next one is on the table");
-      engine.platform().device.end_program();
-      done_ = true;
-    }
-  }
-
   void fabric(Scene& scene, TouchDriver& driver) {
     if (chosen_) {
       if (auto* button = scene.first<g8_stuf_btn_next_lvl>(); button && button->mt_enable) {
