@@ -88,6 +88,15 @@ void path_closed(cairo_t* cr, const std::vector<Vec2>& points) {
   cairo_close_path(cr);
 }
 
+// The outline of a cut or sheet edge, drawn in the house outline colour.
+void stroke_edge(cairo_t* cr, const std::vector<Vec2>& outline, double alpha, double width) {
+  path_closed(cr, outline);
+  cairo_set_source_rgba(cr, palette::outline.r, palette::outline.g, palette::outline.b, alpha);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
 // The outline moved `d` units inwards along its normals (the curve runs counterclockwise on the
 // screen, so the inside is on the left of the direction of travel: (dy, -dx) with y down).
 std::vector<Vec2> inset(const std::vector<Vec2>& outline, float d) {
@@ -257,11 +266,7 @@ Canvas draw_sheet(int toy, Color base) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_restore(cr);
-  path_closed(cr, edge);
-  cairo_set_source_rgba(cr, palette::outline.r, palette::outline.g, palette::outline.b, 0.55);
-  cairo_set_line_width(cr, 1.4);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  stroke_edge(cr, edge, 0.55, 1.4);
   return canvas;
 }
 
@@ -442,11 +447,7 @@ Canvas draw_tissue(int toy, int piece) {
   fill_cloth(cr, base);
   cloth_inside(cr, base, extent(outline));
   // The clean cut edge.
-  path_closed(cr, outline);
-  cairo_set_source_rgba(cr, palette::outline.r, palette::outline.g, palette::outline.b, 0.7);
-  cairo_set_line_width(cr, 1.6);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  stroke_edge(cr, outline, 0.7, 1.6);
   stitch_guide(cr, outline, base);
   return canvas;
 }
@@ -497,11 +498,7 @@ Canvas draw_tissue_flying(int toy, int piece) {
   cairo_stroke(cr);
   cairo_pattern_destroy(curl);
   cairo_restore(cr);
-  path_closed(cr, lifted);
-  cairo_set_source_rgba(cr, palette::outline.r, palette::outline.g, palette::outline.b, 0.75);
-  cairo_set_line_width(cr, 1.8);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  stroke_edge(cr, lifted, 0.75, 1.8);
   stitch_guide(cr, lifted, base);
   return canvas;
 }
