@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -92,11 +93,14 @@ struct Tally {
 };
 
 // Frames around a change: the one before it, the change frames themselves (old screen destroyed,
-// its pictures released, the transition, the new screen created) and the three after it, where
-// the new screen's first pictures are drawn.
+// its pictures released, the transition, the new screen created), the frames its pictures take
+// to arrive from the background and the two after those, where they are first drawn.
 constexpr int k_before_change = 1;
 const std::string k_transition_screen(wk::game::screen_swap);
-constexpr int k_after_change = 3;
+constexpr int k_after_change = wk::k_picture_batch_frames + 2;
+// While pictures decode in the background, frames start at the display's pace, as on a device:
+// the decoding threads have the rest of each frame's sixtieth of a second.
+constexpr std::chrono::nanoseconds k_frame_period(16'666'667);
 
 void add_round(const std::vector<Frame>& frames, Tally& tally) {
   const auto n = static_cast<std::ptrdiff_t>(frames.size());
@@ -151,14 +155,19 @@ RoundEnd play_round(const std::string& plan_name, const fs::path& storage, std::
   std::vector<Frame> frames;
   frames.reserve(20000);
   RoundEnd end;
+  bool paced = false;
+  std::chrono::steady_clock::time_point due;
   while (end.frames < k_round_frame_cap) {
     plan->before_frame(engine, driver);
     driver.before_frame();
     Frame f;
     f.screen = engine.scene().current_screen();
+    if (paced) std::this_thread::sleep_until(due);
     const double cpu0 = thread_cpu_us();
     const auto wall0 = std::chrono::steady_clock::now();
     engine.run_frame();
+    paced = engine.pictures().batch_open();
+    due = wall0 + k_frame_period;
     f.wall_us =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall0).count();
     f.cpu_us = thread_cpu_us() - cpu0;

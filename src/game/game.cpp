@@ -51,7 +51,10 @@ void Game::change_screen(std::string_view name, bool release_pictures, bool pres
   globals.next_room = std::string(name);
   ScreenChange how;
   how.preserve_current = preserve_current;
-  if (release_pictures && !preserve_current) how.between = [this] { sprites.FreeRes(); };
+  if (release_pictures && !preserve_current) {
+    how.between = [this] { sprites.FreeRes(); };
+    how.decode_in_background = true;  // the old screen's last frame stays up meanwhile
+  }
   engine.scene().request_screen(name, std::move(how));
 }
 

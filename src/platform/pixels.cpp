@@ -25,7 +25,7 @@ DecodeResult decode_image(std::span<const std::uint8_t> bytes) {
   if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) == 0) {
     return {std::nullopt, failure_reason("unknown format")};
   }
-  if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
+  if (w <= 0 || h <= 0 || w > k_max_image_side || h > k_max_image_side)
     return {std::nullopt, "picture size out of range"};
   unsigned char* data =
       stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
@@ -38,6 +38,17 @@ DecodeResult decode_image(std::span<const std::uint8_t> bytes) {
   p.rgba.assign(data, data + static_cast<size_t>(w) * h * 4);
   stbi_image_free(data);
   return {std::move(p), {}};
+}
+
+std::optional<ImageSize> image_size(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
+  int w = 0;
+  int h = 0;
+  int channels = 0;
+  if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) == 0)
+    return std::nullopt;
+  if (w <= 0 || h <= 0 || w > k_max_image_side || h > k_max_image_side) return std::nullopt;
+  return ImageSize{w, h};
 }
 
 namespace {

@@ -20,12 +20,24 @@ struct Pixels {
   }
 };
 
+// The widest and tallest picture the decoder accepts; a hostile header must not make the game
+// allocate gigabytes.
+inline constexpr int k_max_image_side = 16384;
+
 // PNG (and the other formats stb_image knows) to pixels; nullopt with a reason for bad data.
 struct DecodeResult {
   std::optional<Pixels> pixels;
   std::string error;
 };
 DecodeResult decode_image(std::span<const std::uint8_t> bytes);
+
+// The size a file's header gives, without decoding it: nullopt for data decode_image would refuse
+// outright (unknown format, a size out of range).
+struct ImageSize {
+  int width = 0;
+  int height = 0;
+};
+std::optional<ImageSize> image_size(std::span<const std::uint8_t> bytes);
 
 // Pixels to PNG bytes (screenshots, the asset kit's checks). Empty on failure.
 std::vector<std::uint8_t> encode_png(const Pixels& pixels);

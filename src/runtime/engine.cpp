@@ -106,10 +106,14 @@ void Engine::draw() {
     r.set_target(0);
     r.set_camera({view_.area, {offset.x, offset.y, view_.display.x, view_.display.y}});
   }
-  r.clear(clear_color_);
-  for (Object* o : drawn)
-    if (o->alive()) o->on_draw();
-  scene_->flush();
+  // While the screen's pictures are still decoding the frame surface keeps the last frame drawn
+  // (there is nothing to draw yet); the window still shows it, with the overlays.
+  if (!pictures_.batch_open() || surface_ == 0) {
+    r.clear(clear_color_);
+    for (Object* o : drawn)
+      if (o->alive()) o->on_draw();
+    scene_->flush();
+  }
 
   r.set_target(0);
   r.set_camera({{0, 0, window.x, window.y}, {0, 0, window.x, window.y}});
@@ -145,6 +149,7 @@ void Engine::target_scene() {
 
 void Engine::run_frame() {
   ++frame_;
+  pictures_.next_frame();
   input_ = platform_.input.poll();
   deliver_messages();
 

@@ -1,6 +1,7 @@
 // The engine: one frame loop over the scene, at a fixed 60 frames a second.
 //
-// The frame, in order: queued asynchronous messages, touch dispatch, timers, steps, end steps,
+// The frame, in order: pictures decoded in the background (on the frame they are due), queued
+// asynchronous messages, touch dispatch, timers, steps, end steps,
 // animations, drawing by depth into the frame surface, presenting it, overlay drawing, and the
 // screen change. run_frame is the whole of it; nothing happens elsewhere.
 #pragma once
@@ -18,6 +19,9 @@ namespace wk {
 
 inline constexpr int k_frames_per_second = 60;
 inline constexpr double k_frame_seconds = 1.0 / k_frames_per_second;
+// Frames a screen's pictures take to arrive when they decode in the background (the decoding has
+// the time between those frames).
+inline constexpr int k_picture_batch_frames = 3;
 
 // What the window shows: a rectangle of design units, presented on `display` pixels centred in
 // the window.

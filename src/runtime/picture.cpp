@@ -42,10 +42,92 @@ Picture::~Picture() {
   if (auto renderer = owner.lock()) (*renderer)->destroy_texture(texture);
 }
 
+namespace {
+// Two threads decode while the game thread builds the screen: a screen's pictures decode well
+// within the batch's frames, and the allocator keeps few idle buffers for them.
+constexpr int k_decode_threads = 2;
+// Failed pictures of a batch keep their size with the stand-in's checks, up to this many pixels.
+constexpr long long k_fallback_pixel_cap = 4096LL * 4096;
+
+Pixels fallback_pixels(int width, int height) {
+  Pixels p;
+  p.width = width;
+  p.height = height;
+  p.rgba.resize(static_cast<size_t>(width) * height * 4);
+  const int size = std::min(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool check = ((x / 8) + (y / 8)) % 2 == 0;
+      // The cross runs corner to corner, on a square scaled to the picture.
+      const int u = x * size / width;
+      const int v = y * size / height;
+      const bool cross = std::abs(u - v) < 3 || std::abs(u + v - size + 1) < 3;
+      const bool border = x < 3 || y < 3 || x >= width - 3 || y >= height - 3;
+      std::uint8_t* px = &p.rgba[(static_cast<size_t>(y) * width + x) * 4];
+      if (cross || border) {
+        px[0] = 255, px[1] = 255, px[2] = 255;
+      } else if (check) {
+        px[0] = 255, px[1] = 0, px[2] = 255;
+      } else {
+        px[0] = 40, px[1] = 0, px[2] = 40;
+      }
+      px[3] = 255;
+    }
+  }
+  return p;
+}
+}  // namespace
+
+// One picture of a batch: the file's bytes go in, its pixels and mask come out.
+struct PictureLoader::Job {
+  std::weak_ptr<Picture> picture;
+  std::string path;
+  std::vector<std::uint8_t> bytes;
+  DecodeResult decoded;
+  HitMask mask;
+  bool done = false;  // under the loader's mutex
+};
+
 PictureLoader::PictureLoader(Renderer& renderer, const Storage& storage)
     : renderer_(renderer), storage_(storage), link_(std::make_shared<Renderer*>(&renderer)) {}
 
-PictureLoader::~PictureLoader() = default;
+PictureLoader::~PictureLoader() {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.clear();
+  }
+  for (auto& worker : workers_) worker.request_stop();
+  wake_.notify_all();
+  workers_.clear();  // joins
+}
+
+void PictureLoader::start_workers() {
+  if (!workers_.empty()) return;
+  for (int i = 0; i < k_decode_threads; ++i)
+    workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+}
+
+void PictureLoader::work(std::stop_token stop) {
+  while (true) {
+    std::shared_ptr<Job> job;
+    {
+      std::unique_lock lock(mutex_);
+      if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); })) return;
+      job = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    DecodeResult decoded = decode_image(job->bytes);
+    HitMask mask = decoded.pixels ? HitMask(*decoded.pixels) : HitMask();
+    {
+      std::lock_guard lock(mutex_);
+      job->decoded = std::move(decoded);
+      job->mask = std::move(mask);
+      job->bytes = {};
+      job->done = true;
+    }
+    done_.notify_all();
+  }
+}
 
 PictureRef PictureLoader::load(std::string_view path) {
   auto bytes = storage_.read_data(path);
@@ -53,12 +135,94 @@ PictureRef PictureLoader::load(std::string_view path) {
     log(LogLevel::warning, "picture ", path, ": file is missing or unreadable");
     return nullptr;
   }
+  if (batch_open()) {
+    const std::optional<ImageSize> size = image_size(*bytes);
+    if (size && static_cast<long long>(size->width) * size->height <= k_fallback_pixel_cap) {
+      auto picture = std::make_shared<Picture>();
+      picture->name = std::string(path);
+      picture->width = size->width;
+      picture->height = size->height;
+      picture->origin = {static_cast<float>(size->width / 2), static_cast<float>(size->height / 2)};
+      picture->pending = true;
+      picture->owner = link_;
+      auto job = std::make_shared<Job>();
+      job->picture = picture;
+      job->path = std::string(path);
+      job->bytes = std::move(*bytes);
+      batch_.push_back(job);
+      start_workers();
+      {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(job));
+      }
+      wake_.notify_one();
+      return picture;
+    }
+    // Refused or outsized headers take the ordinary path, which says why.
+  }
   DecodeResult decoded = decode_image(*bytes);
   if (!decoded.pixels) {
     log(LogLevel::warning, "picture ", path, ": cannot decode (", decoded.error, ")");
     return nullptr;
   }
   return from_pixels(*decoded.pixels, path);
+}
+
+void PictureLoader::begin_batch(int frames) {
+  if (frames <= 0 || batch_open()) return;
+  batch_frames_left_ = frames;
+}
+
+void PictureLoader::close_batch_if_empty() {
+  if (batch_open() && batch_.empty()) batch_frames_left_ = 0;
+}
+
+void PictureLoader::next_frame() {
+  if (batch_open() && batch_frames_left_ == 1) {
+    finish_batch();
+  } else if (batch_open()) {
+    --batch_frames_left_;
+  }
+}
+
+void PictureLoader::apply(Job& job) {
+  PictureRef picture = job.picture.lock();
+  if (!picture || picture->released) return;  // gone or released while it decoded
+  picture->pending = false;
+  if (!job.decoded.pixels || job.decoded.pixels->width != picture->width ||
+      job.decoded.pixels->height != picture->height) {
+    const std::string why =
+        job.decoded.pixels ? "its size differs from its header" : job.decoded.error;
+    log(LogLevel::warning, "picture ", job.path, ": cannot decode (", why, ")");
+    const Pixels checks = fallback_pixels(picture->width, picture->height);
+    picture->texture = renderer_.create_texture(checks, "fallback:" + job.path);
+    picture->fallback = true;
+    if (failure_listener_) failure_listener_(job.path);
+    return;
+  }
+  picture->texture = renderer_.create_texture(*job.decoded.pixels, job.path);
+  if (picture->texture == 0) {
+    log(LogLevel::warning, "picture ", job.path, ": the renderer could not make a texture");
+    picture->released = true;
+    return;
+  }
+  picture->mask = std::move(job.mask);
+  ++loaded_;
+}
+
+void PictureLoader::finish_batch() {
+  if (!batch_open()) return;
+  std::vector<std::shared_ptr<Job>> jobs = std::move(batch_);
+  batch_.clear();
+  batch_frames_left_ = 0;
+  for (auto& job : jobs) {
+    {
+      std::unique_lock lock(mutex_);
+      done_.wait(lock, [&] { return job->done; });
+    }
+    apply(*job);
+    job->decoded = {};  // the pixels go as soon as the texture has them
+  }
 }
 
 PictureRef PictureLoader::from_pixels(const Pixels& pixels, std::string_view name) {
@@ -81,27 +245,8 @@ PictureRef PictureLoader::from_pixels(const Pixels& pixels, std::string_view nam
 
 PictureRef PictureLoader::make_fallback(std::string_view for_path) {
   constexpr int size = 64;
-  Pixels p;
-  p.width = size;
-  p.height = size;
-  p.rgba.resize(size * size * 4);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const bool check = ((x / 8) + (y / 8)) % 2 == 0;
-      const bool cross = std::abs(x - y) < 3 || std::abs(x + y - size + 1) < 3;
-      const bool border = x < 3 || y < 3 || x >= size - 3 || y >= size - 3;
-      std::uint8_t* px = &p.rgba[(static_cast<size_t>(y) * size + x) * 4];
-      if (cross || border) {
-        px[0] = 255, px[1] = 255, px[2] = 255;
-      } else if (check) {
-        px[0] = 255, px[1] = 0, px[2] = 255;
-      } else {
-        px[0] = 40, px[1] = 0, px[2] = 40;
-      }
-      px[3] = 255;
-    }
-  }
-  PictureRef picture = from_pixels(p, std::string("fallback:") + std::string(for_path));
+  PictureRef picture =
+      from_pixels(fallback_pixels(size, size), std::string("fallback:") + std::string(for_path));
   if (!picture) {
     // Even without a texture the game gets an object it can hold; it simply draws nothing.
     picture = std::make_shared<Picture>();

@@ -4,11 +4,16 @@
 // anything still holding it then draws nothing and hits nothing, instead of touching freed memory.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -46,13 +51,16 @@ struct Picture {
   Vec2 origin;  // texels from the top-left corner
   bool fallback = false;
   bool released = false;
+  // Still being decoded in the background: it has its size but draws nothing and hits nothing
+  // until the loader finishes its batch.
+  bool pending = false;
   HitMask mask;
   // Touch box shared by every draggable object showing this picture (set_bbox), in texels from
   // the picture's top-left corner; it may reach beyond the picture. Unset: the picture's rectangle.
   std::optional<Rect> touch_rect;
   std::weak_ptr<Renderer*> owner;  // the renderer that holds the texture, while it exists
 
-  bool usable() const { return !released && texture != 0; }
+  bool usable() const { return !released && !pending && texture != 0; }
   // Local texel coordinates (origin already subtracted back out): is that pixel solid?
   bool hit_texel(float x, float y) const;
 };
@@ -61,6 +69,12 @@ using PictureRef = std::shared_ptr<Picture>;
 
 // Makes pictures from files and from pixels. Knows nothing of cache names; the game's sprite
 // store (loadSprite) keeps those.
+//
+// Decoding a screen's pictures is the slowest part of building it, so a screen change may open a
+// batch: while it is open, load() reads the file and its size on the game thread and leaves the
+// decoding to background threads. The batch finishes a fixed number of frames later (whatever the
+// threads' speed, so the game plays the same frames on every machine): each picture then gets its
+// texture and hit mask, in the order asked for.
 class PictureLoader {
  public:
   PictureLoader(Renderer& renderer, const Storage& storage);
@@ -69,20 +83,55 @@ class PictureLoader {
   PictureLoader& operator=(const PictureLoader&) = delete;
 
   // Reads and decodes a data file. Null on failure, after one warning naming the path and why.
+  // In a batch a picture whose file reads and whose size is sound comes back pending; one that
+  // then fails to decode gets the stand-in's checks at its size when the batch finishes.
   PictureRef load(std::string_view path);
   PictureRef from_pixels(const Pixels& pixels, std::string_view name);
   // A new, clearly marked stand-in (magenta and black checks with a cross). Never shared.
   PictureRef make_fallback(std::string_view for_path);
   void release(Picture& picture);
 
+  // Opens a batch that finishes `frames` calls of next_frame() from now; a batch already open
+  // keeps its own end.
+  void begin_batch(int frames);
+  bool batch_open() const { return batch_frames_left_ > 0; }
+  // Counts a frame of an open batch down; the last one finishes the batch.
+  void next_frame();
+  // Waits for every picture of the batch and makes it usable. Nothing happens when none is open.
+  void finish_batch();
+  // A batch that was opened but asked for nothing has nothing to wait for.
+  void close_batch_if_empty();
+  // Pictures of the open batch.
+  size_t batch_size() const { return batch_.size(); }
+
+  // Told the path of every picture whose decoding failed in a batch (the sprite store notes
+  // them as missing). Whoever sets it clears it before going away.
+  void set_failure_listener(std::function<void(std::string_view path)> listener) {
+    failure_listener_ = std::move(listener);
+  }
+
   Renderer& renderer() { return renderer_; }
   std::uint64_t pictures_loaded() const { return loaded_; }
 
  private:
+  struct Job;
+  void start_workers();
+  void work(std::stop_token stop);
+  void apply(Job& job);
+
   Renderer& renderer_;
   const Storage& storage_;
   std::shared_ptr<Renderer*> link_;
   std::uint64_t loaded_ = 0;
+
+  int batch_frames_left_ = 0;
+  std::vector<std::shared_ptr<Job>> batch_;  // in the order asked for
+  std::function<void(std::string_view)> failure_listener_;
+  std::mutex mutex_;
+  std::condition_variable_any wake_;  // workers: a job is queued
+  std::condition_variable done_;      // game thread: a job is done
+  std::deque<std::shared_ptr<Job>> queue_;
+  std::vector<std::jthread> workers_;  // last: they stop and join before the rest goes
 };
 
 // Draws a picture with its origin at `position`.

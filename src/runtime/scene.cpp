@@ -119,7 +119,9 @@ void Scene::apply_screen_change() {
     preserving_ = false;
   }
   if (how.between) how.between();
+  if (how.decode_in_background) engine_.pictures().begin_batch(k_picture_batch_frames);
   enter(target);
+  engine_.pictures().close_batch_if_empty();
 }
 
 void Scene::enter(const std::string& name) {

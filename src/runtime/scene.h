@@ -32,6 +32,10 @@ struct ScreenChange {
   // Runs once the old screen's objects are gone and before the new screen's are made (the
   // transition releases the old screen's pictures here).
   std::function<void()> between;
+  // The new screen's pictures decode in the background: for a few frames they draw and hit
+  // nothing and the window keeps the last frame drawn, then they all arrive in one frame. For
+  // changes that cover the screen meanwhile (the transition) or keep the old frame up.
+  bool decode_in_background = false;
 };
 
 class Scene {

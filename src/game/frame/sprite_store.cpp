@@ -20,10 +20,20 @@ float origin_for(float choice, int size) {
 }
 }  // namespace
 
+SpriteStore::SpriteStore(Engine& engine) : engine_(engine) {
+  // A picture that turns out undecodable while its screen is built counts as missing too.
+  engine_.pictures().set_failure_listener([this](std::string_view path) { note_missing(path); });
+}
+
+SpriteStore::~SpriteStore() {
+  engine_.pictures().set_failure_listener(nullptr);
+}
+
 bool SpriteStore::usable(const Sprite& sprite) const {
   if (sprite.fallback) return false;
   if (sprite.is_skeleton) return sprite.skeleton && !skeleton_released(*sprite.skeleton);
-  return sprite.picture && !sprite.picture->released;
+  // A stand-in given in the background is not kept either: the next request tries the file again.
+  return sprite.picture && !sprite.picture->released && !sprite.picture->fallback;
 }
 
 const Sprite* SpriteStore::find(std::string_view name) const {

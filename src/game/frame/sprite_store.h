@@ -33,7 +33,10 @@ struct Sprite {
 
 class SpriteStore {
  public:
-  explicit SpriteStore(Engine& engine) : engine_(engine) {}
+  explicit SpriteStore(Engine& engine);
+  ~SpriteStore();
+  SpriteStore(const SpriteStore&) = delete;
+  SpriteStore& operator=(const SpriteStore&) = delete;
 
   Sprite loadSprite(std::string_view path, std::string_view name, float x_origin = origin_centre,
                     float y_origin = origin_centre);

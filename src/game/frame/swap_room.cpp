@@ -28,21 +28,21 @@ void swap_room::start_transition() {
   Renderer& r = e.platform().renderer;
   pos = 0;
   if (e.frame_surface() != 0 && r.target_exists(e.frame_surface())) {
-    r.set_target(e.frame_surface());
-    std::optional<Pixels> pixels = r.read_pixels();
-    r.set_target(0);
-    if (pixels) {
-      // Copied as it is, over white, so transparent corners do not show the window behind.
-      // In whole numbers, rounded: this runs over every pixel in the frame the change starts.
-      for (size_t i = 0; i + 3 < pixels->rgba.size(); i += 4) {
-        const unsigned a = pixels->rgba[i + 3];
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c)
-          pixels->rgba[i + c] =
-              static_cast<std::uint8_t>((pixels->rgba[i + c] * a + 255 * (255 - a) + 127) / 255);
-        pixels->rgba[i + 3] = 255;
-      }
-      capture = e.pictures().from_pixels(*pixels, "<screen capture>");
+    // The last frame drawn, copied on the GPU over white, so transparent corners do not show the
+    // window behind.
+    const TextureId frame = r.target_texture(e.frame_surface());
+    const Vec2 size = r.texture_size(frame);
+    capture = r.create_target(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (capture != 0) {
+      r.set_target(capture);
+      r.set_camera({{0, 0, size.x, size.y}, {0, 0, size.x, size.y}});
+      r.clear(k_white);
+      Quad q;
+      q.texture = frame;
+      q.source = {0, 0, size.x, size.y};
+      q.debug_name = "<screen capture>";
+      r.draw_quad(q);
+      e.target_scene();
     }
   }
   e.set_auto_present(false);
@@ -57,7 +57,9 @@ void swap_room::on_screen_start() {
 void swap_room::on_timer(int timer) {
   if (timer != k_timer_go) return;
   draw_swap = true;
-  scene().request_screen(target);
+  ScreenChange how;
+  how.decode_in_background = true;
+  scene().request_screen(target, std::move(how));
 }
 
 void swap_room::on_draw_overlay() {
@@ -79,23 +81,25 @@ void swap_room::on_draw_overlay() {
     q.depth = depth;
     return q;
   };
-  const bool have_capture = capture && capture->usable();
-  const Vec2 capture_size{have_capture ? static_cast<float>(capture->width) : 0.0f,
-                          have_capture ? static_cast<float>(capture->height) : 0.0f};
+  const bool have_capture = capture != 0 && r.target_exists(capture);
+  const TextureId old_frame = have_capture ? r.target_texture(capture) : 0;
+  const Vec2 capture_size = have_capture ? r.texture_size(old_frame) : Vec2{};
+  // The new screen shows once it is there with its pictures; until then the old picture holds.
+  const bool new_ready =
+      draw_swap && scene().current_screen() != screen_swap && !e.pictures().batch_open();
 
   if (type == transition_slide) {
     r.clear(k_black);
     const float e_pos = ease(std::min(pos, 1.0f));
     const float blur = slide_blur_strength * std::sin(std::numbers::pi_v<float> * e_pos);
     if (have_capture) {
-      Quad q =
-          quad_for(capture->texture, capture_size, {offset.x - e_pos * display.x, offset.y}, 1);
+      Quad q = quad_for(old_frame, capture_size, {offset.x - e_pos * display.x, offset.y}, 1);
       q.effect = Effect::blur_horizontal;
       q.strength = blur;
       q.debug_name = "<transition old>";
       r.draw_quad(q);
     }
-    if (frame != 0) {
+    if (frame != 0 && new_ready) {
       Quad q = quad_for(frame, frame_size, {offset.x + display.x - e_pos * display.x, offset.y}, 1);
       q.effect = Effect::blur_horizontal;
       q.strength = blur;
@@ -104,19 +108,18 @@ void swap_room::on_draw_overlay() {
     }
   } else {
     if (have_capture) {
-      Quad q = quad_for(capture->texture, capture_size, offset, 1);
+      Quad q = quad_for(old_frame, capture_size, offset, 1);
       q.debug_name = "<transition old>";
       r.draw_quad(q);
     }
-    if (frame != 0) {
+    if (frame != 0 && (new_ready || !have_capture)) {
       Quad q = quad_for(frame, frame_size, offset, have_capture ? pos : 1);
       q.debug_name = "<transition new>";
       r.draw_quad(q);
     }
   }
 
-  // Progress only once the new screen is there; on the transition screen the old picture holds.
-  if (draw_swap && scene().current_screen() != screen_swap) {
+  if (new_ready) {
     pos = std::min(1.0f, pos + speed());
     if (pos >= k_done) finish_transition();
   }
@@ -130,8 +133,8 @@ void swap_room::finish_transition() {
 }
 
 void swap_room::on_destroy() {
-  if (capture) engine().pictures().release(*capture);
-  capture.reset();
+  if (capture != 0) engine().platform().renderer.destroy_target(capture);
+  capture = 0;
   engine().set_auto_present(true);
 }
 

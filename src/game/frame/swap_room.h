@@ -29,7 +29,7 @@ class swap_room : public GameObject {
   int type = 0;
   bool clear = true;
   std::string target;
-  PictureRef capture;
+  TargetId capture = 0;  // the old screen's last frame
   float pos = 0;
   bool draw_swap = false;
   float speed() const;

@@ -2,6 +2,8 @@
 // touch while it plays, and the stage lifecycle around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/frame/end_anim.h"
 #include "game/frame/mt_pool.h"
 #include "game/frame/navigation.h"
@@ -53,8 +55,9 @@ TEST_F(Navigation, CrossFadeShowsTheOldScreenThenFadesTheNewOneInOverTenFrames) 
   EXPECT_EQ(game->globals.next_room, "rm_nav_b");
   frames(1);
   EXPECT_EQ(scene().current_screen(), "rm_swap");
-  frames(1);  // one frame of the unchanged old picture on the transition screen
-  EXPECT_EQ(new_screen_opacity(), 0);
+  frames(1);  // one frame of the unchanged old picture alone, on the transition screen
+  EXPECT_EQ(new_screen_opacity(), -1);
+  EXPECT_NE(window_record("<transition old>"), nullptr);
   EXPECT_EQ(scene().current_screen(), "rm_nav_b");
   std::vector<float> seen;
   while (scene().first<swap_room>() && seen.size() < 30) {
@@ -66,6 +69,43 @@ TEST_F(Navigation, CrossFadeShowsTheOldScreenThenFadesTheNewOneInOverTenFrames) 
   frames(1);
   EXPECT_NE(window_record("<frame>"), nullptr);  // normal presentation again
   EXPECT_TRUE(engine->auto_present());
+}
+
+TEST_F(Navigation, TheOldScreenHoldsWhileTheNewScreensPicturesDecodeThenTheFadeRuns) {
+  Pixels px{8, 8, std::vector<std::uint8_t>(256, 255)};
+  auto png = encode_png(px);
+  ASSERT_TRUE(write_file_atomically(data.path() / "background/big.png",
+                                    std::string(png.begin(), png.end())));
+  PictureRef picture;
+  scene().register_screen({"rm_nav_pictures", {1024, 575}, [&](Engine& e) {
+                             setup_view(e, game->globals);
+                             picture =
+                                 game->sprites.loadSprite("background/big.png", "spr_big").picture;
+                           }});
+  frames(1);
+  go_to_screen(*game, "rm_nav_pictures", 0, true);
+  frames(2);
+  ASSERT_EQ(scene().current_screen(), "rm_nav_pictures");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width, 8);  // known at once from the file's header
+  for (int i = 1; i < k_picture_batch_frames; ++i) {
+    EXPECT_TRUE(picture->pending) << i;
+    EXPECT_FALSE(picture->usable()) << i;
+    frames(1);
+    EXPECT_EQ(new_screen_opacity(), -1) << i;  // the old screen alone meanwhile
+  }
+  std::vector<float> seen;
+  while (scene().first<swap_room>() && seen.size() < 30) {
+    frames(1);
+    EXPECT_TRUE(picture->usable());
+    EXPECT_TRUE(picture->hit_texel(4, 4));
+    seen.push_back(new_screen_opacity());
+  }
+  ASSERT_EQ(seen.size(), 10u);
+  EXPECT_NEAR(seen.front(), 0, 1e-4);
+  EXPECT_NEAR(seen.back(), 0.9f, 1e-4);
+  const auto& missing = game->sprites.missing();
+  EXPECT_EQ(std::find(missing.begin(), missing.end(), "background/big.png"), missing.end());
 }
 
 TEST_F(Navigation, SlideMovesTheOldScreenOutToTheLeftOverTwentyFiveFrames) {
