@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/log.h"
+#include "platform/memory.h"
 
 namespace wk {
 
@@ -85,7 +86,8 @@ struct PictureLoader::Job {
   std::vector<std::uint8_t> bytes;
   DecodeResult decoded;
   HitMask mask;
-  bool done = false;  // under the loader's mutex
+  bool done = false;    // under the loader's mutex
+  std::string failure;  // why it has no picture of its own, once uploaded
 };
 
 PictureLoader::PictureLoader(Renderer& renderer, const Storage& storage)
@@ -178,51 +180,73 @@ void PictureLoader::close_batch_if_empty() {
 }
 
 void PictureLoader::next_frame() {
-  if (batch_open() && batch_frames_left_ == 1) {
+  if (!batch_open()) return;
+  if (batch_frames_left_ == 1) {
     finish_batch();
-  } else if (batch_open()) {
-    --batch_frames_left_;
+    return;
+  }
+  --batch_frames_left_;
+  // Pictures already decoded get their textures now, in the order asked for, so that their
+  // pixels need not wait for the last frame; they stay hidden until then.
+  while (uploaded_ < batch_.size()) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!batch_[uploaded_]->done) break;
+    }
+    upload(*batch_[uploaded_++]);
   }
 }
 
-void PictureLoader::apply(Job& job) {
+void PictureLoader::upload(Job& job) {
   PictureRef picture = job.picture.lock();
-  if (!picture || picture->released) return;  // gone or released while it decoded
+  if (picture && !picture->released) {  // not gone or released while it decoded
+    if (!job.decoded.pixels || job.decoded.pixels->width != picture->width ||
+        job.decoded.pixels->height != picture->height) {
+      job.failure = job.decoded.pixels ? "its size differs from its header" : job.decoded.error;
+      const Pixels checks = fallback_pixels(picture->width, picture->height);
+      picture->texture = renderer_.create_texture(checks, "fallback:" + job.path);
+      picture->fallback = true;
+    } else {
+      picture->texture = renderer_.create_texture(*job.decoded.pixels, job.path);
+      if (picture->texture == 0) job.failure = "the renderer could not make a texture";
+    }
+  }
+  job.decoded = {};  // the pixels go as soon as the texture has them
+}
+
+void PictureLoader::reveal(Job& job) {
+  PictureRef picture = job.picture.lock();
+  if (!picture || picture->released) return;
   picture->pending = false;
-  if (!job.decoded.pixels || job.decoded.pixels->width != picture->width ||
-      job.decoded.pixels->height != picture->height) {
-    const std::string why =
-        job.decoded.pixels ? "its size differs from its header" : job.decoded.error;
-    log(LogLevel::warning, "picture ", job.path, ": cannot decode (", why, ")");
-    const Pixels checks = fallback_pixels(picture->width, picture->height);
-    picture->texture = renderer_.create_texture(checks, "fallback:" + job.path);
-    picture->fallback = true;
+  if (picture->fallback) {
+    log(LogLevel::warning, "picture ", job.path, ": cannot decode (", job.failure, ")");
     if (failure_listener_) failure_listener_(job.path);
-    return;
-  }
-  picture->texture = renderer_.create_texture(*job.decoded.pixels, job.path);
-  if (picture->texture == 0) {
-    log(LogLevel::warning, "picture ", job.path, ": the renderer could not make a texture");
+  } else if (picture->texture == 0) {
+    log(LogLevel::warning, "picture ", job.path, ": ", job.failure);
     picture->released = true;
-    return;
+  } else {
+    picture->mask = std::move(job.mask);
+    ++loaded_;
   }
-  picture->mask = std::move(job.mask);
-  ++loaded_;
 }
 
 void PictureLoader::finish_batch() {
   if (!batch_open()) return;
   std::vector<std::shared_ptr<Job>> jobs = std::move(batch_);
+  const size_t uploaded = uploaded_;
   batch_.clear();
+  uploaded_ = 0;
   batch_frames_left_ = 0;
-  for (auto& job : jobs) {
+  for (size_t i = uploaded; i < jobs.size(); ++i) {
     {
       std::unique_lock lock(mutex_);
-      done_.wait(lock, [&] { return job->done; });
+      done_.wait(lock, [&] { return jobs[i]->done; });
     }
-    apply(*job);
-    job->decoded = {};  // the pixels go as soon as the texture has them
+    upload(*jobs[i]);
   }
+  for (auto& job : jobs) reveal(*job);
+  // The decoding threads' buffers are all free now; the game keeps only textures and masks.
+  if (!jobs.empty()) release_free_memory();
 }
 
 PictureRef PictureLoader::from_pixels(const Pixels& pixels, std::string_view name) {

@@ -73,8 +73,8 @@ using PictureRef = std::shared_ptr<Picture>;
 // Decoding a screen's pictures is the slowest part of building it, so a screen change may open a
 // batch: while it is open, load() reads the file and its size on the game thread and leaves the
 // decoding to background threads. The batch finishes a fixed number of frames later (whatever the
-// threads' speed, so the game plays the same frames on every machine): each picture then gets its
-// texture and hit mask, in the order asked for.
+// threads' speed, so the game plays the same frames on every machine): each picture then becomes
+// usable with its hit mask. Textures are made in the order asked for, as pictures are decoded.
 class PictureLoader {
  public:
   PictureLoader(Renderer& renderer, const Storage& storage);
@@ -117,7 +117,8 @@ class PictureLoader {
   struct Job;
   void start_workers();
   void work(std::stop_token stop);
-  void apply(Job& job);
+  void upload(Job& job);  // its texture, hidden
+  void reveal(Job& job);  // usable, with its mask
 
   Renderer& renderer_;
   const Storage& storage_;
@@ -126,6 +127,7 @@ class PictureLoader {
 
   int batch_frames_left_ = 0;
   std::vector<std::shared_ptr<Job>> batch_;  // in the order asked for
+  size_t uploaded_ = 0;                      // batch_[0, uploaded_) have their textures
   std::function<void(std::string_view)> failure_listener_;
   std::mutex mutex_;
   std::condition_variable_any wake_;  // workers: a job is queued

@@ -25,6 +25,7 @@
 #include "platform/file_storage.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "platform/packs/pack_extensions.h"
 #include "platform/pixels.h"
 #include "platform/services/desktop_services.h"
@@ -356,6 +357,7 @@ int run(const BotOptions& o) {
 }  // namespace wk::bot
 
 int main(int argc, char** argv) {
+  wk::tune_allocator();
   std::vector<std::string> args(argv + 1, argv + argc);
   wk::bot::ParseResult parsed = wk::bot::parse_bot_options(args);
   if (!parsed.options) {

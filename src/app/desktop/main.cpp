@@ -9,6 +9,7 @@
 
 #include "game/game.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/engine.h"
 
@@ -64,6 +65,7 @@ class FramePacer {
 }  // namespace
 
 int main(int, char**) {
+  wk::tune_allocator();
   wk::SdlOptions options;
   options.data_dir = data_folder();
   wk::SdlPlatform sdl(options);
