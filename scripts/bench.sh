@@ -198,6 +198,18 @@ done < <(awk -F, '
 echo "memory tour (sdl backend under xvfb-run, a few minutes)..." >&2
 tour_start
 tour_row
+# --- The floor under that figure: the same window and software GL with nothing to show (an empty
+# data folder), two seconds of frames.
+mkdir -p "$work/no-data"
+xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/tour.sh" "$work/floor" \
+  "$bot" --data "$work/no-data" --backend sdl --window 1920x1080 --quiet --frames 120 || true
+floor_kb=$(tail -1 "$work/floor.time" 2>/dev/null || true)
+if [[ $floor_kb =~ ^[0-9]+$ ]]; then
+  read -r anon file shmem <"$work/floor.parts" || true
+  row "peak resident memory, an empty 1920×1080 sdl window (no data, 120 frames)" \
+    "$((floor_kb / 1024)) MB; own $((${anon:-0} / 1024)) MB, mapped files $((${file:-0} / 1024)) MB, shared $((${shmem:-0} / 1024)) MB" \
+    "(comparison)" "–"
+fi
 
 table="| measure | value | goal | pass |
 |---|---|---|---|
@@ -219,6 +231,6 @@ echo "$table"
   echo
   echo "- Cold start is wall time from starting the headless bot to the end of its first menu frame; a first launch starts from empty storage and passes the language choice, a later launch keeps the storage of the one before. A first launch writes its storage files (settings, analytics, consent, the update map) with 14 flushes to disk, a later one with 4; on this machine those flushes are most of the difference between a first launch's wall time and its processor time (about 125 ms, measured by hand)."
   echo "- Peak memory is the largest resident size of the bot's process. \"own\" is memory of the process's own (pictures, the software GL's textures and buffers), \"mapped files\" the libraries' pages in use (mostly the software GL's compiler library), \"shared\" the virtual display's window image; each is its largest sample, so they need not add up to the peak."
-  echo "- Where the sdl figure goes, measured by hand at 1920×1080: about 75 MB are library pages, nearly all the software GL's own (its compiler library alone about 56 MB); the shared window image is 8 MB. Of the process's own memory, the software GL keeps some 36 MB of its own working memory (it grows with the number of processors, one drawing thread each), a full-window buffer is 8 MB each (the window layer, the frame surface and, during a screen change, the old screen's picture), and every picture is held once, as the software GL's texture: decoded pixels go the moment their texture is made, picture buffers get pages of their own that go back to the system when freed, and all threads share one allocator heap (each thread's arena kept its own freed buffers, about 13 MB for the two decoding threads). The same tour headless, without any GL, peaks at the comparison row's figure. With a hardware GL driver the compiler library is not loaded and textures live in the driver's memory."
+  echo "- Where the sdl figure goes, measured by hand at 1920×1080: about 75 MB are library pages, nearly all the software GL's own (its compiler library alone about 56 MB); the shared window image is 8 MB. Of the process's own memory, the software GL keeps some 36 MB of its own working memory (it grows with the number of processors, one drawing thread each), a full-window buffer is 8 MB each (the window layer, the frame surface and, during a screen change, the old screen's picture), and every picture is held once, as the software GL's texture: decoded pixels go the moment their texture is made, picture buffers get pages of their own that go back to the system when freed, and all threads share one allocator heap (each thread's arena kept its own freed buffers, about 13 MB for the two decoding threads). The same tour headless, without any GL, peaks at the comparison row's figure; an empty window with the same software GL and nothing to draw peaks at the other comparison row's figure, so under this driver a window that shows nothing is already over the goal. With a hardware GL driver the compiler library is not loaded and textures live in the driver's memory."
   echo "- Curve figures are processor time per contour (median of 5 repetitions), built as the scissors build theirs: points times 4, 8 samples per segment. \"cutting lines\" are the stuffed toys' real pieces; \"ellipses\" stand in with the same point counts when the contour data is missing."
 } >bench/results.md
