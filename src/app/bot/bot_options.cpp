@@ -23,7 +23,7 @@ const char* bot_usage() {
          "  --record FILE         save the touches a person plays (sdl backend)\n"
          "  --bench-scene         run the benchmark scene and report frames per second\n"
          "  --quiet               log only warnings and errors\n"
-         "  --until SCREEN        stop after the first frame drawn on SCREEN\n"
+         "  --until SCREEN        stop after the first frame drawn on SCREEN with its pictures\n"
          "  --packs DIR           language packs to install (default: beside the data, packs/)\n"
          "  --consent-ask         the consent service asks for the age gate\n"
          "  --update-available    the store has a newer version; the update prompt is shown\n"

@@ -276,7 +276,8 @@ int run(const BotOptions& o) {
     engine.run_frame();
     if (monkey) monkey->after_frame(engine);
     if (tour) tour->after_frame();
-    if (on_wanted_screen) {
+    // Drawn means with its pictures: those decoding in the background arrive a few frames on.
+    if (on_wanted_screen && !engine.pictures().batch_open()) {
       ++frames;
       break;
     }
