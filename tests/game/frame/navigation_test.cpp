@@ -108,6 +108,47 @@ TEST_F(Navigation, TheOldScreenHoldsWhileTheNewScreensPicturesDecodeThenTheFadeR
   EXPECT_EQ(std::find(missing.begin(), missing.end(), "background/big.png"), missing.end());
 }
 
+TEST_F(Navigation, AChangeWithoutTransitionKeepsTheLastFrameUpUntilThePicturesArrive) {
+  Pixels px{8, 8, std::vector<std::uint8_t>(256, 255)};
+  auto png = encode_png(px);
+  ASSERT_TRUE(write_file_atomically(data.path() / "background/big.png",
+                                    std::string(png.begin(), png.end())));
+  struct probe : GameObject {
+    void on_draw() override {
+      Quad q;
+      q.debug_name = name;
+      engine().platform().renderer.draw_quad(q);
+    }
+    std::string_view name;
+  };
+  PictureRef picture;
+  scene().register_screen({"rm_nav_direct", {1024, 575}, [&](Engine& e) {
+                             setup_view(e, game->globals);
+                             picture =
+                                 game->sprites.loadSprite("background/big.png", "spr_big").picture;
+                             scene().create<probe>({0, 0}, 0).name = "<new screen>";
+                           }});
+  scene().create<probe>({0, 0}, 0).name = "<old screen>";
+  frames(1);
+  game->change_screen("rm_nav_direct", /*release_pictures=*/true);
+  frames(1);  // the change happens at the end of this frame
+  const TargetId surface = engine->frame_surface();
+  auto drawn = [&](const std::string& name) {
+    for (const DrawRecord& r : platform->renderer.last_frame_on(surface))
+      if (r.name == name) return true;
+    return false;
+  };
+  for (int i = 1; i < k_picture_batch_frames; ++i) {
+    frames(1);
+    EXPECT_FALSE(drawn("<new screen>")) << i;  // the surface is left as the old screen drew it
+    EXPECT_TRUE(picture->pending) << i;
+    EXPECT_NE(window_record("<frame>"), nullptr) << i;  // and the window still shows it
+  }
+  frames(1);
+  EXPECT_TRUE(picture->usable());
+  EXPECT_TRUE(drawn("<new screen>"));
+}
+
 TEST_F(Navigation, SlideMovesTheOldScreenOutToTheLeftOverTwentyFiveFrames) {
   frames(1);
   go_to_screen(*game, "rm_nav_b", 1, true);
