@@ -504,12 +504,18 @@ void run_touch_script(Input input) {
 void run_png(Input input) {
   quiet_logs();
   const DecodeResult decoded = decode_image(input);
+  // The header alone gives the size a screen is laid out with while the picture decodes (the
+  // loader copes with a picture that then decodes to another size, or not at all).
+  const std::optional<ImageSize> size = image_size(input);
+  check(!size || (size->width > 0 && size->height > 0 && size->width <= k_max_image_side &&
+                  size->height <= k_max_image_side),
+        "a header's size is within the size limits");
   if (!decoded.pixels) {
     check(!decoded.error.empty(), "a refused picture says why");
     return;
   }
   const Pixels& p = *decoded.pixels;
-  check(p.width > 0 && p.height > 0 && p.width <= 16384 && p.height <= 16384,
+  check(p.width > 0 && p.height > 0 && p.width <= k_max_image_side && p.height <= k_max_image_side,
         "a picture is within the size limits");
   check(p.rgba.size() == static_cast<std::size_t>(p.width) * p.height * 4,
         "a picture has four bytes a pixel");
