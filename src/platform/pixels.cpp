@@ -40,6 +40,18 @@ DecodeResult decode_image(std::span<const std::uint8_t> bytes) {
   return {std::move(p), {}};
 }
 
+void premultiply_alpha(Pixels& pixels) {
+  if (pixels.premultiplied) return;
+  std::vector<std::uint8_t>& rgba = pixels.rgba;
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    const unsigned a = rgba[i + 3];
+    if (a == 255) continue;  // most texels: opaque ones stay as they are
+    for (size_t c = 0; c < 3; ++c)
+      rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
+  }
+  pixels.premultiplied = true;
+}
+
 std::optional<ImageSize> image_size(std::span<const std::uint8_t> bytes) {
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
   int w = 0;

@@ -1,4 +1,5 @@
-// A decoded picture in memory: RGBA, 8 bits a channel, straight (not premultiplied) alpha.
+// A decoded picture in memory: RGBA, 8 bits a channel, straight (not premultiplied) alpha unless
+// it says otherwise.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,9 @@ struct Pixels {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom
+  // Colour already multiplied by alpha, as the GPU blends it (done off the game thread for
+  // pictures decoded in the background, so the renderer need not).
+  bool premultiplied = false;
 
   bool empty() const { return width <= 0 || height <= 0; }
   std::uint8_t alpha_at(int x, int y) const {
@@ -38,6 +42,9 @@ struct ImageSize {
   int height = 0;
 };
 std::optional<ImageSize> image_size(std::span<const std::uint8_t> bytes);
+
+// Multiplies colour by alpha in place, rounded, and marks the pixels so; already marked ones stay.
+void premultiply_alpha(Pixels& pixels);
 
 // Pixels to PNG bytes (screenshots, the asset kit's checks). Empty on failure.
 std::vector<std::uint8_t> encode_png(const Pixels& pixels);

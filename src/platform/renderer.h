@@ -70,7 +70,8 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
 
-  // Textures. `name` is for logs and draw lists. Returns 0 when the texture cannot be made.
+  // Textures, from straight or premultiplied pixels (they say which). `name` is for logs and draw
+  // lists. Returns 0 when the texture cannot be made.
   virtual TextureId create_texture(const Pixels& pixels, std::string_view name) = 0;
   virtual void destroy_texture(TextureId id) = 0;
   virtual Vec2 texture_size(TextureId id) const = 0;

@@ -119,7 +119,11 @@ void PictureLoader::work(std::stop_token stop) {
       queue_.pop_front();
     }
     DecodeResult decoded = decode_image(job->bytes);
-    HitMask mask = decoded.pixels ? HitMask(*decoded.pixels) : HitMask();
+    HitMask mask;
+    if (decoded.pixels) {
+      mask = HitMask(*decoded.pixels);
+      premultiply_alpha(*decoded.pixels);  // what the GPU blends; spares the game thread a pass
+    }
     {
       std::lock_guard lock(mutex_);
       job->decoded = std::move(decoded);

@@ -24,17 +24,6 @@ std::uint8_t to_byte(float v) {
 
 // Straight-alpha pixels to premultiplied: the form blending into targets produces, so uploaded
 // pictures and target textures are drawn the same way.
-std::vector<std::uint8_t> premultiply(const Pixels& p) {
-  std::vector<std::uint8_t> out(p.rgba.size());
-  for (size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
-    const unsigned a = p.rgba[i + 3];
-    for (size_t c = 0; c < 3; ++c)
-      out[i + c] = static_cast<std::uint8_t>((p.rgba[i + c] * a + 127) / 255);
-    out[i + 3] = static_cast<std::uint8_t>(a);
-  }
-  return out;
-}
-
 void unpremultiply(std::vector<std::uint8_t>& rgba) {
   for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
     const unsigned a = rgba[i + 3];
@@ -180,10 +169,16 @@ TextureId GlRenderer::create_texture(const Pixels& pixels, std::string_view name
         ") is larger than the driver allows (", max_size, ")");
     return 0;
   }
-  const std::vector<std::uint8_t> data = premultiply(pixels);
+  GLuint texture = 0;
+  if (pixels.premultiplied) {
+    texture = make_texture(pixels.width, pixels.height, pixels.rgba.data());
+  } else {
+    Pixels blended = pixels;
+    premultiply_alpha(blended);
+    texture = make_texture(pixels.width, pixels.height, blended.rgba.data());
+  }
   const TextureId id = next_id_++;
-  textures_[id] = {make_texture(pixels.width, pixels.height, data.data()), pixels.width,
-                   pixels.height, false};
+  textures_[id] = {texture, pixels.width, pixels.height, false};
   return id;
 }
 

@@ -26,6 +26,14 @@ TEST(GlRenderer, FlatAndTexturedQuadsReadBackTheirColours) {
   textured.texture = gl.create_texture(picture, "half");
   textured.position = {40, 10};
   gl.draw_quad(textured);
+  // The same picture premultiplied beforehand (as pictures decoded in the background come) looks
+  // the same, not darker at its see-through half.
+  Pixels blended = picture;
+  premultiply_alpha(blended);
+  Quad textured_blended;
+  textured_blended.texture = gl.create_texture(blended, "half, premultiplied");
+  textured_blended.position = {52, 20};
+  gl.draw_quad(textured_blended);
   const Pixels p = f.read();
   ASSERT_EQ(p.width, 64);
   EXPECT_TRUE(near(pixel(p, 5, 3), {200, 40, 10, 255}));
@@ -34,7 +42,10 @@ TEST(GlRenderer, FlatAndTexturedQuadsReadBackTheirColours) {
   EXPECT_TRUE(near(pixel(p, 5, 12), {0, 0, 0, 0}));  // just below it
   EXPECT_TRUE(near(pixel(p, 41, 11), {30, 120, 240, 255}));
   EXPECT_TRUE(near(pixel(p, 46, 11), {30, 120, 240, 128}));
+  EXPECT_TRUE(near(pixel(p, 53, 21), {30, 120, 240, 255}));
+  EXPECT_TRUE(near(pixel(p, 58, 21), {30, 120, 240, 128}));
   gl.destroy_texture(textured.texture);
+  gl.destroy_texture(textured_blended.texture);
 }
 
 TEST(GlRenderer, QuadsLandWhereRotationScaleAndOriginPutThem) {
