@@ -8,18 +8,16 @@
 namespace wk {
 
 namespace {
-// Pictures of a quarter megabyte and more (128 × 512 texels and up) are such blocks. A fixed
-// threshold also stops the allocator from raising it after the first large free, which would
-// put every later picture on the shared heap.
-constexpr int k_own_pages_from_bytes = 256 * 1024;
 // One heap for every thread: the picture decoding threads and the software GL's threads would
-// otherwise each keep an arena of freed buffers (some ten megabytes each).
+// otherwise each keep an arena of freed buffers (some ten megabytes each). Giving big buffers
+// pages of their own as well was tried: it saved about 2 MB at the peak and cost a first launch
+// an eighth more time in page faults, so the heap keeps them and gives its free pages back once a
+// screen's pictures are in.
 constexpr int k_arenas = 1;
 }  // namespace
 
 void tune_allocator() {
 #if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, k_own_pages_from_bytes);
   mallopt(M_ARENA_MAX, k_arenas);
 #endif
 }

@@ -4,8 +4,7 @@
 
 namespace wk {
 
-// Once, at process start (before any thread): large blocks get pages of their own, which go back
-// to the system the moment they are freed, and all threads share one heap.
+// Once, at process start (before any thread): all threads share one heap.
 void tune_allocator();
 // Gives the allocator's free pages back to the system; a few milliseconds at most, for moments
 // when a screen's pictures have just gone (or arrived, and their decoded copies gone).

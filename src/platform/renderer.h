@@ -73,6 +73,9 @@ class Renderer {
   // Textures, from straight or premultiplied pixels (they say which). `name` is for logs and draw
   // lists. Returns 0 when the texture cannot be made.
   virtual TextureId create_texture(const Pixels& pixels, std::string_view name) = 0;
+  // Whether textures are kept premultiplied, so pixels made off the game thread are best given
+  // premultiplied (a renderer that never looks at colours says no).
+  virtual bool premultiplies() const { return false; }
   virtual void destroy_texture(TextureId id) = 0;
   virtual Vec2 texture_size(TextureId id) const = 0;
 

@@ -86,8 +86,9 @@ struct PictureLoader::Job {
   std::vector<std::uint8_t> bytes;
   DecodeResult decoded;
   HitMask mask;
-  bool done = false;    // under the loader's mutex
-  std::string failure;  // why it has no picture of its own, once uploaded
+  bool premultiply = false;  // for the renderer, on the decoding thread
+  bool done = false;         // under the loader's mutex
+  std::string failure;       // why it has no picture of its own, once uploaded
 };
 
 PictureLoader::PictureLoader(Renderer& renderer, const Storage& storage)
@@ -122,7 +123,8 @@ void PictureLoader::work(std::stop_token stop) {
     HitMask mask;
     if (decoded.pixels) {
       mask = HitMask(*decoded.pixels);
-      premultiply_alpha(*decoded.pixels);  // what the GPU blends; spares the game thread a pass
+      // What the GPU blends: spares the game thread a pass over every picture.
+      if (job->premultiply) premultiply_alpha(*decoded.pixels);
     }
     {
       std::lock_guard lock(mutex_);
@@ -155,6 +157,7 @@ PictureRef PictureLoader::load(std::string_view path) {
       job->picture = picture;
       job->path = std::string(path);
       job->bytes = std::move(*bytes);
+      job->premultiply = renderer_.premultiplies();
       batch_.push_back(job);
       start_workers();
       {

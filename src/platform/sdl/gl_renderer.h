@@ -34,6 +34,7 @@ class GlRenderer final : public Renderer {
   bool ok() const { return ok_; }
 
   TextureId create_texture(const Pixels& pixels, std::string_view name) override;
+  bool premultiplies() const override { return true; }
   void destroy_texture(TextureId id) override;
   Vec2 texture_size(TextureId id) const override;
   TargetId create_target(int width, int height) override;
