@@ -10,9 +10,9 @@ namespace wk {
 namespace {
 // One heap for every thread: the picture decoding threads and the software GL's threads would
 // otherwise each keep an arena of freed buffers (some ten megabytes each). Giving big buffers
-// pages of their own as well was tried: it saved about 2 MB at the peak and cost a first launch
-// an eighth more time in page faults, so the heap keeps them and gives its free pages back once a
-// screen's pictures are in.
+// pages of their own as well was tried: it saved a few megabytes at the peak and cost a first
+// launch an eighth more time in page faults, so the heap keeps them and gives its free pages back
+// once a screen's pictures are in.
 constexpr int k_arenas = 1;
 }  // namespace
 
