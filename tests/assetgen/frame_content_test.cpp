@@ -23,11 +23,9 @@
 #include "game/frame/sound_table.h"
 #include "game/frame/start_table.h"
 #include "game/frame/voice_lines_table.h"
+#include "kit_run.h"
 #include "levels.h"
-#include "output_dir.h"
 #include "platform/ogg_info.h"
-#include "process.h"
-#include "temp_folder.h"
 
 namespace wk::assetgen {
 namespace {
@@ -36,26 +34,9 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 // One real run of the kit for the groups made here, shared by the tests that read its files.
-class FrameContent : public ::testing::Test {
+class FrameContent : public KitRun<FrameContent> {
  protected:
-  static void SetUpTestSuite() {
-    scratch_ = std::make_unique<TempFolder>();
-    const ProcessResult run =
-        run_process({WORKSHOP_ASSETGEN_PATH, "--out", data().string(), "--only", "sounds", "--only",
-                     "voices", "--only", "frame"});
-    ASSERT_TRUE(run.ok()) << run.error_output;
-  }
-  static void TearDownTestSuite() { scratch_.reset(); }
-  static fs::path data() { return scratch_->path() / "data"; }
-  static std::vector<std::uint8_t> bytes(std::string_view relative) {
-    return read_file_bytes(data() / std::string(relative)).value_or(std::vector<std::uint8_t>{});
-  }
-  static Json json(std::string_view relative) {
-    const auto file = bytes(relative);
-    return Json::parse(file.begin(), file.end(), nullptr, false);
-  }
-
-  static inline std::unique_ptr<TempFolder> scratch_;
+  static void SetUpTestSuite() { run_kit({"sounds", "voices", "frame"}); }
 };
 
 TEST_F(FrameContent, EveryTableSoundIsAMonoOggOfItsTableLength) {

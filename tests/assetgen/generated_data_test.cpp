@@ -10,6 +10,7 @@
 
 #include "fonts.h"
 #include "game/engine_test/engine_test_table.h"
+#include "kit_run.h"
 #include "output_dir.h"
 #include "platform/ogg_info.h"
 #include "platform/pixels.h"
@@ -43,27 +44,11 @@ std::map<std::string, std::pair<ino_t, std::int64_t>> snapshot(const fs::path& r
 
 constexpr const char* k_groups = "engine_test,fonts";
 
-class GeneratedData : public ::testing::Test {
+class GeneratedData : public KitRun<GeneratedData> {
  protected:
-  static void SetUpTestSuite() {
-    scratch_ = std::make_unique<TempFolder>();
-    // Only the groups these tests look at: each test runs in a process of its own, and the whole
-    // kit (packs included) would be made once per test.
-    const ProcessResult run = run_assetgen({"--out", data().string(), "--only", k_groups});
-    ASSERT_TRUE(run.ok()) << run.error_output;
-  }
-  static void TearDownTestSuite() { scratch_.reset(); }
-  static fs::path data() { return scratch_->path() / "data"; }
-  static std::vector<std::uint8_t> bytes(std::string_view relative) {
-    return read_file_bytes(data() / std::string(relative)).value_or(std::vector<std::uint8_t>{});
-  }
-  static Pixels picture(std::string_view relative) {
-    const auto file = bytes(relative);
-    DecodeResult decoded = decode_image(file);
-    return decoded.pixels.value_or(Pixels{});
-  }
-
-  static inline std::unique_ptr<TempFolder> scratch_;
+  // Only the groups these tests look at: each test runs in a process of its own, and the whole
+  // kit (packs included) would be made once per test.
+  static void SetUpTestSuite() { run_kit({k_groups}); }
 };
 
 TEST_F(GeneratedData, PicturesDecodeAtTheirTableSizes) {

@@ -15,10 +15,8 @@
 #include "game/frame/view_table.h"
 #include "game/menu/characters_table.h"
 #include "game/menu/menu_table.h"
-#include "output_dir.h"
+#include "kit_run.h"
 #include "platform/pixels.h"
-#include "process.h"
-#include "temp_folder.h"
 
 namespace wk::assetgen {
 namespace {
@@ -26,28 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-class HallContent : public ::testing::Test {
+class HallContent : public KitRun<HallContent> {
  protected:
-  static void SetUpTestSuite() {
-    scratch_ = std::make_unique<TempFolder>();
-    const ProcessResult run =
-        run_process({WORKSHOP_ASSETGEN_PATH, "--out", data().string(), "--only", "hall"});
-    ASSERT_TRUE(run.ok()) << run.error_output;
-  }
-  static void TearDownTestSuite() { scratch_.reset(); }
-  static fs::path data() { return scratch_->path() / "data"; }
-  static std::vector<std::uint8_t> bytes(std::string_view relative) {
-    return read_file_bytes(data() / std::string(relative)).value_or(std::vector<std::uint8_t>{});
-  }
-  static Pixels picture(std::string_view relative) {
-    return decode_image(bytes(relative)).pixels.value_or(Pixels{});
-  }
-  static Json json(std::string_view relative) {
-    const auto file = bytes(relative);
-    return Json::parse(file.begin(), file.end(), nullptr, false);
-  }
-
-  static inline std::unique_ptr<TempFolder> scratch_;
+  static void SetUpTestSuite() { run_kit({"hall"}); }
 };
 
 struct Rgb {

@@ -17,10 +17,8 @@
 #include "game/workshop/stuffed/cut_contour_table.h"
 #include "game/workshop/stuffed/pattern_table.h"
 #include "game/workshop/stuffed/sewing_table.h"
-#include "output_dir.h"
+#include "kit_run.h"
 #include "platform/pixels.h"
-#include "process.h"
-#include "temp_folder.h"
 
 namespace wk::assetgen {
 namespace {
@@ -162,27 +160,9 @@ TEST(CutContours, PiecesOfAToyKeepClearOfEachOther) {
   }
 }
 
-class PatternContent : public ::testing::Test {
+class PatternContent : public KitRun<PatternContent> {
  protected:
-  static void SetUpTestSuite() {
-    scratch_ = std::make_unique<TempFolder>();
-    const ProcessResult run = run_process({WORKSHOP_ASSETGEN_PATH, "--out", data().string(),
-                                           "--only", "pattern", "--only", "stuffed_tools"});
-    ASSERT_TRUE(run.ok()) << run.error_output;
-  }
-  static void TearDownTestSuite() { scratch_.reset(); }
-  static fs::path data() { return scratch_->path() / "data"; }
-  static Pixels picture(std::string_view relative) {
-    const auto bytes = read_file_bytes(data() / std::string(relative));
-    if (!bytes) return {};
-    return decode_image(*bytes).pixels.value_or(Pixels{});
-  }
-  static nlohmann::json json(std::string_view relative) {
-    std::ifstream in(data() / std::string(relative));
-    return nlohmann::json::parse(in, nullptr, false);
-  }
-
-  static inline std::unique_ptr<TempFolder> scratch_;
+  static void SetUpTestSuite() { run_kit({"pattern", "stuffed_tools"}); }
 };
 
 struct Rgba {

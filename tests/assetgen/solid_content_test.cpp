@@ -16,10 +16,8 @@
 #include "game/workshop/solid/solid_details_table.h"
 #include "game/workshop/solid/solid_parts_table.h"
 #include "game/workshop/solid/solid_toy_table.h"
-#include "output_dir.h"
+#include "kit_run.h"
 #include "platform/pixels.h"
-#include "process.h"
-#include "temp_folder.h"
 
 namespace wk::assetgen {
 namespace {
@@ -27,34 +25,20 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-class SolidContent : public ::testing::Test {
+class SolidContent : public KitRun<SolidContent> {
  protected:
-  static void SetUpTestSuite() {
-    scratch_ = std::make_unique<TempFolder>();
-    const ProcessResult run =
-        run_process({WORKSHOP_ASSETGEN_PATH, "--out", data().string(), "--only", "solid"});
-    ASSERT_TRUE(run.ok()) << run.error_output;
-  }
+  static void SetUpTestSuite() { run_kit({"solid"}); }
   static void TearDownTestSuite() {
-    scratch_.reset();
+    KitRun::TearDownTestSuite();
     pictures_.clear();
   }
-  static fs::path data() { return scratch_->path() / "data"; }
+  // Decoded once: several tests look at the same large pictures.
   static const Pixels& picture(std::string_view path) {
     auto found = pictures_.find(std::string(path));
     if (found != pictures_.end()) return found->second;
-    const auto bytes =
-        read_file_bytes(data() / std::string(path)).value_or(std::vector<std::uint8_t>{});
-    Pixels pixels = decode_image(bytes).pixels.value_or(Pixels{});
-    return pictures_.emplace(std::string(path), std::move(pixels)).first->second;
-  }
-  static Json json(std::string_view path) {
-    const auto bytes =
-        read_file_bytes(data() / std::string(path)).value_or(std::vector<std::uint8_t>{});
-    return Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    return pictures_.emplace(std::string(path), KitRun::picture(path)).first->second;
   }
 
-  static inline std::unique_ptr<TempFolder> scratch_;
   static inline std::map<std::string, Pixels> pictures_;
 };
 

@@ -13,33 +13,17 @@
 #include "game/workshop/stuffed/fabric_table.h"
 #include "game/workshop/stuffed/filling_table.h"
 #include "game/workshop/stuffed/stuffed_toy_table.h"
-#include "output_dir.h"
+#include "kit_run.h"
 #include "platform/pixels.h"
-#include "process.h"
-#include "temp_folder.h"
 
 namespace wk::assetgen {
 namespace {
 
 namespace fs = std::filesystem;
 
-class StuffedContent : public ::testing::Test {
+class StuffedContent : public KitRun<StuffedContent> {
  protected:
-  static void SetUpTestSuite() {
-    scratch_ = std::make_unique<TempFolder>();
-    const ProcessResult run =
-        run_process({WORKSHOP_ASSETGEN_PATH, "--out", data().string(), "--only", "stuffed"});
-    ASSERT_TRUE(run.ok()) << run.error_output;
-  }
-  static void TearDownTestSuite() { scratch_.reset(); }
-  static fs::path data() { return scratch_->path() / "data"; }
-  static Pixels picture(std::string_view relative) {
-    const auto bytes = read_file_bytes(data() / std::string(relative));
-    if (!bytes) return {};
-    return decode_image(*bytes).pixels.value_or(Pixels{});
-  }
-
-  static inline std::unique_ptr<TempFolder> scratch_;
+  static void SetUpTestSuite() { run_kit({"stuffed"}); }
 };
 
 struct Named {
