@@ -51,6 +51,17 @@ void stroke_outline(cairo_t* cr, Outline weight) {
   cairo_stroke(cr);
 }
 
+void stroke_outlined(cairo_t* cr, double width, Color c, double border) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  set_source(cr, palette::outline);
+  cairo_set_line_width(cr, width + border);
+  cairo_stroke_preserve(cr);
+  set_source(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void draw_shape(cairo_t* cr, const PathBuilder& path, Color base, Outline weight,
                 const Decoration& decoration) {
   cairo_save(cr);

@@ -30,6 +30,9 @@ using Decoration = std::function<void(cairo_t*, Rect box)>;
 void fill_lit(cairo_t* cr, Color base);
 // Strokes the current path in the outline colour with round joins, clearing the path.
 void stroke_outline(cairo_t* cr, Outline weight);
+// Strokes the current path as a rounded line `width` wide in `c`, with the outline colour
+// showing `border` wider round it (half on each side), clearing the path.
+void stroke_outlined(cairo_t* cr, double width, Color c, double border);
 
 // The whole recipe for one shape: lit fill, decoration, outline.
 void draw_shape(cairo_t* cr, const PathBuilder& path, Color base, Outline weight,

@@ -99,12 +99,7 @@ Canvas draw_no_connection(int w, int h) {
     const double r = 26.0 * i * u;
     cairo_new_path(cr);
     cairo_arc(cr, base.x, base.y, r, -k_pi * 0.78, -k_pi * 0.22);
-    set_source(cr, palette::outline);
-    cairo_set_line_width(cr, 14 * u + 2 * static_cast<double>(Outline::prop));
-    cairo_stroke_preserve(cr);
-    set_source(cr, k_soft_grey);
-    cairo_set_line_width(cr, 14 * u);
-    cairo_stroke(cr);
+    stroke_outlined(cr, 14 * u, k_soft_grey, 2 * static_cast<double>(Outline::prop));
   }
   cairo_restore(cr);
   draw_shape(

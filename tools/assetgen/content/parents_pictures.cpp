@@ -40,17 +40,6 @@ Vec2 draw_tablet(cairo_t* cr, int w, int h, Color face) {
   return {fw / 2, body.y + body.h / 2};
 }
 
-void stroke(cairo_t* cr, double width, Color c) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  set_source(cr, palette::outline);
-  cairo_set_line_width(cr, width + 4);
-  cairo_stroke_preserve(cr);
-  set_source(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
 // The answer button: a cream tablet the digit is written on by the game.
 Canvas draw_answer(int w, int h) {
   Canvas canvas(w, h);
@@ -102,7 +91,7 @@ Canvas draw_back(int w, int h) {
   cairo_move_to(cr, c.x - 2 * u, c.y - 14 * u);
   cairo_line_to(cr, c.x - 16 * u, c.y);
   cairo_line_to(cr, c.x - 2 * u, c.y + 14 * u);
-  stroke(cr, 8 * u, k_cream);
+  stroke_outlined(cr, 8 * u, k_cream, 4);
   return canvas;
 }
 
@@ -157,12 +146,12 @@ Canvas draw_item(int w, int h, Icon icon, Color face, bool crossed) {
   const Vec2 c = draw_tablet(cr, w, h, face);
   const float u = std::min(w, h) / 75.0f;
   draw_icon(cr, c, u, icon);
-  stroke(cr, 4 * u, k_cream);
+  stroke_outlined(cr, 4 * u, k_cream, 4);
   if (crossed) {
     cairo_new_path(cr);
     cairo_move_to(cr, c.x - 16 * u, c.y + 14 * u);
     cairo_line_to(cr, c.x + 16 * u, c.y - 14 * u);
-    stroke(cr, 5 * u, palette::accent_red);
+    stroke_outlined(cr, 5 * u, palette::accent_red, 4);
   }
   return canvas;
 }

@@ -127,13 +127,7 @@ void draw_fabric_shape(cairo_t* cr, const SoftShape& shape, Color base, Outline 
     cairo_save(cr);
     cairo_new_path(cr);
     path_soft(cr, shape, seam_inset);
-    const Color thread = darker(base, 0.42f);
-    cairo_set_source_rgba(cr, thread.r, thread.g, thread.b, 0.75);
-    cairo_set_line_width(cr, 1.8);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    const double dash[] = {5, 4.5};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_stroke(cr);
+    stroke_stitches(cr, base, k_sewn_stitch);
     cairo_restore(cr);
   }
   cairo_save(cr);
@@ -213,15 +207,19 @@ void draw_stitch_line(cairo_t* cr, std::vector<Vec2> points, Color base) {
   cairo_new_path(cr);
   cairo_move_to(cr, points[0].x, points[0].y);
   for (size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
-  const Color thread = darker(base, 0.42f);
-  cairo_set_source_rgba(cr, thread.r, thread.g, thread.b, 0.75);
-  cairo_set_line_width(cr, 1.8);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  const double dash[] = {5, 4.5};
+  stroke_stitches(cr, base, k_sewn_stitch);
+  cairo_restore(cr);
+}
+
+void stroke_stitches(cairo_t* cr, Color base, const StitchStyle& style) {
+  const Color thread = darker(base, style.darken);
+  cairo_set_source_rgba(cr, thread.r, thread.g, thread.b, style.alpha);
+  cairo_set_line_width(cr, style.width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  const double dash[] = {style.dash, style.gap};
   cairo_set_dash(cr, dash, 2, 0);
   cairo_stroke(cr);
-  cairo_restore(cr);
 }
 
 }  // namespace wk::assetgen

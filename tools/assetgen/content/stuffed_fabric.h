@@ -60,4 +60,19 @@ void draw_stitched_smile(cairo_t* cr, Vec2 centre, float half_width, float depth
 // A row of stitches along a free line (a belly seam, a beak line).
 void draw_stitch_line(cairo_t* cr, std::vector<Vec2> points, Color base);
 
+// How a row of stitches looks: thread of the cloth's colour darkened by `darken`, round-ended
+// dashes `dash` long with `gap` between, `width` wide, at `alpha`.
+struct StitchStyle {
+  float darken;
+  double alpha;
+  double width;
+  double dash;
+  double gap;
+};
+// The seams sewn on the toys.
+inline constexpr StitchStyle k_sewn_stitch{0.42f, 0.75, 1.8, 5, 4.5};
+// Strokes the current path as a row of stitches on cloth of colour `base`, clearing the path.
+// Leaves the dash set: callers keep it inside their own cairo_save and cairo_restore.
+void stroke_stitches(cairo_t* cr, Color base, const StitchStyle& style);
+
 }  // namespace wk::assetgen

@@ -173,13 +173,8 @@ void stitch_guide(cairo_t* cr, const std::vector<Vec2>& outline, Color base) {
   if (std::min(box.w, box.h) < 4 * k_stitch_inset) return;
   cairo_save(cr);
   path_closed(cr, inset(outline, k_stitch_inset));
-  const Color thread = darker(base, 0.4f);
-  cairo_set_source_rgba(cr, thread.r, thread.g, thread.b, 0.45);
-  cairo_set_line_width(cr, 1.2);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  const double dash[] = {4, 4};
-  cairo_set_dash(cr, dash, 2, 0);
-  cairo_stroke(cr);
+  // Fainter and finer than a sewn seam: only where the needle will go.
+  stroke_stitches(cr, base, {0.4f, 0.45, 1.2, 4, 4});
   cairo_restore(cr);
 }
 

@@ -249,14 +249,7 @@ void thread_line(cairo_t* cr, std::initializer_list<Vec2> points, double width) 
       cairo_line_to(cr, p.x, p.y);
     first = false;
   }
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  set_source(cr, palette::outline);
-  cairo_set_line_width(cr, width + 1.6);
-  cairo_stroke_preserve(cr);
-  set_source(cr, k_thread);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  stroke_outlined(cr, width, k_thread, 1.6);
 }
 
 void draw_spool(cairo_t* cr) {

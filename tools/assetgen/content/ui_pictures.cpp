@@ -22,16 +22,9 @@ constexpr Color k_plum = Color::from_rgb8(0xA4, 0x7C, 0xC8);
 // A thick rounded stroke with the warm outline round it: the way icons are drawn on buttons.
 void stroke_icon(cairo_t* cr, const PathBuilder& path, double width, Color c) {
   cairo_save(cr);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_new_path(cr);
   path(cr);
-  set_source(cr, palette::outline);
-  cairo_set_line_width(cr, width + 2 * static_cast<double>(Outline::prop));
-  cairo_stroke_preserve(cr);
-  set_source(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  stroke_outlined(cr, width, c, 2 * static_cast<double>(Outline::prop));
   cairo_restore(cr);
 }
 
