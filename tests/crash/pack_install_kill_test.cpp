@@ -15,6 +15,7 @@
 #include "platform/packs/pack_extensions.h"
 #include "platform/packs/sha256.h"
 #include "support/log_capture.h"
+#include "support/pack_source.h"
 #include "support/temp_dir.h"
 
 namespace wk {
@@ -22,21 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Files = std::map<std::string, std::string>;
-
-void write_pack(const fs::path& folder, const std::string& code, const Files& files) {
-  fs::create_directories(folder);
-  PackManifest manifest{code, {}};
-  std::vector<TarInput> inputs;
-  for (const auto& [name, text] : files) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    manifest.files.push_back({name, text.size(), sha256_hex(std::span(bytes, text.size()))});
-    inputs.push_back({name, std::span(bytes, text.size())});
-  }
-  const std::vector<std::uint8_t> tar = write_tar(inputs);
-  std::ofstream(folder / (code + ".tar"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(tar.data()), static_cast<std::streamsize>(tar.size()));
-  std::ofstream(folder / (code + ".manifest.json")) << manifest_to_json(manifest).dump();
-}
 
 // The pack's files as installed, without the service's own manifest.
 Files installed_files(const fs::path& folder) {
@@ -69,8 +55,8 @@ TEST(PackInstallKill, ThePackIsAlwaysTheOldOrTheNewOneWhole) {
   const Files new_pack{{"greetings_3.ogg", text_of('n', 26000)},
                        {"game_9_enter.ogg", text_of('q', 3000)},
                        {"hello_1.ogg", text_of('r', 11000)}};
-  write_pack(dir.path() / "old", "de", old_pack);
-  write_pack(dir.path() / "new", "de", new_pack);
+  testing::write_pack_source(dir.path() / "old", "de", old_pack);
+  testing::write_pack_source(dir.path() / "new", "de", new_pack);
   HeadlessDevice device;
   ScriptedExtensions inner;
   auto service = [&](const char* source) {

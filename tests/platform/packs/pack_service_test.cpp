@@ -15,6 +15,7 @@
 #include "platform/packs/pack_extensions.h"
 #include "platform/packs/sha256.h"
 #include "support/log_capture.h"
+#include "support/pack_source.h"
 #include "support/temp_dir.h"
 
 namespace wk {
@@ -51,17 +52,7 @@ class PackService : public ::testing::Test {
  protected:
   void make_pack(const std::string& code,
                  const std::vector<std::pair<std::string, std::string>>& files) {
-    PackManifest manifest{code, {}};
-    std::vector<TarInput> inputs;
-    for (const auto& [name, text] : files) {
-      const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-      manifest.files.push_back({name, text.size(), sha256_hex(std::span(bytes, text.size()))});
-      inputs.push_back({name, std::span(bytes, text.size())});
-    }
-    const auto tar = write_tar(inputs);
-    std::ofstream(source.path() / (code + ".tar"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(tar.data()), static_cast<std::streamsize>(tar.size()));
-    std::ofstream(source.path() / (code + ".manifest.json")) << manifest_to_json(manifest).dump();
+    testing::write_pack_source(source.path(), code, files);
   }
   std::unique_ptr<PackExtensions> service(std::uint64_t bytes_per_step = 1000) {
     return std::make_unique<PackExtensions>(
