@@ -97,8 +97,6 @@ class PictureLoader {
   bool batch_open() const { return batch_frames_left_ > 0; }
   // Counts a frame of an open batch down; the last one finishes the batch.
   void next_frame();
-  // Waits for every picture of the batch and makes it usable. Nothing happens when none is open.
-  void finish_batch();
   // A batch that was opened but asked for nothing has nothing to wait for.
   void close_batch_if_empty();
   // Pictures of the open batch.
@@ -115,6 +113,8 @@ class PictureLoader {
 
  private:
   struct Job;
+  // Waits for every picture of the batch and makes it usable. Nothing happens when none is open.
+  void finish_batch();
   void start_workers();
   void work(std::stop_token stop);
   void upload(Job& job);  // its texture, hidden
