@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "app/bot/autoplay.h"
-#include "game/frame/screens.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/log.h"
 

@@ -1,7 +1,7 @@
 #include "game/game.h"
 
-#include "game/frame/screens.h"
-#include "game/frame/start.h"
+#include "game/screens.h"
+#include "game/start.h"
 #include "game/ui/dialogs/dlg.h"
 #include "platform/log.h"
 
@@ -39,11 +39,27 @@ void Game::start() {
 }
 
 void Game::open_dialog(std::string_view kind) {
-  if (dialog_opener) {
-    dialog_opener(*this, kind);
+  if (dialogs.open) {
+    dialogs.open(*this, kind);
   } else {
     log(LogLevel::info, "dialog '", kind, "' asked for, but this build has no dialog windows");
   }
+}
+
+void Game::open_language_dialog(std::string_view kind) {
+  if (dialogs.open_language) {
+    dialogs.open_language(*this, kind);
+  } else {
+    log(LogLevel::info, "dialog '", kind, "' asked for, but this build has no dialog windows");
+  }
+}
+
+void Game::toast_through_dialog() {
+  if (dialogs.toast_through_open) dialogs.toast_through_open(*this);
+}
+
+void Game::close_dialogs() {
+  if (dialogs.close_all) dialogs.close_all(*this);
 }
 
 void Game::change_screen(std::string_view name, bool release_pictures, bool preserve_current) {

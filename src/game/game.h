@@ -36,9 +36,23 @@ class Game final : public EngineClient {
   const GameOptions& options() const { return options_; }
 
   // Opens a dialog window of the named kind ("exit", "no_inet", "start_lang") over the current
-  // screen. The dialog windows register their opener here.
+  // screen.
   void open_dialog(std::string_view kind);
-  std::function<void(Game&, std::string_view)> dialog_opener;
+  // The language screen's dialogs: a "start_lang" dialog whose buttons answer into the language
+  // screen, the network toast shown through an open dialog, closing every dialog.
+  void open_language_dialog(std::string_view kind);
+  void toast_through_dialog();
+  void close_dialogs();
+
+  // The dialog windows install themselves here at start, so that any screen opens them by kind
+  // without knowing their code; without them (a test) the calls are logged and do nothing.
+  struct DialogHooks {
+    std::function<void(Game&, std::string_view)> open;
+    std::function<void(Game&, std::string_view)> open_language;
+    std::function<void(Game&)> toast_through_open;
+    std::function<void(Game&)> close_all;
+  };
+  DialogHooks dialogs;
 
   Engine& engine;
   Globals globals;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/frame/bg_table.h"
+#include "game/bg_table.h"
 #include "game/frame/ui_pictures_table.h"
 #include "game/frame/view_table.h"
 #include "game/menu/characters_table.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/stuffed_accessories.h"
-#include "game/workshop/solid/palette_table.h"
+#include "game/workshop/common/palette_table.h"
 #include "game/workshop/stuffed/fabric_table.h"
 #include "game/workshop/stuffed/filling_table.h"
 #include "game/workshop/stuffed/stuffed_toy_table.h"

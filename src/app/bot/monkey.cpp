@@ -3,20 +3,20 @@
 #include <algorithm>
 
 #include "game/frame/btn_pause.h"
+#include "game/frame/modal_window.h"
 #include "game/frame/pause.h"
-#include "game/frame/screens.h"
 #include "game/language/btn_lang.h"
 #include "game/language/btn_loc_back.h"
+#include "game/menu/btn_parental.h"
 #include "game/menu/menu_ch_door.h"
 #include "game/parents/btn_back_parental.h"
 #include "game/parents/btn_music.h"
-#include "game/parents/btn_parental.h"
 #include "game/parents/btn_sound.h"
 #include "game/parents/cap_btn.h"
 #include "game/parents/captcha.h"
 #include "game/parents/lang_menu.h"
+#include "game/screens.h"
 #include "game/ui/dialogs/dlg.h"
-#include "game/ui/modal_window.h"
 #include "platform/log.h"
 
 namespace wk::bot {

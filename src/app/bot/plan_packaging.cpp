@@ -3,9 +3,9 @@
 #include "game/menu/blacksmith.h"
 #include "game/menu/characters_table.h"
 #include "game/menu/menu_ch_door.h"
+#include "game/workshop/common/pack_toy.h"
 #include "game/workshop/packaging/g8_pack_package.h"
 #include "game/workshop/packaging/pack_table.h"
-#include "game/workshop/packaging/pack_toy.h"
 #include "platform/log.h"
 
 namespace wk::bot {

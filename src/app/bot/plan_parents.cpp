@@ -1,10 +1,10 @@
 #include "app/bot/plan_parents.h"
 
-#include "game/frame/screens.h"
-#include "game/parents/btn_parental.h"
+#include "game/menu/btn_parental.h"
 #include "game/parents/btn_sound.h"
 #include "game/parents/cap_btn.h"
 #include "game/parents/captcha.h"
+#include "game/screens.h"
 
 namespace wk::bot {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "game/frame/end_anim.h"
+#include "game/workshop/common/g8_stuf_btn_next_lvl.h"
 #include "game/workshop/solid/g8_solid_paint.h"
 #include "game/workshop/solid/g8_solid_part.h"
 #include "game/workshop/solid/g8_solid_toy.h"
 #include "game/workshop/solid/g8_solid_toy_detail.h"
-#include "game/workshop/solid/g8_stuf_btn_next_lvl.h"
 
 namespace wk::bot {
 

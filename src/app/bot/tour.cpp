@@ -4,16 +4,16 @@
 #include <sstream>
 
 #include "game/frame/btn_pause.h"
+#include "game/frame/modal_window.h"
 #include "game/frame/navigation.h"
 #include "game/frame/navigation_table.h"
 #include "game/frame/pause.h"
-#include "game/frame/screens.h"
+#include "game/menu/btn_parental.h"
 #include "game/menu/menu_ch_door.h"
-#include "game/parents/btn_parental.h"
 #include "game/parents/cap_btn.h"
 #include "game/parents/captcha.h"
+#include "game/screens.h"
 #include "game/ui/dialogs/dlg.h"
-#include "game/ui/modal_window.h"
 #include "platform/file_storage.h"
 #include "platform/log.h"
 
@@ -159,8 +159,9 @@ void Tour::plan() {
   stops_.push_back({age,
                     {call([this] { game_.globals.show_age_window = 1; }), go(menu),
                      arrive(age, k_settle), shot(age)}});
-  for (const game::StageScreen& stage : game::stage_screens) {
-    const string name(stage.name);
+  for (const game::ScreenRow& screen : game::screen_table()) {
+    if (screen.next.empty()) continue;  // the stages, in the order the workshops play them
+    const string name(screen.name);
     stops_.push_back({name, {go(name), arrive(name, k_settle), shot(name)}});
     if (name == "rm_8_solid_0") {
       // The pause, by its button, and back to the stage by "play".

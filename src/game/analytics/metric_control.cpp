@@ -2,7 +2,7 @@
 
 #include "game/analytics/metric_table.h"
 #include "game/analytics/send_event.h"
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
 #include "game/game.h"
 #include "runtime/engine.h"
 

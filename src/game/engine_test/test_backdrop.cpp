@@ -1,13 +1,14 @@
 #include "game/engine_test/test_backdrop.h"
 
 #include "game/engine_test/engine_test_table.h"
+#include "game/frame/view_table.h"
 #include "game/game.h"
 
 namespace wk::game::engine_test {
 
 void test_backdrop::on_create() {
   picture = game().sprites.loadSprite(background.path, "spr_test_bg").picture;
-  pos = {512, 287.5f};
+  pos = design_centre;
 }
 
 void test_backdrop::on_screen_start() {

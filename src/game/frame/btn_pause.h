@@ -2,7 +2,7 @@
 // too and opens the pause at once.
 #pragma once
 
-#include "game/parents/btn.h"
+#include "game/frame/btn.h"
 
 namespace wk::game {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/frame/btn.h"
 #include "game/frame/drag_table.h"
 #include "game/frame/globals.h"
 #include "game/game.h"
-#include "game/parents/btn.h"
 
 namespace wk::game {
 

@@ -3,13 +3,14 @@
 #include "game/frame/mt_pool.h"
 #include "game/frame/navigation.h"
 #include "game/frame/navigation_table.h"
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
+#include "game/frame/view_table.h"
 #include "game/game.h"
 
 namespace wk::game {
 
 end_anim& open_curtain(Game& game) {
-  return game.engine.scene().create<end_anim>({512, 287.5f}, curtain_depth);
+  return game.engine.scene().create<end_anim>(design_centre, curtain_depth);
 }
 
 end_anim& close_curtain(Game& game, std::string_view screen) {

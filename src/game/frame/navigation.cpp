@@ -1,6 +1,6 @@
 #include "game/frame/navigation.h"
 
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
 #include "game/frame/swap_room.h"
 #include "game/game.h"
 #include "platform/log.h"

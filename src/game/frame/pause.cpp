@@ -5,7 +5,7 @@
 #include "game/frame/navigation.h"
 #include "game/frame/navigation_table.h"
 #include "game/frame/pause_table.h"
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
 #include "game/game.h"
 #include "platform/log.h"
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "game/frame/btn.h"
 #include "game/frame/screen_locker.h"
 #include "game/game_object.h"
-#include "game/parents/btn.h"
 
 namespace wk::game {
 

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "game/frame/view_table.h"
 #include "platform/geometry.h"
 
 namespace wk::game {
@@ -15,7 +16,7 @@ inline constexpr std::string_view pause_button_path = "UI/buttons/btn_pause.png"
 inline constexpr std::string_view pause_button_cache_name = "spr_btn_pause";
 
 // The pause object stands at the centre of the stage screen; its locker lies one step beneath.
-inline constexpr Vec2 pause_position{512, 287.5f};
+inline constexpr Vec2 pause_position = design_centre;
 inline constexpr float pause_depth = -10;
 inline constexpr std::string_view pause_window_path = "UI/pause/pause_wind.png";
 inline constexpr std::string_view pause_window_cache_name = "spr_pause";

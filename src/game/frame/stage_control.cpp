@@ -1,7 +1,7 @@
 #include "game/frame/stage_control.h"
 
 #include "game/frame/end_anim.h"
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
 #include "game/game.h"
 
 namespace wk::game {
@@ -25,8 +25,7 @@ void stage_control::on_screen_end() {
 void stage_control::finish_stage() {
   if (finished_) return;
   finished_ = true;
-  const std::string_view next = next_stage_screen(stage_screen_);
-  close_curtain(game(), next.empty() ? screen_menu : next);
+  close_curtain(game(), next_screen.empty() ? screen_menu : std::string_view(next_screen));
 }
 
 }  // namespace wk::game

@@ -4,7 +4,7 @@
 
 #include "game/frame/navigation.h"
 #include "game/frame/navigation_table.h"
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
 #include "game/frame/settings_store.h"
 #include "game/game.h"
 #include "game/language/interface_texts.h"

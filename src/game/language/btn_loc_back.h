@@ -3,7 +3,7 @@
 // is missing, so the screen cannot be left without a playable language.
 #pragma once
 
-#include "game/parents/btn.h"
+#include "game/frame/btn.h"
 
 namespace wk::game {
 

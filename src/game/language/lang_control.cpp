@@ -5,13 +5,12 @@
 
 #include "game/frame/navigation.h"
 #include "game/frame/navigation_table.h"
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
 #include "game/frame/settings_store.h"
 #include "game/frame/settings_table.h"
 #include "game/game.h"
 #include "game/language/btn_lang.h"
 #include "game/language/interface_texts.h"
-#include "game/language/lang_dialogs.h"
 #include "game/language/lang_screen_table.h"
 #include "game/language/language_packs.h"
 #include "platform/log.h"
@@ -140,8 +139,8 @@ void lang_control::show_start_dialog(bool with_toast) {
   g.current_mod = device;
   log(LogLevel::info, "language: offering '", device, "' through the start dialog");
   render_interface_texts(game());
-  open_language_dialog(game(), "start_lang");
-  if (with_toast) toast_through_dialog(game());
+  game().open_language_dialog("start_lang");
+  if (with_toast) game().toast_through_dialog();
   g.current_mod = kept;
 }
 
@@ -150,7 +149,7 @@ void lang_control::show_no_inet_in(std::string_view code) {
   const std::string kept = g.current_mod;
   g.current_mod = std::string(code);
   render_interface_texts(game());
-  open_language_dialog(game(), "no_inet");
+  game().open_language_dialog("no_inet");
   g.current_mod = kept;
 }
 
@@ -164,7 +163,7 @@ void lang_control::download_tapped(std::string_view code) {
 
 void lang_control::retry_download() {
   if (!online(*this)) {
-    toast_through_dialog(game());
+    game().toast_through_dialog();
     return;
   }
   Globals& g = globals();
@@ -172,7 +171,7 @@ void lang_control::retry_download() {
   if (!curr_download.empty()) code = curr_download;
   if (!listed(code) || !start_fetch(code)) return;
   g.auto_lang = 1;
-  close_language_dialogs(game());
+  game().close_dialogs();
 }
 
 void lang_control::back() {
@@ -225,7 +224,7 @@ void lang_control::on_async(const AsyncMessage& message) {
       show_start_dialog(true);
     } else {
       render_interface_texts(game());
-      open_language_dialog(game(), "no_inet");
+      game().open_language_dialog("no_inet");
     }
   }
 }

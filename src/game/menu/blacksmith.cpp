@@ -1,6 +1,6 @@
 #include "game/menu/blacksmith.h"
 
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
 #include "game/frame/stage_control.h"
 #include "game/game.h"
 #include "game/menu/characters_table.h"

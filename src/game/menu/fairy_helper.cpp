@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "game/frame/fsnd.h"
+#include "game/frame/modal_window.h"
 #include "game/game.h"
 #include "game/menu/characters_table.h"
-#include "game/ui/modal_window.h"
 
 namespace wk::game {
 

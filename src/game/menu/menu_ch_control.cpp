@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "game/frame/btn.h"
 #include "game/frame/fsnd.h"
+#include "game/frame/modal_window.h"
 #include "game/frame/mt_pool.h"
 #include "game/frame/settings_store.h"
 #include "game/game.h"
@@ -11,8 +13,6 @@
 #include "game/menu/fairy_helper.h"
 #include "game/menu/menu_ch_door.h"
 #include "game/menu/menu_table.h"
-#include "game/parents/btn.h"
-#include "game/ui/modal_window.h"
 
 namespace wk::game {
 

@@ -1,11 +1,11 @@
 #include "game/menu/menu_ch_door.h"
 
+#include "game/frame/btn.h"
 #include "game/frame/end_anim.h"
+#include "game/frame/modal_window.h"
 #include "game/game.h"
 #include "game/menu/fairy_helper.h"
 #include "game/menu/menu_table.h"
-#include "game/parents/btn.h"
-#include "game/ui/modal_window.h"
 
 namespace wk::game {
 

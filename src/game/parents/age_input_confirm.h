@@ -2,7 +2,7 @@
 // the press the window confirms the chosen year or, without one, opens the wheel.
 #pragma once
 
-#include "game/parents/btn.h"
+#include "game/frame/btn.h"
 #include "runtime/handle.h"
 
 namespace wk::game {

@@ -1,7 +1,7 @@
 #include "game/parents/age_input_controller.h"
 
 #include "game/analytics/send_event.h"
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
 #include "game/game.h"
 #include "game/parents/consent_table.h"
 #include "platform/ini.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/analytics/send_event.h"
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
 #include "game/game.h"
 #include "game/parents/age_drawing.h"
 #include "game/parents/age_input_confirm.h"

@@ -1,7 +1,7 @@
 #include "game/parents/btn_back_parental.h"
 
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
 #include "game/game.h"
 #include "game/parents/parents_table.h"
 

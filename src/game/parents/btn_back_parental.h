@@ -1,7 +1,7 @@
 // The parents' area's back button: back to the hall, at once on the back key.
 #pragma once
 
-#include "game/parents/btn.h"
+#include "game/frame/btn.h"
 
 namespace wk::game {
 

@@ -4,18 +4,18 @@
 
 #include "game/frame/fsnd.h"
 #include "game/game.h"
-#include "game/menu/menu_ch_control.h"
 #include "game/parents/cap_btn.h"
 #include "platform/log.h"
 
 namespace wk::game {
 
-captcha& open_captcha(Game& game, Object& requester, int operation) {
+captcha& open_captcha(Game& game, Object& requester, int operation, int closed_operation) {
   Scene& s = game.engine.scene();
   const Globals& g = game.globals;
   captcha& gate = s.create<captcha>({g.game_width / 2, g.game_height / 2}, modal_window::k_depth);
   gate.obj = s.handle_of(requester);
   gate.ev = operation;
+  gate.closed_ev = closed_operation;
   return gate;
 }
 
@@ -146,10 +146,11 @@ void captcha::gate_passed() {
 }
 
 void captcha::gate_closed() {
-  Scene& s = scene();
-  for (fsnd* line : s.all<fsnd>()) line->silence();
+  for (fsnd* line : scene().all<fsnd>()) line->silence();
+  Handle<Object> requester = obj;
+  const int operation = closed_ev;
   remove_gate();
-  if (menu_ch_control* menu = s.first<menu_ch_control>()) menu->gate_closed();
+  if (Object* o = requester.get(); o && operation >= 0) o->on_operation(operation);
 }
 
 void captcha::remove_gate() {

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "game/frame/btn_close.h"
+#include "game/frame/modal_window.h"
 #include "game/frame/screen_locker.h"
-#include "game/parents/btn_close.h"
 #include "game/parents/captcha_task.h"
-#include "game/ui/modal_window.h"
 #include "runtime/picture.h"
 
 namespace wk::game {
@@ -33,6 +33,7 @@ class captcha : public modal_window {
 
   Handle<Object> obj;  // the requester
   int ev = -1;         // its operation to run on the right answer
+  int closed_ev = -1;  // its operation to run when the gate closes unanswered; -1: none
   int num1 = 0, num2 = 0, num3 = 0;
   std::string task_string;
   int otvet = -1;  // the answer chosen; -1 until a button is pressed
@@ -50,8 +51,9 @@ class captcha : public modal_window {
 };
 
 // Opens a gate at the centre of the visible area for `requester`, whose `operation` runs when the
-// sum is answered correctly. The reference is valid until the end of the current event.
-captcha& open_captcha(Game& game, Object& requester, int operation);
+// sum is answered correctly (and `closed_operation`, when given, when the gate closes without the
+// right answer). The reference is valid until the end of the current event.
+captcha& open_captcha(Game& game, Object& requester, int operation, int closed_operation = -1);
 
 // A text of the gate (the sum, a digit) as a picture with its origin in its centre; null (after a
 // log line) when it cannot be made.

@@ -1,7 +1,7 @@
 #include "game/parents/lang_menu.h"
 
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
 #include "game/game.h"
 #include "game/language/lang_screen_table.h"
 #include "game/parents/parents_table.h"

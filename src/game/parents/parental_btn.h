@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/parents/btn.h"
+#include "game/frame/btn.h"
 
 namespace wk::game {
 

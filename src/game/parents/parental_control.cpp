@@ -1,7 +1,7 @@
 #include "game/parents/parental_control.h"
 
 #include "game/frame/fsnd.h"
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
 #include "game/game.h"
 #include "game/language/interface_texts.h"
 #include "game/parents/btn_back_parental.h"

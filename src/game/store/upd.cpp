@@ -1,6 +1,6 @@
 #include "game/store/upd.h"
 
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
 #include "game/game.h"
 #include "game/store/store_table.h"
 #include "platform/log.h"

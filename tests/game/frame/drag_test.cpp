@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "game/frame/btn.h"
 #include "game/frame/drag.h"
-#include "game/parents/btn.h"
 #include "platform/file_storage.h"
 #include "platform/pixels.h"
 #include "support/game_fixture.h"

@@ -7,10 +7,10 @@
 #include "game/frame/end_anim.h"
 #include "game/frame/mt_pool.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
 #include "game/frame/stage_control.h"
 #include "game/frame/swap_room.h"
 #include "game/frame/touch_object.h"
+#include "game/screens.h"
 #include "platform/pixels.h"
 #include "support/game_fixture.h"
 

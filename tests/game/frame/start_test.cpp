@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/frame/mt_pool.h"
-#include "game/frame/start.h"
 #include "game/game.h"
+#include "game/start.h"
 #include "platform/headless/headless_platform.h"
 #include "support/fake_ogg.h"
 #include "support/log_capture.h"

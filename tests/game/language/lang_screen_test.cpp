@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "game/frame/screens.h"
 #include "game/language/btn_lang.h"
 #include "game/language/btn_loc_back.h"
 #include "game/language/lang_control.h"
 #include "game/language/lang_screen_table.h"
+#include "game/screens.h"
 #include "support/game_fixture.h"
 
 namespace wk::game {
@@ -18,7 +18,7 @@ class LanguageScreen : public testing::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    game->dialog_opener = [this](Game& g, std::string_view kind) {
+    game->dialogs.open = [this](Game& g, std::string_view kind) {
       dialogs.push_back(std::string(kind) + ":" + g.globals.current_mod);
     };
     auto& ext = platform->extensions;

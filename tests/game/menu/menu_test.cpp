@@ -2,8 +2,9 @@
 // the door hints, the master's taps, the music and the back key.
 #include <gtest/gtest.h>
 
-#include "game/frame/bg.h"
+#include "game/bg.h"
 #include "game/frame/end_anim.h"
+#include "game/frame/modal_window.h"
 #include "game/frame/mt_pool.h"
 #include "game/frame/navigation.h"
 #include "game/frame/settings_store.h"
@@ -12,7 +13,6 @@
 #include "game/menu/menu_ch_control.h"
 #include "game/menu/menu_ch_door.h"
 #include "game/menu/menu_table.h"
-#include "game/ui/modal_window.h"
 #include "support/fake_ogg.h"
 #include "support/game_fixture.h"
 
@@ -34,7 +34,7 @@ class Hall : public testing::GameFixture {
       ASSERT_TRUE(testing::write_fake_ogg(data.path() / "sounds" / (std::string(s) + ".ogg"), 40));
     }
     game->globals.current_mod = "en";
-    game->dialog_opener = [this](Game&, std::string_view kind) { dialogs.emplace_back(kind); };
+    game->dialogs.open = [this](Game&, std::string_view kind) { dialogs.emplace_back(kind); };
   }
   void enter_menu(int intro_enable) {
     game->globals.setting["intro_enable"] = intro_enable;

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "game/analytics/send_event.h"
-#include "game/frame/screens.h"
 #include "game/parents/age_input_btn.h"
 #include "game/parents/age_input_controller.h"
 #include "game/parents/age_input_list.h"
 #include "game/parents/age_input_table.h"
 #include "game/parents/age_input_window.h"
+#include "game/screens.h"
 #include "platform/ini.h"
 #include "support/game_fixture.h"
 

@@ -4,16 +4,16 @@
 
 #include <set>
 
+#include "game/frame/btn_close.h"
+#include "game/frame/modal_window.h"
 #include "game/frame/mt_pool.h"
 #include "game/frame/navigation.h"
+#include "game/menu/btn_parental.h"
 #include "game/menu/menu_ch_control.h"
 #include "game/menu/menu_ch_door.h"
-#include "game/parents/btn_close.h"
-#include "game/parents/btn_parental.h"
 #include "game/parents/cap_btn.h"
 #include "game/parents/captcha.h"
 #include "game/parents/captcha_task.h"
-#include "game/ui/modal_window.h"
 #include "support/game_fixture.h"
 
 namespace wk::game {
@@ -44,7 +44,7 @@ class Gate : public testing::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     game->globals.current_mod = "en";
-    game->dialog_opener = [this](Game&, std::string_view kind) { dialogs.emplace_back(kind); };
+    game->dialogs.open = [this](Game&, std::string_view kind) { dialogs.emplace_back(kind); };
   }
   void enter_menu(int intro_enable) {
     game->globals.setting["intro_enable"] = intro_enable;

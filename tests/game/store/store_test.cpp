@@ -3,7 +3,7 @@
 // per run by the parents' area.
 #include <gtest/gtest.h>
 
-#include "game/frame/screens.h"
+#include "game/screens.h"
 #include "game/store/store_table.h"
 #include "game/store/upd.h"
 #include "support/game_fixture.h"

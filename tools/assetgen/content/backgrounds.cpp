@@ -6,7 +6,7 @@
 
 #include "content/hall_door.h"
 #include "content/workshop_room.h"
-#include "game/frame/bg_table.h"
+#include "game/bg_table.h"
 #include "game/frame/view_table.h"
 #include "game/menu/menu_table.h"
 #include "house_style.h"

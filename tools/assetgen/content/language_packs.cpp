@@ -6,13 +6,13 @@
 #include <thread>
 
 #include "game/language/espeak_voices_table.h"
-#include "game/language/voice_texts/voice_texts_table.h"
 #include "levels.h"
 #include "ogg_encoder.h"
 #include "platform/log.h"
 #include "platform/packs/pack_archive.h"
 #include "platform/packs/sha256.h"
 #include "process.h"
+#include "voice_texts/voice_texts_table.h"
 
 namespace wk::assetgen {
 

@@ -6,7 +6,7 @@
 #include "content/stuffed_accessories.h"
 #include "content/stuffed_animals.h"
 #include "content/stuffed_props.h"
-#include "game/workshop/solid/palette_table.h"
+#include "game/workshop/common/palette_table.h"
 #include "game/workshop/stuffed/fabric_table.h"
 #include "game/workshop/stuffed/filling_table.h"
 #include "game/workshop/stuffed/stuffed_toy_table.h"

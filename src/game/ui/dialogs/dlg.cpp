@@ -1,5 +1,7 @@
 #include "game/ui/dialogs/dlg.h"
 
+#include "game/ui/dialogs/lang_dialogs.h"
+
 #include "game/frame/fsnd.h"
 #include "game/game.h"
 #include "game/language/interface_texts.h"
@@ -25,7 +27,10 @@ void close_every_dialog(Scene& scene) {
 }
 
 void install_dialogs(Game& game) {
-  game.dialog_opener = [](Game& g, std::string_view kind) { open_dlg(g, kind); };
+  game.dialogs.open = [](Game& g, std::string_view kind) { open_dlg(g, kind); };
+  game.dialogs.open_language = open_language_dialog;
+  game.dialogs.toast_through_open = toast_through_dialog;
+  game.dialogs.close_all = close_language_dialogs;
 }
 
 void dlg::on_create() {

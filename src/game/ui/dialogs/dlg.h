@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "game/frame/btn_close.h"
+#include "game/frame/modal_window.h"
 #include "game/frame/screen_locker.h"
-#include "game/parents/btn_close.h"
 #include "game/ui/dialogs/dialogs_table.h"
 #include "game/ui/dialogs/dlg_face.h"
-#include "game/ui/modal_window.h"
 
 namespace wk::game {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/parents/btn.h"
+#include "game/frame/btn.h"
 #include "game/ui/dialogs/dialogs_table.h"
 
 namespace wk::game {

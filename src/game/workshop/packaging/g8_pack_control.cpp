@@ -9,10 +9,10 @@
 #include "game/game.h"
 #include "game/menu/characters_table.h"
 #include "game/menu/fairy_helper.h"
+#include "game/workshop/common/g8_table.h"
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/packaging/pack_table.h"
 #include "game/workshop/solid/g8_solid_toy.h"
-#include "game/workshop/solid/g8_table.h"
-#include "game/workshop/solid/workshop_common.h"
 #include "game/workshop/stuffed/g8_stuf_toy.h"
 #include "platform/log.h"
 
@@ -112,6 +112,14 @@ void g8_pack_control::box_landed(g8_pack_package& box) {
 void g8_pack_control::box_returned() {
   restart_hint();
   boxes_touchable();
+}
+
+void g8_pack_control::on_operation(int operation) {
+  if (operation == pack_toy::op_toy_in_box || operation == pack_toy::op_toy_back_on_table) {
+    toy_arrived(operation == pack_toy::op_toy_in_box);
+  } else {
+    stage_control::on_operation(operation);
+  }
 }
 
 void g8_pack_control::toy_arrived(bool in_box) {

@@ -8,17 +8,21 @@
 
 #include "game/frame/stage_control.h"
 #include "game/menu/blacksmith.h"
+#include "game/workshop/common/pack_toy.h"
 #include "game/workshop/packaging/g8_pack_package.h"
-#include "game/workshop/packaging/pack_toy.h"
 
 namespace wk::game {
 
 class g8_pack_control : public stage_control {
  public:
+  static constexpr Vec2 control_position{-500, -500};
+  static constexpr float control_depth = -2;
+
   void on_step() override;
   void on_draw() override;
   void on_timer(int timer) override;
   void on_master_track_end(std::string_view track) override;
+  void on_operation(int operation) override;  // the toy's flights: pack_toy::op_toy_*
 
   // Ends the stage: the closing curtain back to the workshop's toy choice.
   void finish_packaging() { finish_stage(); }

@@ -4,9 +4,9 @@
 
 #include "game/game.h"
 #include "game/menu/fairy_helper.h"
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/packaging/g8_pack_control.h"
 #include "game/workshop/packaging/pack_table.h"
-#include "game/workshop/solid/workshop_common.h"
 
 namespace wk::game {
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/workshop/common/pack_toy_table.h"
 #include "game/workshop/solid/solid_toy_table.h"
 
 namespace wk::game {
@@ -75,11 +76,6 @@ inline constexpr float pack_tray_width = 200;
 inline constexpr float pack_tray_start_opacity = 0.6f;
 inline constexpr float pack_tray_fade_step = 0.04f;
 inline constexpr float box_fade_step = 0.06f;
-
-inline constexpr float pack_toy_depth = -3;
-inline constexpr float pack_toy_held_depth = -5;
-inline constexpr float toy_land_distance = 140;  // a drop nearer than this lands in the box
-inline constexpr float pack_toy_touch_side = 160;
 
 // The finished solid toy: where it waits on the table and where it goes into the box.
 struct SolidPackToy {

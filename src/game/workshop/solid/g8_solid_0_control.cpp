@@ -3,8 +3,8 @@
 #include "game/frame/end_anim.h"
 #include "game/game.h"
 #include "game/menu/characters_table.h"
+#include "game/workshop/common/g8_table.h"
 #include "game/workshop/solid/g8_solid_toy.h"
-#include "game/workshop/solid/g8_table.h"
 #include "game/workshop/solid/solid_toy_table.h"
 
 namespace wk::game {

@@ -7,9 +7,9 @@
 #include "game/game.h"
 #include "game/menu/characters_table.h"
 #include "game/menu/fairy_helper.h"
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/solid/g8_solid_toy_detail.h"
 #include "game/workshop/solid/g8_solid_toy_outline.h"
-#include "game/workshop/solid/workshop_common.h"
 #include "platform/log.h"
 
 namespace wk::game {

@@ -7,10 +7,10 @@
 #include "game/game.h"
 #include "game/menu/characters_table.h"
 #include "game/menu/fairy_helper.h"
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/solid/g8_solid_paint.h"
 #include "game/workshop/solid/g8_solid_part.h"
 #include "game/workshop/solid/solid_parts_table.h"
-#include "game/workshop/solid/workshop_common.h"
 #include "platform/log.h"
 
 namespace wk::game {

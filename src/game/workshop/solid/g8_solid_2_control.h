@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/frame/stage_control.h"
-#include "game/workshop/solid/g8_stuf_btn_next_lvl.h"
+#include "game/workshop/common/g8_stuf_btn_next_lvl.h"
 
 namespace wk::game {
 

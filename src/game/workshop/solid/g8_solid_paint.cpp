@@ -4,10 +4,10 @@
 
 #include "game/game.h"
 #include "game/menu/fairy_helper.h"
-#include "game/workshop/solid/colour_helpers.h"
+#include "game/workshop/common/colour_helpers.h"
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/solid/g8_solid_2_control.h"
 #include "game/workshop/solid/solid_parts_table.h"
-#include "game/workshop/solid/workshop_common.h"
 
 namespace wk::game {
 

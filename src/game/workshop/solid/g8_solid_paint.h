@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/frame/touch_object.h"
-#include "game/workshop/solid/palette_table.h"
+#include "game/workshop/common/palette_table.h"
 
 namespace wk::game {
 

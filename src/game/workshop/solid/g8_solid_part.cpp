@@ -1,8 +1,8 @@
 #include "game/workshop/solid/g8_solid_part.h"
 
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/solid/g8_solid_2_control.h"
 #include "game/workshop/solid/solid_parts_table.h"
-#include "game/workshop/solid/workshop_common.h"
 
 namespace wk::game {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/game.h"
-#include "game/workshop/packaging/pack_table.h"
+#include "game/workshop/common/pack_toy_table.h"
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/solid/solid_parts_table.h"
-#include "game/workshop/solid/workshop_common.h"
 #include "platform/log.h"
 
 namespace wk::game {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/workshop/packaging/pack_toy.h"
+#include "game/workshop/common/pack_toy.h"
 
 namespace wk::game {
 

@@ -5,9 +5,9 @@
 
 #include "game/game.h"
 #include "game/menu/fairy_helper.h"
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/solid/g8_solid_1_control.h"
 #include "game/workshop/solid/solid_details_table.h"
-#include "game/workshop/solid/workshop_common.h"
 
 namespace wk::game {
 

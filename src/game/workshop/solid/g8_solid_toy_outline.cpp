@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/solid/solid_details_table.h"
-#include "game/workshop/solid/workshop_common.h"
 
 namespace wk::game {
 

@@ -431,14 +431,6 @@ inline constexpr PictureSize paint_board_size{300, 380};
 inline constexpr float paint_board_x = 200;  // from the visible area's left edge
 inline constexpr float paint_board_y = 380;
 
-// The next-stage button of painting and of the fabric choice.
-inline constexpr std::string_view next_button_picture = "games/rm_8/spr_btn_next_lvl.png";
-inline constexpr std::string_view next_button_cache_name = "spr_btn_next_lvl";
-inline constexpr PictureSize next_button_size{110, 110};
-inline constexpr Vec2 next_button_position{954, 190};
-inline constexpr float next_button_depth = -10;
-inline constexpr float next_button_fade_step = 0.06f;
-
 inline constexpr float paint_share_for_button = 80;  // percent of the counted parts
 inline constexpr int paint_first_hint_frames = 10 * 60;
 inline constexpr int paint_hint_frames = 12 * 60;

@@ -5,16 +5,10 @@
 #include <array>
 #include <string_view>
 
+#include "game/workshop/common/workshop_table.h"
 #include "platform/geometry.h"
 
 namespace wk::game {
-
-// The size a picture is drawn at, in texels (design units at scale 1). The asset kit draws each
-// picture at exactly this size, so a place on the toy and its picture always agree.
-struct PictureSize {
-  int w = 0;
-  int h = 0;
-};
 
 inline constexpr int solid_toy_count = 4;
 // The position in this list is the toy number (`solid_toy_type`).
@@ -86,8 +80,5 @@ inline constexpr float choice_toy_depth = -3;
 inline constexpr int choice_wait_frames = 60;  // timer 0: the curtain check
 
 // The table prop: its default picture (packaging, stuffed toy choice) and its look.
-inline constexpr std::string_view table_default_picture = "games/rm_8/spr_table_2.png";
-inline constexpr PictureSize table_size{720, 240};
-inline constexpr float table_depth = -2;
 
 }  // namespace wk::game

@@ -5,7 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "game/workshop/solid/solid_toy_table.h"
+#include "game/frame/view_table.h"
+#include "game/workshop/common/workshop_table.h"
 #include "platform/geometry.h"
 
 namespace wk::game {
@@ -37,7 +38,7 @@ inline constexpr Vec2 wool_bag_back_position{162, 430};
 inline constexpr std::array<Vec2, 3> wool_deco_positions{{{112, 435}, {132, 460}, {162, 490}}};
 
 // The sewn toy lies in the middle of the room.
-inline constexpr Vec2 fill_toy_centre{512, 287.5f};
+inline constexpr Vec2 fill_toy_centre = design_centre;
 inline constexpr float fill_toy_depth = -2;
 inline constexpr float fill_parrot_shift = 50;  // the parrot's centre is this far right
 inline constexpr int fill_steps = 2;            // tufts that fill the toy

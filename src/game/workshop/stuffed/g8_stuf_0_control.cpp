@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "game/menu/characters_table.h"
 #include "game/menu/fairy_helper.h"
-#include "game/workshop/solid/g8_table.h"
+#include "game/workshop/common/g8_table.h"
 #include "game/workshop/stuffed/g8_stuf_toy.h"
 #include "game/workshop/stuffed/stuffed_toy_table.h"
 

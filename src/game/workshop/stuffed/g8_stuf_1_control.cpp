@@ -7,9 +7,9 @@
 #include "game/frame/fsnd.h"
 #include "game/game.h"
 #include "game/menu/fairy_helper.h"
-#include "game/workshop/solid/colour_helpers.h"
-#include "game/workshop/solid/solid_parts_table.h"
-#include "game/workshop/solid/workshop_common.h"
+#include "game/workshop/common/colour_helpers.h"
+#include "game/workshop/common/workshop_common.h"
+#include "game/workshop/common/workshop_table.h"
 #include "game/workshop/stuffed/fabric_table.h"
 
 namespace wk::game {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/frame/stage_control.h"
-#include "game/workshop/solid/g8_stuf_btn_next_lvl.h"
+#include "game/workshop/common/g8_stuf_btn_next_lvl.h"
 #include "game/workshop/stuffed/g8_stuf_cloth_scroll.h"
 #include "game/workshop/stuffed/g8_stuf_toy.h"
 

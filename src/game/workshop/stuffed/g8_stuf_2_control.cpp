@@ -5,7 +5,7 @@
 #include "game/game.h"
 #include "game/menu/characters_table.h"
 #include "game/menu/fairy_helper.h"
-#include "game/workshop/solid/workshop_common.h"
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/stuffed/g8_board.h"
 #include "game/workshop/stuffed/g8_stuf_toy.h"
 #include "game/workshop/stuffed/pattern_table.h"

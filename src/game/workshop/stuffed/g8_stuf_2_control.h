@@ -7,11 +7,15 @@
 #include "game/menu/blacksmith.h"
 #include "game/workshop/stuffed/g8_stuf_cloth.h"
 #include "game/workshop/stuffed/g8_stuf_pattern.h"
+#include "game/workshop/stuffed/pattern_table.h"
 
 namespace wk::game {
 
 class g8_stuf_2_control : public stage_control {
  public:
+  static constexpr Vec2 control_position{-500, -500};
+  static constexpr float control_depth = pattern_control_depth;
+
   void on_timer(int timer) override;
   void on_operation(int operation) override;
   void on_master_track_end(std::string_view track) override;

@@ -5,7 +5,7 @@
 #include "game/frame/fsnd.h"
 #include "game/game.h"
 #include "game/menu/fairy_helper.h"
-#include "game/workshop/solid/workshop_common.h"
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/stuffed/g8_stuf_sewing_machine.h"
 #include "game/workshop/stuffed/g8_stuf_sewing_toy.h"
 #include "game/workshop/stuffed/sewing_table.h"

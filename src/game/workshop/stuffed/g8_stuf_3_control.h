@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/frame/stage_control.h"
+#include "game/workshop/stuffed/sewing_table.h"
 #include "runtime/picture.h"
 
 namespace wk::game {
@@ -13,6 +14,9 @@ class g8_stuf_sewing_toy;
 
 class g8_stuf_3_control : public stage_control {
  public:
+  static constexpr Vec2 control_position{0, 0};
+  static constexpr float control_depth = sewing_control_depth;
+
   void on_step() override;
   void on_draw() override;
   void on_timer(int timer) override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/game.h"
-#include "game/workshop/solid/colour_helpers.h"
+#include "game/workshop/common/colour_helpers.h"
 #include "game/workshop/stuffed/fabric_table.h"
 #include "game/workshop/stuffed/g8_stuf_1_control.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/parents/btn.h"
-#include "game/workshop/solid/palette_table.h"
+#include "game/frame/btn.h"
+#include "game/workshop/common/palette_table.h"
 
 namespace wk::game {
 

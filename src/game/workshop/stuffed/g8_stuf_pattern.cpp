@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/game.h"
-#include "game/workshop/solid/workshop_common.h"
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/stuffed/g8_stuf_2_control.h"
 #include "game/workshop/stuffed/g8_stuf_scissors.h"
 #include "game/workshop/stuffed/g8_stuf_toy.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "game/workshop/packaging/pack_toy.h"
+#include "game/workshop/common/pack_toy.h"
 #include "game/workshop/stuffed/stuffed_toy_table.h"
 
 namespace wk::game {

@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "game/menu/fairy_helper.h"
-#include "game/workshop/solid/workshop_common.h"
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/stuffed/filling_table.h"
 #include "game/workshop/stuffed/g8_stuf_4_control.h"
 

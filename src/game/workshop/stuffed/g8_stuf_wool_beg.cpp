@@ -1,7 +1,7 @@
 #include "game/workshop/stuffed/g8_stuf_wool_beg.h"
 
 #include "game/game.h"
-#include "game/workshop/solid/workshop_common.h"
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/stuffed/filling_table.h"
 
 namespace wk::game {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/workshop/solid/solid_toy_table.h"
+#include "game/workshop/common/workshop_table.h"
 #include "platform/geometry.h"
 
 namespace wk::game {

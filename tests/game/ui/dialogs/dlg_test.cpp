@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "game/frame/bg_table.h"
+#include "game/bg_table.h"
+#include "game/frame/btn_close.h"
 #include "game/frame/navigation.h"
 #include "game/frame/screen_locker.h"
 #include "game/frame/ui_pictures_table.h"
 #include "game/language/interface_texts.h"
-#include "game/parents/btn_close.h"
 #include "game/ui/dialogs/dialogs_table.h"
 #include "game/ui/dialogs/dlg.h"
 #include "game/ui/dialogs/dlg_btn.h"

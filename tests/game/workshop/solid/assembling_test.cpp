@@ -3,11 +3,11 @@
 #include <set>
 
 #include "game/menu/fairy_helper.h"
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/solid/g8_solid_0_control.h"
 #include "game/workshop/solid/g8_solid_1_control.h"
 #include "game/workshop/solid/g8_solid_toy_detail.h"
 #include "game/workshop/solid/g8_solid_toy_outline.h"
-#include "game/workshop/solid/workshop_common.h"
 #include "solid_fixture.h"
 
 namespace wk::game {

@@ -1,12 +1,12 @@
 // Painting by touches: picking a pot, painting parts on their pixels, linked parts, the share that
 // brings the next-stage button, the cheer, and the hint timer.
 #include "game/menu/fairy_helper.h"
-#include "game/workshop/solid/colour_helpers.h"
+#include "game/workshop/common/colour_helpers.h"
+#include "game/workshop/common/g8_stuf_btn_next_lvl.h"
+#include "game/workshop/common/workshop_common.h"
 #include "game/workshop/solid/g8_solid_2_control.h"
 #include "game/workshop/solid/g8_solid_paint.h"
 #include "game/workshop/solid/g8_solid_part.h"
-#include "game/workshop/solid/g8_stuf_btn_next_lvl.h"
-#include "game/workshop/solid/workshop_common.h"
 #include "solid_fixture.h"
 
 namespace wk::game {

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "game/menu/fairy_helper.h"
-#include "game/workshop/solid/colour_helpers.h"
-#include "game/workshop/solid/g8_stuf_btn_next_lvl.h"
+#include "game/workshop/common/colour_helpers.h"
+#include "game/workshop/common/g8_stuf_btn_next_lvl.h"
 #include "game/workshop/stuffed/g8_stuf_1_control.h"
 #include "game/workshop/stuffed/g8_stuf_cloth_scroll.h"
 #include "stuffed_fixture.h"

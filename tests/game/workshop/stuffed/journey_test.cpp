@@ -2,7 +2,7 @@
 // chosen on the second stage dresses the toy while it is filled and when it is packed, and the
 // accessory placed in decorating is the one it wears in the box. Pattern and sewing are passed
 // with the desktop's right-arrow key.
-#include "game/workshop/solid/g8_stuf_btn_next_lvl.h"
+#include "game/workshop/common/g8_stuf_btn_next_lvl.h"
 #include "game/workshop/stuffed/g8_stuf_4_control.h"
 #include "game/workshop/stuffed/g8_stuf_accessory.h"
 #include "game/workshop/stuffed/g8_stuf_cloth_scroll.h"

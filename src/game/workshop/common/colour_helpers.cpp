@@ -1,4 +1,4 @@
-#include "game/workshop/solid/colour_helpers.h"
+#include "game/workshop/common/colour_helpers.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "game/frame/voice_lines_table.h"
 #include "game/language/espeak_voices_table.h"
 #include "game/language/interface_texts_table.h"
-#include "game/language/voice_texts/voice_texts_table.h"
+#include "voice_texts/voice_texts_table.h"
 
 namespace wk::game {
 namespace {

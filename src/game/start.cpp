@@ -1,19 +1,20 @@
-#include "game/frame/start.h"
+#include "game/start.h"
 
 #include "game/analytics/metric_control.h"
-#include "game/frame/bg.h"
-#include "game/frame/bg_table.h"
+#include "game/bg.h"
+#include "game/bg_table.h"
 #include "game/frame/mt_pool.h"
 #include "game/frame/navigation.h"
 #include "game/frame/navigation_table.h"
-#include "game/frame/screens.h"
 #include "game/frame/settings_store.h"
 #include "game/frame/settings_table.h"
 #include "game/frame/start_table.h"
+#include "game/frame/view_table.h"
 #include "game/frame/window_watch.h"
 #include "game/game.h"
 #include "game/language/interface_texts.h"
 #include "game/parents/age_input_controller.h"
+#include "game/screens.h"
 #include "game/store/upd.h"
 #include "platform/log.h"
 
@@ -57,7 +58,7 @@ std::string_view first_screen_for(Game& game) {
 void create_lasting_objects(Game& game) {
   Scene& s = game.engine.scene();
   if (!s.first<mtPool>()) s.create<mtPool>({0, 0}, 0);
-  if (!s.first<bg>()) s.create<bg>({512, 287.5f}, bg_depth);
+  if (!s.first<bg>()) s.create<bg>(design_centre, bg_depth);
   if (!s.first<window_watch>()) s.create<window_watch>({0, 0}, 0);
   // Reports "new_session" and the session number as it is made.
   if (!s.first<metric_control>()) s.create<metric_control>({-500, -500}, 0);

@@ -6,7 +6,7 @@
 #include "game/workshop/packaging/g8_pack_control.h"
 #include "game/workshop/packaging/g8_pack_package.h"
 #include "game/workshop/stuffed/g8_stuf_toy.h"
-#include "stuffed_fixture.h"
+#include "game/workshop/stuffed/stuffed_fixture.h"
 
 namespace wk::game {
 namespace {

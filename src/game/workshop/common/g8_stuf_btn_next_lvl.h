@@ -2,7 +2,7 @@
 // is untouchable until fully shown, and on its tap ends the stage it stands on.
 #pragma once
 
-#include "game/parents/btn.h"
+#include "game/frame/btn.h"
 
 namespace wk::game {
 

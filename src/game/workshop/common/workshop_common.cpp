@@ -1,4 +1,4 @@
-#include "game/workshop/solid/workshop_common.h"
+#include "game/workshop/common/workshop_common.h"
 
 #include <string>
 

@@ -9,6 +9,10 @@ namespace wk::game {
 
 class pack_toy : public drag {
  public:
+  // What the stage's controller is told when a flight of the toy ends.
+  static constexpr int op_toy_in_box = 100;
+  static constexpr int op_toy_back_on_table = 101;
+
   void on_press() override;
   void on_release() override;
   void on_arrive() override;

@@ -2,9 +2,9 @@
 // later, one button at a time, and where buttons stand on screens of other shapes.
 #include <gtest/gtest.h>
 
+#include "game/frame/btn.h"
+#include "game/frame/btn_close.h"
 #include "game/frame/touch_object.h"
-#include "game/parents/btn.h"
-#include "game/parents/btn_close.h"
 #include "platform/file_storage.h"
 #include "platform/pixels.h"
 #include "support/fake_ogg.h"

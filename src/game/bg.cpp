@@ -1,15 +1,16 @@
-#include "game/frame/bg.h"
+#include "game/bg.h"
 
-#include "game/frame/bg_table.h"
+#include "game/bg_table.h"
+#include "game/frame/btn.h"
 #include "game/frame/end_anim.h"
 #include "game/frame/fsnd.h"
+#include "game/frame/modal_window.h"
 #include "game/frame/pause.h"
-#include "game/frame/screens.h"
+#include "game/frame/view_table.h"
 #include "game/game.h"
 #include "game/menu/fairy_helper.h"
 #include "game/menu/menu_ch_door.h"
-#include "game/parents/btn.h"
-#include "game/ui/modal_window.h"
+#include "game/screens.h"
 
 namespace wk::game {
 
@@ -35,7 +36,7 @@ void bg::on_screen_start() {
 
   const BackgroundSpec& row = row_for(scene().current_screen());
   picture = game().sprites.loadSprite(row.picture, row.cache_name).picture;
-  pos = {512, 287.5f};
+  pos = design_centre;
   SoundService& sounds = game().sounds;
   switch (row.music) {
     case ScreenMusic::menu:

@@ -1,4 +1,4 @@
-#include "game/language/lang_dialogs.h"
+#include "game/ui/dialogs/lang_dialogs.h"
 
 #include "game/game.h"
 #include "game/language/lang_control.h"

@@ -1,4 +1,4 @@
-#include "game/parents/btn.h"
+#include "game/frame/btn.h"
 
 #include <cmath>
 

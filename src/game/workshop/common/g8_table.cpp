@@ -1,7 +1,7 @@
-#include "game/workshop/solid/g8_table.h"
+#include "game/workshop/common/g8_table.h"
 
-#include "game/workshop/solid/solid_toy_table.h"
-#include "game/workshop/solid/workshop_common.h"
+#include "game/workshop/common/workshop_common.h"
+#include "game/workshop/common/workshop_table.h"
 
 namespace wk::game {
 

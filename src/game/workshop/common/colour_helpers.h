@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "game/workshop/solid/palette_table.h"
+#include "game/workshop/common/palette_table.h"
 
 namespace wk::game {
 

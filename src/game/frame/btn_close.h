@@ -2,7 +2,7 @@
 // area, it runs a numbered operation of the window that owns it.
 #pragma once
 
-#include "game/parents/btn.h"
+#include "game/frame/btn.h"
 
 namespace wk::game {
 

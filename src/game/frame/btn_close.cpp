@@ -1,4 +1,4 @@
-#include "game/parents/btn_close.h"
+#include "game/frame/btn_close.h"
 
 #include "game/game.h"
 

@@ -3,8 +3,8 @@
 // button's action. One button at a time may act.
 #pragma once
 
+#include "game/frame/buttons_table.h"
 #include "game/frame/touch_object.h"
-#include "game/parents/buttons_table.h"
 
 namespace wk::game {
 

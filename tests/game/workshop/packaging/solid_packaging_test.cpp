@@ -5,12 +5,12 @@
 
 #include "game/menu/blacksmith.h"
 #include "game/menu/characters_table.h"
+#include "game/workshop/common/colour_helpers.h"
 #include "game/workshop/packaging/g8_pack_control.h"
 #include "game/workshop/packaging/g8_pack_package.h"
 #include "game/workshop/packaging/pack_table.h"
-#include "game/workshop/solid/colour_helpers.h"
 #include "game/workshop/solid/g8_solid_toy.h"
-#include "solid_fixture.h"
+#include "game/workshop/solid/solid_fixture.h"
 
 namespace wk::game {
 namespace {

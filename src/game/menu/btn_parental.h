@@ -2,7 +2,7 @@
 // arithmetic gate; the right answer slides into the parents' area.
 #pragma once
 
-#include "game/parents/btn.h"
+#include "game/frame/btn.h"
 
 namespace wk::game {
 
@@ -15,6 +15,7 @@ class btnParental : public btn {
   void on_operation(int operation) override;
 
   static constexpr int op_open_parents_area = 0;
+  static constexpr int op_gate_closed = 1;
 };
 
 }  // namespace wk::game

@@ -1,12 +1,12 @@
-#include "game/workshop/solid/g8_stuf_btn_next_lvl.h"
+#include "game/workshop/common/g8_stuf_btn_next_lvl.h"
 
 #include <algorithm>
 
 #include "game/frame/stage_control.h"
 #include "game/game.h"
 #include "game/menu/fairy_helper.h"
-#include "game/workshop/solid/solid_parts_table.h"
-#include "game/workshop/solid/workshop_common.h"
+#include "game/workshop/common/workshop_common.h"
+#include "game/workshop/common/workshop_table.h"
 
 namespace wk::game {
 

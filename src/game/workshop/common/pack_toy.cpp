@@ -1,12 +1,12 @@
-#include "game/workshop/packaging/pack_toy.h"
+#include "game/workshop/common/pack_toy.h"
 
 #include <cmath>
 
+#include "game/frame/stage_control.h"
 #include "game/game.h"
 #include "game/menu/fairy_helper.h"
-#include "game/workshop/packaging/g8_pack_control.h"
-#include "game/workshop/packaging/pack_table.h"
-#include "game/workshop/solid/workshop_common.h"
+#include "game/workshop/common/pack_toy_table.h"
+#include "game/workshop/common/workshop_common.h"
 
 namespace wk::game {
 
@@ -22,7 +22,7 @@ void pack_toy::start_packing(Vec2 start, Vec2 target) {
 
 void pack_toy::on_press() {
   if (!packing || md == 1) return;
-  if (auto* control = scene().first<g8_pack_control>()) control->stop_timer(stage_hint_timer);
+  if (auto* control = scene().first<stage_control>()) control->stop_timer(stage_hint_timer);
   hide_fairy_help(game());
   drag::on_press();
   depth = pack_toy_held_depth;
@@ -46,8 +46,8 @@ void pack_toy::on_arrive() {
   depth = pack_toy_depth;
   const bool in_box = heading_in_;
   if (in_box) placed = true;
-  if (auto* control = scene().first<g8_pack_control>()) {
-    control->toy_arrived(in_box);
+  if (auto* control = scene().first<stage_control>()) {
+    control->on_operation(in_box ? op_toy_in_box : op_toy_back_on_table);
   } else if (!in_box) {
     mt_enable = true;
   }

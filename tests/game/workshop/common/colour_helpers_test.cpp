@@ -1,7 +1,7 @@
 // Colour names into colours: the painting stage's paints and the fabric choice's fabrics.
 #include <gtest/gtest.h>
 
-#include "game/workshop/solid/colour_helpers.h"
+#include "game/workshop/common/colour_helpers.h"
 
 namespace wk::game {
 namespace {

@@ -1,8 +1,8 @@
-#include "game/parents/btn_parental.h"
+#include "game/menu/btn_parental.h"
 
 #include "game/frame/fsnd.h"
 #include "game/frame/navigation.h"
-#include "game/frame/screens.h"
+#include "game/frame/screen_names.h"
 #include "game/frame/ui_pictures_table.h"
 #include "game/game.h"
 #include "game/menu/fairy_helper.h"
@@ -38,12 +38,14 @@ void btnParental::on_click() {
   if (gate_open(scene())) return;  // one gate at a time
   hide_fairy_help(game());
   for (fsnd* line : scene().all<fsnd>()) line->silence();
-  open_captcha(game(), *this, op_open_parents_area);
+  open_captcha(game(), *this, op_open_parents_area, op_gate_closed);
 }
 
 void btnParental::on_operation(int operation) {
   if (operation == op_open_parents_area) {
     go_to_screen(game(), screen_parental, 1, true);
+  } else if (operation == op_gate_closed) {
+    if (menu_ch_control* menu = scene().first<menu_ch_control>()) menu->gate_closed();
   } else {
     log(LogLevel::warning, "the parents' button has no operation ", operation);
   }

@@ -1,0 +1,24 @@
+#include "game/menu/menu_screen.h"
+
+#include "game/frame/navigation.h"
+#include "game/frame/screen_names.h"
+#include "game/game.h"
+#include "game/menu/btn_parental.h"
+#include "game/menu/menu_ch_control.h"
+#include "game/parents/parents_table.h"
+
+namespace wk::game {
+
+void create_menu(Game& game) {
+  Globals& g = game.globals;
+  if (g.show_age_window == 1) {
+    // The age gate first; it comes back here directly and the menu is made anew.
+    g.show_age_window = 2;
+    change_screen_directly(game, screen_age_input);
+    return;
+  }
+  game.engine.scene().create<btnParental>(btn_parental_position, btn_parental_depth);
+  game.engine.scene().create<menu_ch_control>({-500, -500}, 0);
+}
+
+}  // namespace wk::game
