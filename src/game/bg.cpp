@@ -26,7 +26,7 @@ void bg::on_screen_start() {
   track_back_key = false;
   set_timer(k_timer_back_key, bg_back_key_delay_frames);
   // Into the pause or back from it: the paused stage's picture and music stay as they were.
-  if (pause* p = scene().first<pause>(); p && p->exit_mode == 0) return;
+  if (pause* p = scene().first<pause>(); p && p->exit_mode == pause::Exit::carry_on) return;
   // The transition screen is never seen (the old screen's picture covers it for its one frame)
   // and its pictures go as it starts: nothing to show there.
   if (scene().current_screen() == screen_swap) {

@@ -138,7 +138,7 @@ void start::choose_first_screen() {
       log(LogLevel::warning, "no screen named '", wanted, "'; opening ", target);
     }
   }
-  go_to_screen(game(), target, transition_fade, true);
+  go_to_screen(game(), target, Transition::fade, Pictures::release);
 }
 
 void start::on_draw() {

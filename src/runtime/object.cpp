@@ -41,7 +41,13 @@ void Object::on_draw() {
   if (skeleton) {
     skeleton->draw(renderer, pos, scale, angle, tint, opacity, depth);
   } else if (picture) {
-    draw_picture(renderer, *picture, {pos, scale, angle, tint, opacity, depth, BlendMode::normal});
+    draw_picture(renderer, *picture,
+                 {.position = pos,
+                  .scale = scale,
+                  .angle = angle,
+                  .tint = tint,
+                  .opacity = opacity,
+                  .depth = depth});
   }
 }
 

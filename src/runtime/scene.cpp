@@ -54,12 +54,6 @@ void Scene::forget(Object& object) {
   registry_->remove(object.id());
 }
 
-size_t Scene::object_count() const {
-  size_t n = 0;
-  for_each_live([&](Object&) { ++n; });
-  return n;
-}
-
 std::vector<Object*> Scene::live_objects() const {
   std::vector<Object*> out;
   out.reserve(objects_.size());

@@ -95,12 +95,10 @@ class Scene {
   size_t count() const {
     return all<T>().size();
   }
-  size_t object_count() const;
 
   // Asks for a screen change at the end of this frame; a later request in the same frame wins.
   void request_screen(std::string_view name, ScreenChange how = {});
   bool change_pending() const { return !pending_screen_.empty(); }
-  const std::string& pending_screen() const { return pending_screen_; }
 
   // --- used by the engine's frame loop -------------------------------------------------------
   // Live objects in creation order (a copy of pointers, safe to iterate while events run).

@@ -31,6 +31,7 @@
 #include "platform/services/desktop_services.h"
 #include "platform/touch_script.h"
 #include "runtime/engine.h"
+#include "runtime/frame_pacer.h"
 
 #ifdef WORKSHOP_HAVE_SDL
 #include "platform/sdl/sdl_platform.h"
@@ -128,144 +129,138 @@ bool save_screenshot(Engine& engine, const fs::path& file) {
       file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
-int run(const BotOptions& o) {
-  if (o.quiet) set_log_threshold(LogLevel::warning);
-  if (!fs::is_directory(o.data_dir)) {
-    log(LogLevel::warning, "data folder ", o.data_dir,
-        " does not exist; every asset will be missing");
-  }
-  RunStorage storage_dir(o.storage_dir);
-  const Vec2 window{static_cast<float>(o.window_w), static_cast<float>(o.window_h)};
-
-  ScriptedInput script;
-  if (!o.touches_file.empty()) {
-    auto bytes = read_file_bytes(o.touches_file);
-    if (!bytes) {
-      log(LogLevel::warning, "touch script ", o.touches_file,
-          " cannot be read; playing without it");
-    } else {
-      script.load(parse_touch_script(
-          std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())));
-    }
+// The machine the bot plays on: headless, or a real window with the sdl backend, with the bot's
+// recording audio, its fingers and the desktop's services in front of it.
+class BotPlatform {
+ public:
+  // Null (after a log line) when the sdl backend cannot start or is not built in.
+  static std::unique_ptr<BotPlatform> open(const BotOptions& o, const fs::path& storage,
+                                           ScriptedInput& script) {
+    auto made = std::unique_ptr<BotPlatform>(new BotPlatform());
+    if (!made->open_base(o, storage)) return nullptr;
+    made->finish(o, storage, script);
+    return made;
   }
 
-  const fs::path packs_dir = o.packs_dir.empty()
-                                 ? (fs::path(o.data_dir) / ".." / "packs").lexically_normal()
-                                 : fs::path(o.packs_dir);
-  std::unique_ptr<HeadlessPlatform> headless;
-  std::unique_ptr<PackExtensions> headless_packs;
+  Platform& platform() { return *platform_; }
+  RecordingAudio& audio() { return *audio_; }
+  DesktopServices& services() { return *services_; }
+  RestartableDevice& device() { return *device_; }
+  // A person plays in the real window (--record): the window's own touches count, at 60 a second.
+  bool person_plays() const { return person_plays_; }
+
+ private:
+  BotPlatform() = default;
+
+  bool open_base(const BotOptions& o, const fs::path& storage) {
+    const fs::path packs_dir = o.packs_dir.empty()
+                                   ? (fs::path(o.data_dir) / ".." / "packs").lexically_normal()
+                                   : fs::path(o.packs_dir);
+    if (o.backend == "sdl") {
 #ifdef WORKSHOP_HAVE_SDL
-  std::unique_ptr<SdlPlatform> sdl;
-#endif
-  Platform* base = nullptr;
-  if (o.backend == "sdl") {
-#ifdef WORKSHOP_HAVE_SDL
-    SdlOptions so;
-    so.data_dir = o.data_dir;
-    so.private_dir = storage_dir.path();
-    so.width = o.window_w;
-    so.height = o.window_h;
-    so.vsync = !o.bench_scene;
-    so.record_file = o.record_file;
-    so.os = o.os;
-    so.device_lang = o.device_lang;
-    so.offline = o.offline;
-    so.desktop_services = false;  // the bot puts its own in front, with its test switches
-    so.packs_dir = packs_dir;
-    sdl = std::make_unique<SdlPlatform>(so);
-    if (!sdl->ok()) {
-      log(LogLevel::error, "the sdl backend could not start");
-      return 5;
-    }
-    base = &sdl->platform();
+      SdlOptions so;
+      so.data_dir = o.data_dir;
+      so.private_dir = storage;
+      so.width = o.window_w;
+      so.height = o.window_h;
+      so.vsync = !o.bench_scene;
+      so.record_file = o.record_file;
+      so.os = o.os;
+      so.device_lang = o.device_lang;
+      so.offline = o.offline;
+      so.desktop_services = false;  // the bot puts its own in front, with its test switches
+      so.packs_dir = packs_dir;
+      sdl_ = std::make_unique<SdlPlatform>(so);
+      if (!sdl_->ok()) {
+        log(LogLevel::error, "the sdl backend could not start");
+        return false;
+      }
+      base_ = &sdl_->platform();
+      return true;
 #else
-    log(LogLevel::error, "this bot was built without the sdl backend");
-    return 5;
+      log(LogLevel::error, "this bot was built without the sdl backend");
+      return false;
 #endif
-  } else {
-    headless = std::make_unique<HeadlessPlatform>(o.data_dir, storage_dir.path(), window);
-    headless->device.os_kind = o.os;
-    headless->device.lang = o.device_lang;
-    headless->device.network = !o.offline;
-    // Android copies the installed data at first launch and says so when it is done.
-    if (o.os == OsKind::android) headless->extensions.push_message({{"id", "assets_copy"}});
-    // The language packs are real even here: installed from the pack folder into the storage.
-    headless_packs =
-        std::make_unique<PackExtensions>(headless->extensions, headless->device,
-                                         PackExtensions::Options{packs_dir, storage_dir.path()});
-    base = &headless->platform();
-  }
-
-  RecordingAudio audio(base->audio);
-  // With a real window and a person playing (--record), the window's own touches count.
-  const bool person_plays =
-      o.backend == "sdl" && !o.record_file.empty() && o.touches_file.empty() && o.autoplay.empty();
-  CombinedInput combined(base->input, script);
-  Input& input = o.backend == "sdl" ? (person_plays ? base->input : static_cast<Input&>(combined))
-                                    : static_cast<Input&>(script);
-  Extensions& served =
-      headless_packs ? static_cast<Extensions&>(*headless_packs) : base->extensions;
-  // The desktop's consent, analytics and store services answer in front of the rest.
-  DesktopServices extensions(
-      served, base->storage, base->device,
-      DesktopServices::Options{storage_dir.path(), o.consent_ask, o.update_available});
-  RestartableDevice device(base->device);
-  Platform platform{base->renderer, audio, input, base->storage, extensions, base->text, device};
-
-  std::unique_ptr<AutoplayPlan> plan;
-  if (!o.autoplay.empty()) {
-    plan = make_autoplay_plan(o.autoplay);
-    if (!plan) {
-      std::string known;
-      for (const auto& n : autoplay_plan_names()) known += " " + n;
-      std::cerr << "unknown autoplay plan '" << o.autoplay << "'; known:" << known << "\n";
-      return 2;
     }
+    const Vec2 window{static_cast<float>(o.window_w), static_cast<float>(o.window_h)};
+    headless_ = std::make_unique<HeadlessPlatform>(o.data_dir, storage, window);
+    headless_->device.os_kind = o.os;
+    headless_->device.lang = o.device_lang;
+    headless_->device.network = !o.offline;
+    // Android copies the installed data at first launch and says so when it is done.
+    if (o.os == OsKind::android) headless_->extensions.push_message({{"id", "assets_copy"}});
+    // The language packs are real even here: installed from the pack folder into the storage.
+    headless_packs_ = std::make_unique<PackExtensions>(headless_->extensions, headless_->device,
+                                                       PackExtensions::Options{packs_dir, storage});
+    base_ = &headless_->platform();
+    return true;
   }
 
-  game::GameOptions game_options;
-  game_options.start_screen = o.bench_scene ? "rm_bench_scene" : o.start_screen;
-  game_options.direct_start = o.bench_scene;
-  auto session = std::make_unique<Session>(platform, o.seed, game_options, script);
-
-  std::unique_ptr<Monkey> monkey;
-  if (o.monkey > 0) monkey = std::make_unique<Monkey>(o.seed, o.monkey, o.watchdog_frames);
-  std::unique_ptr<Tour> tour;
-  if (!o.tour_dir.empty()) {
-    tour = std::make_unique<Tour>(*session->game, o.tour_dir, [&session](const fs::path& file) {
-      return save_screenshot(*session->engine, file);
-    });
+  void finish(const BotOptions& o, const fs::path& storage, ScriptedInput& script) {
+    audio_ = std::make_unique<RecordingAudio>(base_->audio);
+    person_plays_ = o.backend == "sdl" && !o.record_file.empty() && o.touches_file.empty() &&
+                    o.autoplay.empty();
+    combined_ = std::make_unique<CombinedInput>(base_->input, script);
+    Input& input = o.backend == "sdl"
+                       ? (person_plays_ ? base_->input : static_cast<Input&>(*combined_))
+                       : static_cast<Input&>(script);
+    Extensions& served =
+        headless_packs_ ? static_cast<Extensions&>(*headless_packs_) : base_->extensions;
+    // The desktop's consent, analytics and store services answer in front of the rest.
+    services_ = std::make_unique<DesktopServices>(
+        served, base_->storage, base_->device,
+        DesktopServices::Options{storage, o.consent_ask, o.update_available});
+    device_ = std::make_unique<RestartableDevice>(base_->device);
+    platform_ = std::make_unique<Platform>(Platform{base_->renderer, *audio_, input, base_->storage,
+                                                    *services_, base_->text, *device_});
   }
+
+  std::unique_ptr<HeadlessPlatform> headless_;
+  std::unique_ptr<PackExtensions> headless_packs_;
+#ifdef WORKSHOP_HAVE_SDL
+  std::unique_ptr<SdlPlatform> sdl_;
+#endif
+  Platform* base_ = nullptr;
+  std::unique_ptr<RecordingAudio> audio_;
+  std::unique_ptr<CombinedInput> combined_;
+  std::unique_ptr<DesktopServices> services_;
+  std::unique_ptr<RestartableDevice> device_;
+  std::unique_ptr<Platform> platform_;
+  bool person_plays_ = false;
+};
+
+// What a run did, for the closing line.
+struct RunResult {
+  std::int64_t frames = 0;
+  double seconds = 0;
+  int restarts = 0;
+  std::vector<std::string> missing;  // across every game the run started
+};
+
+// Plays frames until the limit, the wanted screen, the end of the monkey or the tour, or the
+// game's end (which the monkey answers by starting the game again, as after a relaunch).
+RunResult play(const BotOptions& o, BotPlatform& bot, ScriptedInput& script,
+               std::unique_ptr<Session>& session, const game::GameOptions& game_options,
+               AutoplayPlan* plan, Monkey* monkey, Tour* tour) {
+  Platform& platform = bot.platform();
+  RunResult result;
+  const auto note_missing = [&result](const game::Game& g) {
+    for (const std::string& m : g.sprites.missing())
+      if (std::find(result.missing.begin(), result.missing.end(), m) == result.missing.end())
+        result.missing.push_back(m);
+  };
   // The monkey and the tour run until they are through; --frames, when given, still caps them.
   const bool open_ended = (monkey || tour) && !o.frames_given;
   const std::int64_t frame_limit = open_ended ? INT64_MAX : o.frames;
-  std::vector<std::string> missing;  // across every game the run started
-  const auto note_missing = [&missing](const game::Game& g) {
-    for (const std::string& m : g.sprites.missing())
-      if (std::find(missing.begin(), missing.end(), m) == missing.end()) missing.push_back(m);
-  };
-  int restarts = 0;
-
   const auto started = std::chrono::steady_clock::now();
   // A person playing in the window needs the game at its own speed, 60 frames a second: a
   // display that does not wait on presenting (a virtual one) would otherwise run it many times
   // faster, and the recording's frames would not be the ones the person meant.
-  using clock = std::chrono::steady_clock;
-  const auto frame_time =
-      std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(k_frame_seconds));
-  clock::time_point next_frame = started;
-  std::int64_t frames = 0;
+  FramePacer pacer;
+  std::int64_t& frames = result.frames;
   bool quit = false;
   for (; frames < frame_limit && !quit; ++frames) {
-    if (person_plays) {
-      next_frame += frame_time;
-      const auto now = clock::now();
-      if (now > next_frame + std::chrono::milliseconds(100)) {
-        next_frame = now;  // far behind (a stall): count again rather than rush
-      } else if (now < next_frame) {
-        std::this_thread::sleep_until(next_frame);
-      }
-    }
+    if (bot.person_plays()) pacer.wait();
     Engine& engine = *session->engine;
     if (plan) plan->before_frame(engine, *session->driver);
     if (tour) tour->before_frame(*session->driver);
@@ -295,11 +290,11 @@ int run(const BotOptions& o) {
       // The soak goes on: the game is started again on the same storage, as after a relaunch.
       note_missing(*session->game);
       session.reset();
-      device.relaunch();
+      bot.device().relaunch();
       monkey->restarted(script);
-      ++restarts;
-      session = std::make_unique<Session>(platform, o.seed + static_cast<std::uint64_t>(restarts),
-                                          game_options, script);
+      ++result.restarts;
+      session = std::make_unique<Session>(
+          platform, o.seed + static_cast<std::uint64_t>(result.restarts), game_options, script);
       continue;
     }
     if (!o.screenshots_dir.empty() && o.screenshot_every > 0 &&
@@ -312,26 +307,26 @@ int run(const BotOptions& o) {
     }
   }
   if (frames < frame_limit && platform.device.end_requested()) ++frames;
-  const double seconds =
+  result.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   note_missing(*session->game);
-  if (tour && !tour->write_index()) {
-    log(LogLevel::error, "tour: ", (fs::path(o.tour_dir) / "index.html").string(),
-        " could not be written");
-  }
-  Engine& engine = *session->engine;
+  return result;
+}
 
-  nlohmann::ordered_json out;  // keys in the documented order
-  out["frames"] = frames;
+// Prints the closing JSON line (keys in the documented order) and gives the exit code.
+int report(const BotOptions& o, BotPlatform& bot, Engine& engine, const RunResult& run,
+           const Monkey* monkey, const Tour* tour) {
+  nlohmann::ordered_json out;
+  out["frames"] = run.frames;
   out["screen"] = engine.scene().current_screen();
-  out["missing_assets"] = missing;
+  out["missing_assets"] = run.missing;
   out["errors"] = log_count(LogLevel::error);
-  out["sounds"] = audio.played();
-  out["ended"] = platform.device.end_requested();
-  out["update_prompts"] = extensions.update_prompts();
-  out["rating_requests"] = extensions.rating_requests();
+  out["sounds"] = bot.audio().played();
+  out["ended"] = bot.platform().device.end_requested();
+  out["update_prompts"] = bot.services().update_prompts();
+  out["rating_requests"] = bot.services().rating_requests();
   if (o.bench_scene) {
-    out["bench_fps"] = seconds > 0 ? frames / seconds : 0;
+    out["bench_fps"] = run.seconds > 0 ? run.frames / run.seconds : 0;
     out["peak_rss_kb"] = peak_rss_kb();
   }
   if (monkey) {
@@ -340,7 +335,7 @@ int run(const BotOptions& o) {
     out["monkey_aimed"] = monkey->aimed();
     out["screens_visited"] = monkey->screens_visited();
     out["windows_visited"] = monkey->windows_visited();
-    out["restarts"] = restarts;
+    out["restarts"] = run.restarts;
     out["watchdog"] = monkey->stalled();
   }
   if (tour) {
@@ -350,8 +345,65 @@ int run(const BotOptions& o) {
   std::cout << out.dump() << std::endl;
 
   if (log_count(LogLevel::error) > 0) return 1;
-  if (o.strict_assets && !missing.empty()) return 4;
+  if (o.strict_assets && !run.missing.empty()) return 4;
   return 0;
+}
+
+ScriptedInput load_touch_script(const BotOptions& o) {
+  ScriptedInput script;
+  if (o.touches_file.empty()) return script;
+  auto bytes = read_file_bytes(o.touches_file);
+  if (!bytes) {
+    log(LogLevel::warning, "touch script ", o.touches_file, " cannot be read; playing without it");
+  } else {
+    script.load(parse_touch_script(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())));
+  }
+  return script;
+}
+
+int run(const BotOptions& o) {
+  if (o.quiet) set_log_threshold(LogLevel::warning);
+  if (!fs::is_directory(o.data_dir)) {
+    log(LogLevel::warning, "data folder ", o.data_dir,
+        " does not exist; every asset will be missing");
+  }
+  RunStorage storage_dir(o.storage_dir);
+  ScriptedInput script = load_touch_script(o);
+  std::unique_ptr<BotPlatform> bot = BotPlatform::open(o, storage_dir.path(), script);
+  if (!bot) return 5;
+
+  std::unique_ptr<AutoplayPlan> plan;
+  if (!o.autoplay.empty()) {
+    plan = make_autoplay_plan(o.autoplay);
+    if (!plan) {
+      std::string known;
+      for (const auto& n : autoplay_plan_names()) known += " " + n;
+      std::cerr << "unknown autoplay plan '" << o.autoplay << "'; known:" << known << "\n";
+      return 2;
+    }
+  }
+
+  game::GameOptions game_options;
+  game_options.start_screen = o.bench_scene ? "rm_bench_scene" : o.start_screen;
+  game_options.direct_start = o.bench_scene;
+  auto session = std::make_unique<Session>(bot->platform(), o.seed, game_options, script);
+
+  std::unique_ptr<Monkey> monkey;
+  if (o.monkey > 0) monkey = std::make_unique<Monkey>(o.seed, o.monkey, o.watchdog_frames);
+  std::unique_ptr<Tour> tour;
+  if (!o.tour_dir.empty()) {
+    tour = std::make_unique<Tour>(*session->game, o.tour_dir, [&session](const fs::path& file) {
+      return save_screenshot(*session->engine, file);
+    });
+  }
+  const RunResult result =
+      play(o, *bot, script, session, game_options, plan.get(), monkey.get(), tour.get());
+  if (tour && !tour->write_index()) {
+    log(LogLevel::error, "tour: ", (fs::path(o.tour_dir) / "index.html").string(),
+        " could not be written");
+  }
+  return report(o, *bot, *session->engine, result, monkey.get(), tour.get());
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ Tour::Tour(game::Game& game, std::filesystem::path dir, Shoot shoot)
 Tour::Step Tour::go(std::string screen) {
   return [this, screen](TouchDriver&) {
     // A transition still running takes the request as its next one.
-    game::go_to_screen(game_, screen, game::transition_fade, true);
+    game::go_to_screen(game_, screen, game::Transition::fade, game::Pictures::release);
     return true;
   };
 }
@@ -156,9 +156,10 @@ void Tour::plan() {
   stops_.push_back({language, {go(language), arrive(language, k_settle), shot(language)}});
   // The age gate comes before the hall when the consent service asks for it.
   const string age(game::screen_age_input);
-  stops_.push_back({age,
-                    {call([this] { game_.globals.show_age_window = 1; }), go(menu),
-                     arrive(age, k_settle), shot(age)}});
+  stops_.push_back(
+      {age,
+       {call([this] { game_.globals.show_age_window = game::Globals::AgeGate::asked; }), go(menu),
+        arrive(age, k_settle), shot(age)}});
   for (const game::ScreenRow& screen : game::screen_table()) {
     if (screen.next.empty()) continue;  // the stages, in the order the workshops play them
     const string name(screen.name);

@@ -92,7 +92,12 @@ void btn::on_draw() {
   Object::on_draw();
   if (!visible || !spr || !spr->usable()) return;
   draw_picture(engine().platform().renderer, *spr,
-               {pos + label_offset, scale, angle, col, opacity, depth, BlendMode::normal});
+               {.position = pos + label_offset,
+                .scale = scale,
+                .angle = angle,
+                .tint = col,
+                .opacity = opacity,
+                .depth = depth});
 }
 
 }  // namespace wk::game

@@ -23,7 +23,6 @@ class drag : public touch_object {
   // the object: the flight stops and its arrival does not run.
   void fly_to(Vec2 target);
   bool flying() const { return flying_; }
-  Vec2 flight_target() const { return flight_target_; }
   virtual void on_arrive() {}
 
   int md = 0;      // 1 while the object is being dragged

@@ -44,7 +44,7 @@ void end_anim::on_animation_end(std::string_view track) {
     if (scene().current_screen() == screen_pause) {
       change_screen_directly(game(), rm);
     } else {
-      go_to_screen(game(), rm, transition_fade, true);
+      go_to_screen(game(), rm, Transition::fade, Pictures::release);
     }
     // The closed curtain stays on the last frame, covering the screen, until the screen goes.
   } else if (track == curtain_open) {

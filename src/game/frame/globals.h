@@ -30,7 +30,10 @@ struct Globals {
   int rate = 0;         // the rating request may still be made in this run
   OsKind os_type = OsKind::desktop;
   bool menu_first_visit = true;  // cleared at the end of the first menu entry of the run
-  int show_age_window = 0;       // the consent service asked for the age gate
+  // The age gate: asked for by the consent service, then shown once in this run by the menu
+  // (the numbers are the design's own; it only moves forward).
+  enum class AgeGate { not_asked = 0, asked = 1, shown = 2 };
+  AgeGate show_age_window = AgeGate::not_asked;
 
   // Usage counters of the analytics controller; only lifetime_10sec is saved ("metric.ini").
   int run_time = 0;              // whole minutes since the controller was created

@@ -11,11 +11,11 @@ bool transition_running(Game& game) {
   return game.engine.scene().first<swap_room>() != nullptr;
 }
 
-void go_to_screen(Game& game, std::string_view target, int mode, bool clear) {
+void go_to_screen(Game& game, std::string_view target, Transition transition, Pictures pictures) {
   Scene& scene = game.engine.scene();
   if (swap_room* running = scene.first<swap_room>()) {
     // One transition at a time: the newest request waits for the running one to finish.
-    running->queued = swap_room::Queued{std::string(target), mode, clear};
+    running->queued = swap_room::Queued{std::string(target), transition, pictures};
     return;
   }
   if (!scene.has_screen(target)) {
@@ -25,7 +25,7 @@ void go_to_screen(Game& game, std::string_view target, int mode, bool clear) {
   game.globals.room_pre = scene.current_screen();
   game.globals.next_room = std::string(target);
   scene.request_screen(screen_swap);
-  swap_room& swap = scene.create<swap_room>({0, 0}, -1, mode, clear, std::string(target));
+  swap_room& swap = scene.create<swap_room>({0, 0}, -1, transition, pictures, std::string(target));
   swap.start_transition();
 }
 

@@ -4,14 +4,16 @@
 
 #include <string_view>
 
+#include "game/frame/navigation_table.h"
+
 namespace wk::game {
 
 class Game;
 
-// Changes to `target` through the transition screen. `mode` 0 fades, 1 slides; `clear` releases
-// the loaded pictures on the way. A change asked for while another transition runs waits for it
-// to finish (the newest such request wins), so two transitions never run at once.
-void go_to_screen(Game& game, std::string_view target, int mode, bool clear);
+// Changes to `target` through the transition screen, fading or sliding, releasing the loaded
+// pictures on the way or keeping them. A change asked for while another transition runs waits for
+// it to finish (the newest such request wins), so two transitions never run at once.
+void go_to_screen(Game& game, std::string_view target, Transition transition, Pictures pictures);
 
 // Whether a transition is under way (the pause button refuses to open during one).
 bool transition_running(Game& game);

@@ -14,9 +14,9 @@ inline constexpr float curtain_seconds = 1.2f;  // each track, as the asset kit 
 inline constexpr float curtain_depth = -99999;
 inline constexpr std::string_view curtain_sound = "snd_curtain";
 
-// go_to_screen modes.
-inline constexpr int transition_fade = 0;
-inline constexpr int transition_slide = 1;
+// How go_to_screen changes screens, and whether it frees the pictures loaded so far.
+enum class Transition { fade, slide };
+enum class Pictures { release, keep };
 inline constexpr float fade_speed = 0.1f;    // 10 frames
 inline constexpr float slide_speed = 0.04f;  // 25 frames
 inline constexpr float slide_blur_strength = 20;

@@ -29,7 +29,7 @@ void pause_choice::on_click() {
   pause* p = owner_.get();
   if (p == nullptr) return;
   p->exit_mode = mode_;
-  if (mode_ == pause::exit_home) {
+  if (mode_ == pause::Exit::home) {
     p->leave_with_curtain();
   } else {
     p->return_to_stage();
@@ -44,7 +44,7 @@ pause::~pause() {
 void pause::on_create() {
   picture = game().sprites.loadSprite(pause_window_path, pause_window_cache_name).picture;
   goto_room = scene().current_screen();
-  exit_mode = exit_carry_on;
+  exit_mode = Exit::carry_on;
   game().sounds.pause_all();
   take_stage_picture();
   lasting = true;
@@ -90,29 +90,29 @@ void pause::build_pause_screen() {
   game().sounds.ss_start();
   scr = s.handle_of(create_screen_locker(s, *this, op_return_to_stage));
   const Handle<pause> self = s.handle_of(*this);
-  auto make = [&](const PauseButtonPlace& place, int mode) {
+  auto make = [&](const PauseButtonPlace& place, Exit mode) {
     pause_choice& b = s.create<pause_choice>(pos + place.offset, pause_buttons_depth, self, mode);
     b.btn_auto_align = false;  // they belong to the window, not to the screen's corners
     b.picture = game().sprites.loadSprite(place.path, place.cache_name).picture;
     return Handle<btn>(s.handle_of(b));
   };
-  pRetry = make(pause_retry, exit_restart);
-  pHome = make(pause_home, exit_home);
-  pPlay = make(pause_play, exit_carry_on);
+  pRetry = make(pause_retry, Exit::restart);
+  pHome = make(pause_home, Exit::home);
+  pPlay = make(pause_play, Exit::carry_on);
 }
 
 void pause::on_screen_end() {
   if (scene().current_screen() != screen_pause) return;
   release_layers();
   game().sounds.ss_stop();
-  if (exit_mode == exit_carry_on) return;
+  if (exit_mode == Exit::carry_on) return;
   // Restart and home: what the pause held is never to be heard again, and the next screens'
   // sound must not stay held, so the held sounds end here and the pause is lifted.
   engine().platform().audio.stop_all();
   game().sounds.resume_all();
   // Home leaves the stage for the menu at once; the background then starts no workshop music
   // for the one frame the stage is back.
-  if (exit_mode == exit_home) globals().next_room = std::string(screen_menu);
+  if (exit_mode == Exit::home) globals().next_room = std::string(screen_menu);
 }
 
 void pause::back_on_stage() {
@@ -125,17 +125,18 @@ void pause::back_on_stage() {
   scene().drop_preserved(goto_room);
   if (mtPool* pool = scene().first<mtPool>()) pool->mt_freeze = stage_froze_;
   switch (exit_mode) {
-    case exit_carry_on:
+    case Exit::carry_on:
       game().sounds.resume_all();
       break;
-    case exit_restart:
-      go_to_screen(game(), goto_room, transition_fade, true);
+    case Exit::restart:
+      go_to_screen(game(), goto_room, Transition::fade, Pictures::release);
       break;
-    case exit_home:
-      go_to_screen(game(), screen_menu, transition_fade, true);
+    case Exit::home:
+      go_to_screen(game(), screen_menu, Transition::fade, Pictures::release);
       break;
     default:
-      log(LogLevel::warning, "pause ended with unknown exit mode ", exit_mode, "; play goes on");
+      log(LogLevel::warning, "pause ended with unknown exit mode ", static_cast<int>(exit_mode),
+          "; play goes on");
       game().sounds.resume_all();
       break;
   }
@@ -149,7 +150,7 @@ void pause::on_timer(int timer) {
 
 void pause::on_back_key() {
   if (scene().current_screen() != screen_pause) return;
-  exit_mode = exit_carry_on;
+  exit_mode = Exit::carry_on;
   return_to_stage();
 }
 
@@ -245,7 +246,8 @@ void pause::on_draw() {
   dark.debug_name = "<pause dark>";
   engine().platform().renderer.draw_quad(dark);
   if (picture)
-    draw_picture(engine().platform().renderer, *picture, {pos, scale, 0, tint, 1, depth});
+    draw_picture(engine().platform().renderer, *picture,
+                 {.position = pos, .scale = scale, .tint = tint, .depth = depth});
 }
 
 }  // namespace wk::game

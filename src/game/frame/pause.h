@@ -32,16 +32,15 @@ class pause : public GameObject {
   void leave_with_curtain();
 
   std::string goto_room;  // the paused stage screen
-  int exit_mode = 0;      // how the pause ends: exit_carry_on, exit_restart or exit_home
+  // How the pause ends (the numbers are the design's own).
+  enum class Exit { carry_on = 0, restart = 2, home = 3 };
+  Exit exit_mode = Exit::carry_on;
   PictureRef stage_picture;
   Handle<screen_locker> scr;
   Handle<btn> pRetry;
   Handle<btn> pHome;
   Handle<btn> pPlay;
 
-  static constexpr int exit_carry_on = 0;
-  static constexpr int exit_restart = 2;
-  static constexpr int exit_home = 3;
   static constexpr int op_return_to_stage = 0;
   static constexpr int op_leave_with_curtain = 1;
   static constexpr int k_timer_remove = 0;
@@ -62,12 +61,12 @@ class pause : public GameObject {
 // One of the pause window's three buttons: sets how the pause ends, then ends it.
 class pause_choice : public btn {
  public:
-  pause_choice(Handle<pause> owner, int mode) : owner_(std::move(owner)), mode_(mode) {}
+  pause_choice(Handle<pause> owner, pause::Exit mode) : owner_(std::move(owner)), mode_(mode) {}
   void on_click() override;
 
  private:
   Handle<pause> owner_;
-  int mode_;
+  pause::Exit mode_;
 };
 
 // Opens the pause over the current stage, unless a pause, a transition or a curtain is already

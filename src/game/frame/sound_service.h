@@ -40,7 +40,6 @@ class SoundService {
 
   // The diagnostic list of every handle started on this screen (emptied at each screen exit).
   const std::vector<PlayId>& started() const { return started_; }
-  void forget_started() { started_.clear(); }
   size_t session_size() const { return session_.size(); }
 
   static std::string sound_path(std::string_view name);

@@ -85,7 +85,6 @@ Sprite SpriteStore::loadSprite(std::string_view path, std::string_view name, flo
                               origin_for(y_origin, sprite.picture->height)};
     load_res.push_back(sprite.picture);
   }
-  load_res_name.emplace_back(name);
   cache_[std::string(name)] = sprite;
   return sprite;
 }
@@ -100,7 +99,6 @@ void SpriteStore::FreeRes() {
   for (auto& skeleton : skeleton_res_)
     if (skeleton) release_skeleton(*skeleton, engine_.pictures());
   load_res.clear();
-  load_res_name.clear();
   skeleton_res_.clear();
   // Fallback pictures are not in the queue but hold textures too; let them go with the screen.
   for (auto& [name, sprite] : cache_) {

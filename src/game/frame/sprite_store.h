@@ -59,7 +59,6 @@ class SpriteStore {
   Engine& engine_;
   std::map<std::string, Sprite, std::less<>> cache_;
   std::vector<PictureRef> load_res;
-  std::vector<std::string> load_res_name;
   std::vector<std::shared_ptr<SkeletonData>> skeleton_res_;
   std::vector<std::string> missing_;
 };

@@ -20,7 +20,7 @@ float ease(float t) {
 }  // namespace
 
 float swap_room::speed() const {
-  return type == transition_slide ? slide_speed : fade_speed;
+  return type == Transition::slide ? slide_speed : fade_speed;
 }
 
 void swap_room::start_transition() {
@@ -88,7 +88,7 @@ void swap_room::on_draw_overlay() {
   const bool new_ready =
       draw_swap && scene().current_screen() != screen_swap && !e.pictures().batch_open();
 
-  if (type == transition_slide) {
+  if (type == Transition::slide) {
     r.clear(k_black);
     const float e_pos = ease(std::min(pos, 1.0f));
     const float blur = slide_blur_strength * std::sin(std::numbers::pi_v<float> * e_pos);
@@ -129,7 +129,7 @@ void swap_room::finish_transition() {
   pos = 1;
   std::optional<Queued> next = std::move(queued);
   destroy();
-  if (next) go_to_screen(game(), next->target, next->mode, next->clear);
+  if (next) go_to_screen(game(), next->target, next->transition, next->pictures);
 }
 
 void swap_room::on_destroy() {

@@ -6,14 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "game/frame/navigation_table.h"
 #include "game/game_object.h"
 
 namespace wk::game {
 
 class swap_room : public GameObject {
  public:
-  swap_room(int mode, bool clear_pictures, std::string target_screen)
-      : type(mode), clear(clear_pictures), target(std::move(target_screen)) {
+  swap_room(Transition transition, Pictures pictures, std::string target_screen)
+      : type(transition), clear(pictures == Pictures::release), target(std::move(target_screen)) {
     lasting = true;
   }
 
@@ -26,8 +27,8 @@ class swap_room : public GameObject {
   // Captures the last frame drawn and takes over presenting frames.
   void start_transition();
 
-  int type = 0;
-  bool clear = true;
+  Transition type = Transition::fade;
+  bool clear = true;  // the pictures loaded so far are released on the transition screen
   std::string target;
   TargetId capture = 0;  // the old screen's last frame
   float pos = 0;
@@ -37,8 +38,8 @@ class swap_room : public GameObject {
   // A change asked for while this one runs: made as soon as this one has finished.
   struct Queued {
     std::string target;
-    int mode = 0;
-    bool clear = true;
+    Transition transition = Transition::fade;
+    Pictures pictures = Pictures::release;
   };
   std::optional<Queued> queued;
 

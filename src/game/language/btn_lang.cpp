@@ -82,18 +82,31 @@ void btn_lang::on_draw() {
     if (greyed) {
       draw_with_effect(r, *picture, pos, scale, Effect::desaturate, k_white, 1, opacity, depth);
     } else {
-      draw_picture(r, *picture, {pos, scale, angle, tint, opacity, depth, BlendMode::normal});
+      draw_picture(r, *picture,
+                   {.position = pos,
+                    .scale = scale,
+                    .angle = angle,
+                    .tint = tint,
+                    .opacity = opacity,
+                    .depth = depth});
     }
   }
   const bool mark_on_right = download != 0 || sel;
   if (spr && spr->usable()) {
     const Vec2 at = pos + Vec2{mark_on_right ? lang_label_shift : 0, 0};
-    draw_picture(r, *spr, {at, scale, angle, col, opacity, depth, BlendMode::normal});
+    draw_picture(r, *spr,
+                 {.position = at,
+                  .scale = scale,
+                  .angle = angle,
+                  .tint = col,
+                  .opacity = opacity,
+                  .depth = depth});
   }
   auto mark = [&](const LangPicture& p, Vec2 at, Vec2 mark_scale) {
     const PictureRef m = game().sprites.loadSprite(p.path, p.cache_name).picture;
     if (m && m->usable())
-      draw_picture(r, *m, {at, mark_scale, 0, k_white, opacity, depth, BlendMode::normal});
+      draw_picture(r, *m,
+                   {.position = at, .scale = mark_scale, .opacity = opacity, .depth = depth});
   };
   const Vec2 right = pos + Vec2{lang_mark_offset, 0};
   if (sel && download == 0) mark(lang_check_picture, right, scale);
@@ -108,7 +121,7 @@ void btn_lang::on_click() {
     g.current_mod = locale;
     set_setting(g, engine().platform().storage);
     render_interface_texts(game());
-    go_to_screen(game(), screen_menu, transition_fade, true);
+    go_to_screen(game(), screen_menu, Transition::fade, Pictures::release);
     return;
   }
   if (lang_control* c = scene().first<lang_control>()) c->download_tapped(locale);

@@ -35,7 +35,7 @@ void def_lang(Game& game) {
   game.globals.current_mod = std::string(english);
   set_setting(game.globals, game.engine.platform().storage);
   render_interface_texts(game);
-  go_to_screen(game, screen_menu, transition_fade, true);
+  go_to_screen(game, screen_menu, Transition::fade, Pictures::release);
 }
 
 void retry_download(Game& game) {
@@ -182,9 +182,9 @@ void lang_control::back() {
   pack_cancel(service(*this));
   if (load != 0) {
     load = 0;  // abandoned: the screen starts afresh with its buttons
-    go_to_screen(game(), screen_language, transition_fade, true);
+    go_to_screen(game(), screen_language, Transition::fade, Pictures::release);
   } else {
-    go_to_screen(game(), screen_parental, transition_fade, true);
+    go_to_screen(game(), screen_parental, Transition::fade, Pictures::release);
   }
 }
 
@@ -215,7 +215,7 @@ void lang_control::on_async(const AsyncMessage& message) {
     render_interface_texts(game());
     g.auto_lang = 0;
     g.update_lang = 0;
-    go_to_screen(game(), screen_menu, transition_fade, true);
+    go_to_screen(game(), screen_menu, Transition::fade, Pictures::release);
   } else if (status == "error") {
     dl = 0;
     load = 0;
@@ -246,7 +246,7 @@ void lang_control::on_draw() {
           .picture;
   Renderer& r = engine().platform().renderer;
   if (empty && empty->usable())
-    draw_picture(r, *empty, {progress_position, {1, 1}, 0, k_white, 1, depth});
+    draw_picture(r, *empty, {.position = progress_position, .depth = depth});
   if (!full || !full->usable() || !empty) return;
   // A total of 0 (or nothing reported yet) shows an empty bar rather than a full one.
   const double fraction = dl_size > 0 ? std::clamp(dl / dl_size, 0.0, 1.0) : 0.0;

@@ -43,7 +43,7 @@ void btnParental::on_click() {
 
 void btnParental::on_operation(int operation) {
   if (operation == op_open_parents_area) {
-    go_to_screen(game(), screen_parental, 1, true);
+    go_to_screen(game(), screen_parental, Transition::slide, Pictures::release);
   } else if (operation == op_gate_closed) {
     if (menu_ch_control* menu = scene().first<menu_ch_control>()) menu->gate_closed();
   } else {

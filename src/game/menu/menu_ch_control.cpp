@@ -63,10 +63,6 @@ void menu_ch_control::on_screen_end() {
   game().sounds.ss_stop();
 }
 
-bool menu_ch_control::intro_pending() const {
-  return timer_running(k_timer_intro);
-}
-
 void menu_ch_control::on_timer(int timer) {
   Scene& s = scene();
   switch (timer) {

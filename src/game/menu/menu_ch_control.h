@@ -35,7 +35,6 @@ class menu_ch_control : public GameObject {
   static constexpr int op_menu_ready = 15;
 
  private:
-  bool intro_pending() const;
   Handle<blacksmith> master_;
   Handle<fairy_helper> fairy_;
 };

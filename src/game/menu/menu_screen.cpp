@@ -11,9 +11,9 @@ namespace wk::game {
 
 void create_menu(Game& game) {
   Globals& g = game.globals;
-  if (g.show_age_window == 1) {
+  if (g.show_age_window == Globals::AgeGate::asked) {
     // The age gate first; it comes back here directly and the menu is made anew.
-    g.show_age_window = 2;
+    g.show_age_window = Globals::AgeGate::shown;
     change_screen_directly(game, screen_age_input);
     return;
   }

@@ -19,8 +19,9 @@ PictureRef age_solid_picture(Game& game) {
 void age_fill(Game& game, const PictureRef& solid, Vec2 centre, Vec2 size, Color colour,
               float depth, float opacity) {
   if (!solid || !solid->usable()) return;
-  draw_picture(game.engine.platform().renderer, *solid,
-               {centre, size, 0, colour, opacity, depth, BlendMode::normal});
+  draw_picture(
+      game.engine.platform().renderer, *solid,
+      {.position = centre, .scale = size, .tint = colour, .opacity = opacity, .depth = depth});
 }
 
 PictureRef age_text_picture(Game& game, std::string_view text, float size, int wrap_width,
@@ -48,7 +49,7 @@ void age_draw_text(Game& game, const PictureRef& text, Vec2 at, Color tint, floa
                    float opacity) {
   if (!text || !text->usable()) return;
   draw_picture(game.engine.platform().renderer, *text,
-               {at, {1, 1}, 0, tint, opacity, depth, BlendMode::normal});
+               {.position = at, .tint = tint, .opacity = opacity, .depth = depth});
 }
 
 }  // namespace wk::game

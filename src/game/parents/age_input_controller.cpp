@@ -12,7 +12,7 @@ void age_input_controller::on_create() {
   lasting = true;
   visible = false;
   NameRoomMenu = std::string(screen_menu);
-  globals().show_age_window = 0;
+  globals().show_age_window = Globals::AgeGate::not_asked;
 }
 
 void age_input_controller::on_async(const AsyncMessage& message) {
@@ -23,7 +23,8 @@ void age_input_controller::on_async(const AsyncMessage& message) {
   if (action == message.end() || !action->is_string()) return;
   if (*action == consent_action_age_gate) {
     // Only forward: once shown in this run, a new request is not honoured again.
-    if (globals().show_age_window == 0) globals().show_age_window = 1;
+    if (globals().show_age_window == Globals::AgeGate::not_asked)
+      globals().show_age_window = Globals::AgeGate::asked;
   } else if (*action == consent_action_get) {
     report_consent_once();
   }

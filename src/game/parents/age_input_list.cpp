@@ -182,9 +182,8 @@ void age_input_list::on_draw() {
   Game& g = game();
   age_fill(g, solid_, pos, age_panel_size, age_wheel_panel, depth);
   if (frame_ && frame_->usable()) {
-    draw_picture(
-        engine().platform().renderer, *frame_,
-        {pos + Vec2{0, age_wheel_clip_dy}, {1, 1}, 0, k_white, 1, depth, BlendMode::normal});
+    draw_picture(engine().platform().renderer, *frame_,
+                 {.position = pos + Vec2{0, age_wheel_clip_dy}, .depth = depth});
   } else {
     age_fill(g, solid_, pos + Vec2{0, age_wheel_clip_dy}, {wind_x_size * 2 + 40, 230},
              age_wheel_frame, depth);

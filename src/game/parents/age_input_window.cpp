@@ -120,7 +120,7 @@ void age_input_window::on_draw() {
   const float opacity = start ? 0.5f + 0.5f * std::sin(blink_c) : 1.0f;
   if (select_ && select_->usable()) {
     draw_picture(engine().platform().renderer, *select_,
-                 {{mid_x, pos.y}, {1, 1}, 0, k_white, opacity, depth, BlendMode::normal});
+                 {.position = {mid_x, pos.y}, .opacity = opacity, .depth = depth});
   } else {
     age_fill(g, solid_, {mid_x, pos.y}, {right - left, 96}, age_field_highlight, depth, opacity);
   }

@@ -16,7 +16,7 @@ void btnBackParental::on_create() {
 }
 
 void btnBackParental::on_click() {
-  go_to_screen(game(), screen_menu, 0, true);
+  go_to_screen(game(), screen_menu, Transition::fade, Pictures::release);
 }
 
 void btnBackParental::on_back_key() {

@@ -29,7 +29,12 @@ void capBtn::on_draw() {
   Object::on_draw();
   if (!visible || !spr || !spr->usable()) return;
   draw_picture(engine().platform().renderer, *spr,
-               {pos, scale * label_fit_, angle, col, opacity, depth - 0.5f, BlendMode::normal});
+               {.position = pos,
+                .scale = scale * label_fit_,
+                .angle = angle,
+                .tint = col,
+                .opacity = opacity,
+                .depth = depth - 0.5f});
 }
 
 void capBtn::on_click() {

@@ -96,13 +96,11 @@ void captcha::on_draw() {
   Object::on_draw();
   if (!visible || !task_picture_ || !task_picture_->usable()) return;
   draw_picture(engine().platform().renderer, *task_picture_,
-               {pos + captcha_task_offset,
-                {task_scale_, task_scale_},
-                0,
-                captcha_text_colour,
-                opacity,
-                depth - 0.5f,
-                BlendMode::normal});
+               {.position = pos + captcha_task_offset,
+                .scale = {task_scale_, task_scale_},
+                .tint = captcha_text_colour,
+                .opacity = opacity,
+                .depth = depth - 0.5f});
 }
 
 void captcha::on_back_key() {

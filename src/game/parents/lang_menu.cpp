@@ -19,7 +19,7 @@ void lang_menu::on_create() {
 }
 
 void lang_menu::on_click() {
-  go_to_screen(game(), screen_language, 0, true);
+  go_to_screen(game(), screen_language, Transition::fade, Pictures::release);
 }
 
 }  // namespace wk::game

@@ -28,7 +28,11 @@ void parental_btn::on_draw() {
   const float label_half = static_cast<float>(spr->width) * label_scale.x / 2;
   const Vec2 at{pos.x + own_half + label_gap + label_half, pos.y - parental_label_lift};
   draw_picture(engine().platform().renderer, *spr,
-               {at, label_scale, 0, col, opacity, depth - 0.5f, BlendMode::normal});
+               {.position = at,
+                .scale = label_scale,
+                .tint = col,
+                .opacity = opacity,
+                .depth = depth - 0.5f});
 }
 
 }  // namespace wk::game

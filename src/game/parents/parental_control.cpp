@@ -40,12 +40,10 @@ void parental_control::on_create() {
 void parental_control::on_draw() {
   Renderer& renderer = engine().platform().renderer;
   if (window_ && window_->usable()) {
-    draw_picture(renderer, *window_,
-                 {parental_window_position, {1, 1}, 0, k_white, 1, depth, BlendMode::normal});
+    draw_picture(renderer, *window_, {.position = parental_window_position, .depth = depth});
   }
   if (PictureRef title = interface_text_picture(game(), parental_title_key)) {
-    draw_picture(renderer, *title,
-                 {parental_title_position, {1, 1}, 0, k_white, 1, depth - 0.5f, BlendMode::normal});
+    draw_picture(renderer, *title, {.position = parental_title_position, .depth = depth - 0.5f});
   }
 }
 

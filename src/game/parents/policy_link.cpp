@@ -18,7 +18,12 @@ void policy_link::on_draw() {
   if (!spr || !spr->usable()) spr = interface_text_picture(game(), key);
   if (!spr || !spr->usable()) return;
   draw_picture(engine().platform().renderer, *spr,
-               {pos, scale, angle, col, opacity, depth, BlendMode::normal});
+               {.position = pos,
+                .scale = scale,
+                .angle = angle,
+                .tint = col,
+                .opacity = opacity,
+                .depth = depth});
 }
 
 std::optional<Rect> policy_link::touch_box() const {

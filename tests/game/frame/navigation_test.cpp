@@ -50,7 +50,7 @@ class Navigation : public testing::GameFixture {
 
 TEST_F(Navigation, CrossFadeShowsTheOldScreenThenFadesTheNewOneInOverTenFrames) {
   frames(1);
-  go_to_screen(*game, "rm_nav_b", 0, true);
+  go_to_screen(*game, "rm_nav_b", Transition::fade, Pictures::release);
   EXPECT_EQ(game->globals.room_pre, "rm_nav_a");
   EXPECT_EQ(game->globals.next_room, "rm_nav_b");
   frames(1);
@@ -83,7 +83,7 @@ TEST_F(Navigation, TheOldScreenHoldsWhileTheNewScreensPicturesDecodeThenTheFadeR
                                  game->sprites.loadSprite("background/big.png", "spr_big").picture;
                            }});
   frames(1);
-  go_to_screen(*game, "rm_nav_pictures", 0, true);
+  go_to_screen(*game, "rm_nav_pictures", Transition::fade, Pictures::release);
   frames(2);
   ASSERT_EQ(scene().current_screen(), "rm_nav_pictures");
   ASSERT_NE(picture, nullptr);
@@ -151,7 +151,7 @@ TEST_F(Navigation, AChangeWithoutTransitionKeepsTheLastFrameUpUntilThePicturesAr
 
 TEST_F(Navigation, SlideMovesTheOldScreenOutToTheLeftOverTwentyFiveFrames) {
   frames(1);
-  go_to_screen(*game, "rm_nav_b", 1, true);
+  go_to_screen(*game, "rm_nav_b", Transition::slide, Pictures::release);
   frames(2);
   int frames_on_target = 0;
   float last_x = 1e9f;
@@ -175,16 +175,16 @@ TEST_F(Navigation, ClearingTransitionReleasesPicturesOnTheTransitionScreen) {
   ASSERT_TRUE(
       write_file_atomically(data.path() / "background/x.png", std::string(png.begin(), png.end())));
   PictureRef p = game->sprites.loadSprite("background/x.png", "spr_x").picture;
-  go_to_screen(*game, "rm_nav_b", 0, true);
+  go_to_screen(*game, "rm_nav_b", Transition::fade, Pictures::release);
   frames(1);
   EXPECT_EQ(scene().current_screen(), "rm_swap");
   EXPECT_TRUE(p->released);
 }
 
 TEST_F(Navigation, AChangeAskedForDuringATransitionFollowsIt) {
-  go_to_screen(*game, "rm_nav_b", 0, true);
-  go_to_screen(*game, "rm_8_solid_0", 0, true);
-  go_to_screen(*game, "rm_nav_a", 0, true);  // the newest request wins
+  go_to_screen(*game, "rm_nav_b", Transition::fade, Pictures::release);
+  go_to_screen(*game, "rm_8_solid_0", Transition::fade, Pictures::release);
+  go_to_screen(*game, "rm_nav_a", Transition::fade, Pictures::release);  // the newest request wins
   EXPECT_EQ(scene().count<swap_room>(), 1u);
   frames(3);
   EXPECT_EQ(scene().current_screen(), "rm_nav_b");
@@ -217,7 +217,7 @@ TEST_F(Navigation, CurtainFreezesTouchUntilItsAnimationEnds) {
 class StageLifecycle : public Navigation {};
 
 TEST_F(StageLifecycle, AStageOpensWithACurtainAndFinishesThroughOneToTheNextStage) {
-  go_to_screen(*game, "rm_8_solid_0", 0, true);
+  go_to_screen(*game, "rm_8_solid_0", Transition::fade, Pictures::release);
   frames(3);
   ASSERT_EQ(scene().current_screen(), "rm_8_solid_0");
   EXPECT_EQ(scene().count<end_anim>(), 1u);  // the opening curtain
@@ -253,7 +253,7 @@ TEST_F(StageLifecycle, ClosingCurtainOnThePauseScreenChangesDirectly) {
 
 TEST_F(StageLifecycle, RightArrowDoesNothingOnPhones) {
   game->globals.os_type = OsKind::android;
-  go_to_screen(*game, "rm_8_stuffed_0", 0, true);
+  go_to_screen(*game, "rm_8_stuffed_0", Transition::fade, Pictures::release);
   frames(45);
   key(Key::right);
   frames(60);

@@ -93,7 +93,7 @@ TEST_F(Pause, ThePauseButtonShowsTheStageBlurredAndDarkenedUnderTheWindow) {
   EXPECT_TRUE(scene().is_preserved(k_stage));
   EXPECT_TRUE(platform->audio.paused());
   EXPECT_EQ(the_pause().goto_room, k_stage);
-  EXPECT_EQ(the_pause().exit_mode, pause::exit_carry_on);
+  EXPECT_EQ(the_pause().exit_mode, pause::Exit::carry_on);
   EXPECT_EQ(game->globals.room_pre, k_stage);
   EXPECT_EQ(game->globals.next_room, "rm_pause");
 
@@ -228,7 +228,7 @@ TEST_F(Pause, HomeClosesACurtainOverThePauseThenFadesToTheMenu) {
   ASSERT_EQ(scene().count<end_anim>(), 1u);
   EXPECT_EQ(scene().current_screen(), "rm_pause");
   EXPECT_TRUE(scene().first<mtPool>()->mt_freeze);
-  EXPECT_EQ(the_pause().exit_mode, pause::exit_home);
+  EXPECT_EQ(the_pause().exit_mode, pause::Exit::home);
   std::vector<std::string> screens;
   for (int i = 0; i < 300 && scene().current_screen() != "rm_menu"; ++i) {
     frames(1);
@@ -247,7 +247,7 @@ TEST_F(Pause, NothingPausesWhileACurtainOrATransitionIsUnderWay) {
     if (curtain) {
       open_curtain(*game);
     } else {
-      go_to_screen(*game, k_stage, 0, true);
+      go_to_screen(*game, k_stage, Transition::fade, Pictures::release);
     }
     open_pause(*game);
     EXPECT_EQ(scene().count<pause>(), 0u) << curtain;

@@ -207,15 +207,15 @@ TEST_F(Hall, MasterSpeaksAPhraseTrackByTrackWithOrWithoutSound) {
 TEST_F(Hall, MusicKeepsGoingFromStageToStageAndRestartsAtHome) {
   enter_menu(0);
   EXPECT_EQ(times_played("snd_msc_menu"), 1u);
-  go_to_screen(*game, "rm_8_solid_0", 0, true);
+  go_to_screen(*game, "rm_8_solid_0", Transition::fade, Pictures::release);
   frames(3);
   EXPECT_EQ(times_played("snd_msc_game"), 1u);
-  go_to_screen(*game, "rm_8_solid_1", 0, true);
+  go_to_screen(*game, "rm_8_solid_1", Transition::fade, Pictures::release);
   frames(15);
-  go_to_screen(*game, "rm_8_solid_2", 0, true);
+  go_to_screen(*game, "rm_8_solid_2", Transition::fade, Pictures::release);
   frames(15);
   EXPECT_EQ(times_played("snd_msc_game"), 1u);  // never restarted
-  go_to_screen(*game, "rm_menu", 0, true);
+  go_to_screen(*game, "rm_menu", Transition::fade, Pictures::release);
   frames(15);
   EXPECT_EQ(times_played("snd_msc_menu"), 2u);
   EXPECT_FALSE(game->sounds.playing("snd_msc_game"));

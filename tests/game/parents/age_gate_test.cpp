@@ -115,7 +115,7 @@ TEST_F(AgeGate, TheMenuDivertsOnceToTheGateAndATappedYearReachesTheConsentServic
 
   // Asked again in the same run: the gate is not shown again.
   consent_says("age_gate");
-  EXPECT_EQ(game->globals.show_age_window, 2);
+  EXPECT_EQ(game->globals.show_age_window, Globals::AgeGate::shown);
   enter_menu();
   EXPECT_EQ(scene().current_screen(), screen_menu);
 }
@@ -209,7 +209,7 @@ TEST_F(AgeGate, TheConsentStateIsReportedOncePerInstallation) {
   platform->extensions.push_message({{"id", "consent"}, {"action", "age_gate"}});
   platform->extensions.push_message({{"type", "cmp"}, {"action", 3}});
   frames(1);
-  EXPECT_EQ(game->globals.show_age_window, 0);
+  EXPECT_EQ(game->globals.show_age_window, Globals::AgeGate::not_asked);
 }
 
 }  // namespace

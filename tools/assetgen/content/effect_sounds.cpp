@@ -164,243 +164,298 @@ Sound sewing_machine(float seconds) {
   return loop;
 }
 
-Sound make(SoundCharacter character, float seconds, float shift) {
+Sound make_tap(float /*seconds*/, float shift) {
   std::vector<Tone> tones;
-  switch (character) {
-    case SoundCharacter::tap:
-      add_knock(tones, 0, semitones(880, shift), 1);
-      return tones_only(tones);
-    case SoundCharacter::tap_soft:
-      add_knock(tones, 0, semitones(560, shift), 1);
-      tones.push_back({.start = 0,
-                       .length = 0.05f,
-                       .frequency = semitones(1120, shift),
-                       .level = 0.12f,
-                       .envelope = pluck(0.08f)});
-      return tones_only(tones);
-    case SoundCharacter::pop: {
-      // A bubble: a quick upward blip, then (when there is time) a smaller, higher one.
-      const float f = semitones(420, shift);
-      tones.push_back(
-          {.start = 0,
-           .length = 0.045f,
-           .frequency = f,
-           .frequency_end = f * 2.6f,
-           .level = 1,
-           .envelope = {.attack = 0.006f, .decay = 0.06f, .sustain = 0.2f, .release = 0.07f}});
-      if (seconds > 0.3f) {
-        tones.push_back(
-            {.start = 0.12f,
-             .length = 0.04f,
-             .frequency = f * 1.5f,
-             .frequency_end = f * 3.6f,
-             .level = 0.6f,
-             .envelope = {.attack = 0.006f, .decay = 0.05f, .sustain = 0.2f, .release = 0.07f}});
-      }
-      return tones_only(tones);
-    }
-    case SoundCharacter::sparkle_up:
-    case SoundCharacter::sparkle_down: {
-      // A shimmer of bells on a pentatonic run, rising or falling, over a breath of air.
-      const std::vector<int> run{0, 2, 4, 7, 9, 12, 14, 16};
-      const int notes = std::clamp(static_cast<int>(seconds / 0.09f), 4, 8);
-      const float step = (seconds * 0.55f) / static_cast<float>(notes);
-      for (int i = 0; i < notes; ++i) {
-        const int degree = character == SoundCharacter::sparkle_up ? run[i] : run[notes - 1 - i];
-        add_bell(tones, step * static_cast<float>(i), semitones(note_frequency(84), degree + shift),
-                 0.18f, 0.6f + 0.4f * static_cast<float>(i) / notes);
-      }
-      Sound s = render_effect(tones);
-      const bool up = character == SoundCharacter::sparkle_up;
-      add_noise(s, {.start = 0,
-                    .length = seconds * 0.8f,
-                    .attack = seconds * 0.3f,
-                    .release = seconds * 0.4f,
-                    .centre = up ? 5000.0f : 9000.0f,
-                    .centre_end = up ? 9000.0f : 5000.0f,
-                    .resonance = 2,
-                    .level = 0.12f,
-                    .seed = 11});
-      return s;
-    }
-    case SoundCharacter::whoosh: {
-      Sound s;
-      add_noise(s, {.start = 0,
-                    .length = seconds * 0.95f,
-                    .attack = seconds * 0.45f,
-                    .release = seconds * 0.5f,
-                    .centre = semitones(300, shift),
-                    .centre_mid = semitones(1400, shift),
-                    .centre_end = semitones(500, shift),
-                    .resonance = 0.9f,
-                    .level = 1,
-                    .seed = 3});
-      add_noise(s, {.start = seconds * 0.1f,
-                    .length = seconds * 0.8f,
-                    .attack = seconds * 0.35f,
-                    .release = seconds * 0.4f,
-                    .centre = 180,
-                    .centre_end = 120,
-                    .resonance = 0.7f,
-                    .filter = NoiseFilter::low_pass,
-                    .level = 0.6f,
-                    .seed = 4});
-      return s;
-    }
-    case SoundCharacter::snap:
-      // Two knocks close together: the detail touches, then sits.
-      add_knock(tones, 0, semitones(1150, shift), 0.7f);
-      add_knock(tones, 0.045f, semitones(780, shift), 1);
-      return tones_only(tones);
-    case SoundCharacter::splash: {
-      Sound s;
-      add_noise(s, {.start = 0,
-                    .length = seconds * 0.85f,
-                    .attack = 0.012f,
-                    .release = seconds * 0.6f,
-                    .centre = 2200,
-                    .centre_end = 450,
-                    .resonance = 1.2f,
-                    .level = 1,
-                    .seed = 5});
-      tones.push_back({.start = 0.01f,
-                       .length = 0.08f,
-                       .frequency = 340,
-                       .frequency_end = 150,
-                       .level = 0.5f,
-                       .envelope = pluck(0.12f)});
-      add_tone(s, tones.back());
-      return s;
-    }
-    case SoundCharacter::thud: {
-      tones.push_back({.start = 0,
-                       .length = 0.06f,
-                       .frequency = semitones(150, shift),
-                       .frequency_end = semitones(85, shift),
-                       .level = 1,
-                       .envelope = pluck(0.14f, 0.1f)});
-      tones.push_back({.start = 0,
-                       .length = 0.03f,
-                       .frequency = semitones(300, shift),
-                       .frequency_end = semitones(200, shift),
-                       .wave = Wave::triangle,
-                       .level = 0.2f,
-                       .envelope = pluck(0.06f)});
-      Sound s = render_effect(tones);
-      add_noise(s, {.start = 0,
-                    .length = std::min(seconds, 0.18f),
-                    .attack = 0.006f,
-                    .release = 0.12f,
-                    .centre = 500,
-                    .resonance = 0.7f,
-                    .filter = NoiseFilter::low_pass,
-                    .level = 0.35f,
-                    .seed = 6});
-      return s;
-    }
-    case SoundCharacter::creak: {
-      // A cartoon lid: a wobbling glide up, soft enough to smile at.
-      const std::vector<float> steps{260, 300, 285, 340, 330, 400};
-      const float each = seconds * 0.7f / static_cast<float>(steps.size() - 1);
-      for (size_t i = 0; i + 1 < steps.size(); ++i) {
-        tones.push_back(
-            {.start = each * static_cast<float>(i),
-             .length = each,
-             .frequency = steps[i],
-             .frequency_end = steps[i + 1],
-             .wave = Wave::triangle,
-             .level = 0.5f,
-             .envelope = {
-                 .attack = each * 0.5f, .decay = 0.05f, .sustain = 0.9f, .release = each * 0.6f}});
-      }
-      Sound s = render_effect(tones);
-      add_noise(s, {.start = 0,
-                    .length = seconds * 0.8f,
-                    .attack = 0.05f,
-                    .release = seconds * 0.3f,
-                    .centre = 800,
-                    .centre_end = 1300,
-                    .resonance = 3,
-                    .level = 0.25f,
-                    .seed = 8});
-      return s;
-    }
-    case SoundCharacter::chime: {
-      // A happy ding: a major chord struck as a quick arpeggio (two notes when short).
-      const std::vector<int> chord{0, 4, 7, 12};
-      const size_t notes = seconds < 0.6f ? 2 : chord.size();
-      for (size_t i = 0; i < notes; ++i) {
-        add_bell(tones, 0.07f * static_cast<float>(i),
-                 semitones(note_frequency(79), static_cast<float>(chord[i]) + shift),
-                 seconds * 0.5f, 1);
-      }
-      return tones_only(tones);
-    }
-    case SoundCharacter::snip: {
-      // Two gentle snips: a bright little shear and a tiny metal ring each.
-      Sound s;
-      for (int k = 0; k < 2; ++k) {
-        const float at = 0.02f + static_cast<float>(k) * seconds * 0.45f;
-        add_noise(s, {.start = at,
-                      .length = 0.07f,
-                      .attack = 0.008f,
-                      .release = 0.05f,
-                      .centre = 4200,
-                      .centre_end = 2800,
-                      .resonance = 2.5f,
-                      .level = 1,
-                      .seed = static_cast<std::uint32_t>(20 + k)});
-        add_tone(s, {.start = at + 0.04f,
-                     .length = 0.02f,
-                     .frequency = 2600,
-                     .level = 0.12f,
-                     .envelope = pluck(0.08f)});
-      }
-      return s;
-    }
-    case SoundCharacter::fluff: {
-      // Wool pushed in: a soft "fff" that swells and fades, with a little puff under it.
-      Sound s;
-      add_noise(s, {.start = 0,
-                    .length = seconds * 0.9f,
-                    .attack = seconds * 0.35f,
-                    .release = seconds * 0.5f,
-                    .centre = 900,
-                    .centre_end = 500,
-                    .resonance = 0.8f,
-                    .level = 1,
-                    .seed = 9});
-      add_tone(s,
-               {.start = 0.02f,
-                .length = seconds * 0.2f,
-                .frequency = 180,
-                .frequency_end = 140,
-                .level = 0.25f,
-                .envelope = {.attack = 0.05f, .decay = 0.1f, .sustain = 0.3f, .release = 0.15f}});
-      return s;
-    }
-    case SoundCharacter::jingle: {
-      // A few rising notes and a warm landing chord: the workshop opens.
-      const std::vector<std::pair<float, int>> melody{
-          {0.0f, 72}, {0.16f, 76}, {0.32f, 79}, {0.48f, 84}};
-      for (const auto& [at, note] : melody) add_bell(tones, at, note_frequency(note), 0.25f, 0.8f);
-      for (int note : {72, 76, 79, 84}) add_bell(tones, 0.68f, note_frequency(note), 0.55f, 0.45f);
-      tones.push_back(
-          {.start = 0.68f,
-           .length = 0.5f,
-           .frequency = note_frequency(48),
-           .level = 0.5f,
-           .envelope = {.attack = 0.02f, .decay = 0.3f, .sustain = 0.3f, .release = 0.3f}});
-      return tones_only(tones);
-    }
-    case SoundCharacter::murmur:
-      return murmur(seconds);
-    case SoundCharacter::machine:
-      return sewing_machine(seconds);
-    case SoundCharacter::music_menu:
-    case SoundCharacter::music_workshop:
-      break;
+  add_knock(tones, 0, semitones(880, shift), 1);
+  return tones_only(tones);
+}
+
+Sound make_tap_soft(float /*seconds*/, float shift) {
+  std::vector<Tone> tones;
+  add_knock(tones, 0, semitones(560, shift), 1);
+  tones.push_back({.start = 0,
+                   .length = 0.05f,
+                   .frequency = semitones(1120, shift),
+                   .level = 0.12f,
+                   .envelope = pluck(0.08f)});
+  return tones_only(tones);
+}
+
+Sound make_pop(float seconds, float shift) {
+  std::vector<Tone> tones;
+  // A bubble: a quick upward blip, then (when there is time) a smaller, higher one.
+  const float f = semitones(420, shift);
+  tones.push_back(
+      {.start = 0,
+       .length = 0.045f,
+       .frequency = f,
+       .frequency_end = f * 2.6f,
+       .level = 1,
+       .envelope = {.attack = 0.006f, .decay = 0.06f, .sustain = 0.2f, .release = 0.07f}});
+  if (seconds > 0.3f) {
+    tones.push_back(
+        {.start = 0.12f,
+         .length = 0.04f,
+         .frequency = f * 1.5f,
+         .frequency_end = f * 3.6f,
+         .level = 0.6f,
+         .envelope = {.attack = 0.006f, .decay = 0.05f, .sustain = 0.2f, .release = 0.07f}});
   }
+  return tones_only(tones);
+}
+
+Sound make_sparkle(SoundCharacter character, float seconds, float shift) {
+  std::vector<Tone> tones;
+  // A shimmer of bells on a pentatonic run, rising or falling, over a breath of air.
+  const std::vector<int> run{0, 2, 4, 7, 9, 12, 14, 16};
+  const int notes = std::clamp(static_cast<int>(seconds / 0.09f), 4, 8);
+  const float step = (seconds * 0.55f) / static_cast<float>(notes);
+  for (int i = 0; i < notes; ++i) {
+    const int degree = character == SoundCharacter::sparkle_up ? run[i] : run[notes - 1 - i];
+    add_bell(tones, step * static_cast<float>(i), semitones(note_frequency(84), degree + shift),
+             0.18f, 0.6f + 0.4f * static_cast<float>(i) / notes);
+  }
+  Sound s = render_effect(tones);
+  const bool up = character == SoundCharacter::sparkle_up;
+  add_noise(s, {.start = 0,
+                .length = seconds * 0.8f,
+                .attack = seconds * 0.3f,
+                .release = seconds * 0.4f,
+                .centre = up ? 5000.0f : 9000.0f,
+                .centre_end = up ? 9000.0f : 5000.0f,
+                .resonance = 2,
+                .level = 0.12f,
+                .seed = 11});
+  return s;
+}
+
+Sound make_whoosh(float seconds, float shift) {
+  std::vector<Tone> tones;
+  Sound s;
+  add_noise(s, {.start = 0,
+                .length = seconds * 0.95f,
+                .attack = seconds * 0.45f,
+                .release = seconds * 0.5f,
+                .centre = semitones(300, shift),
+                .centre_mid = semitones(1400, shift),
+                .centre_end = semitones(500, shift),
+                .resonance = 0.9f,
+                .level = 1,
+                .seed = 3});
+  add_noise(s, {.start = seconds * 0.1f,
+                .length = seconds * 0.8f,
+                .attack = seconds * 0.35f,
+                .release = seconds * 0.4f,
+                .centre = 180,
+                .centre_end = 120,
+                .resonance = 0.7f,
+                .filter = NoiseFilter::low_pass,
+                .level = 0.6f,
+                .seed = 4});
+  return s;
+}
+
+Sound make_snap(float /*seconds*/, float shift) {
+  std::vector<Tone> tones;
+  // Two knocks close together: the detail touches, then sits.
+  add_knock(tones, 0, semitones(1150, shift), 0.7f);
+  add_knock(tones, 0.045f, semitones(780, shift), 1);
+  return tones_only(tones);
+}
+
+Sound make_splash(float seconds, float /*shift*/) {
+  std::vector<Tone> tones;
+  Sound s;
+  add_noise(s, {.start = 0,
+                .length = seconds * 0.85f,
+                .attack = 0.012f,
+                .release = seconds * 0.6f,
+                .centre = 2200,
+                .centre_end = 450,
+                .resonance = 1.2f,
+                .level = 1,
+                .seed = 5});
+  tones.push_back({.start = 0.01f,
+                   .length = 0.08f,
+                   .frequency = 340,
+                   .frequency_end = 150,
+                   .level = 0.5f,
+                   .envelope = pluck(0.12f)});
+  add_tone(s, tones.back());
+  return s;
+}
+
+Sound make_thud(float seconds, float shift) {
+  std::vector<Tone> tones;
+  tones.push_back({.start = 0,
+                   .length = 0.06f,
+                   .frequency = semitones(150, shift),
+                   .frequency_end = semitones(85, shift),
+                   .level = 1,
+                   .envelope = pluck(0.14f, 0.1f)});
+  tones.push_back({.start = 0,
+                   .length = 0.03f,
+                   .frequency = semitones(300, shift),
+                   .frequency_end = semitones(200, shift),
+                   .wave = Wave::triangle,
+                   .level = 0.2f,
+                   .envelope = pluck(0.06f)});
+  Sound s = render_effect(tones);
+  add_noise(s, {.start = 0,
+                .length = std::min(seconds, 0.18f),
+                .attack = 0.006f,
+                .release = 0.12f,
+                .centre = 500,
+                .resonance = 0.7f,
+                .filter = NoiseFilter::low_pass,
+                .level = 0.35f,
+                .seed = 6});
+  return s;
+}
+
+Sound make_creak(float seconds, float /*shift*/) {
+  std::vector<Tone> tones;
+  // A cartoon lid: a wobbling glide up, soft enough to smile at.
+  const std::vector<float> steps{260, 300, 285, 340, 330, 400};
+  const float each = seconds * 0.7f / static_cast<float>(steps.size() - 1);
+  for (size_t i = 0; i + 1 < steps.size(); ++i) {
+    tones.push_back(
+        {.start = each * static_cast<float>(i),
+         .length = each,
+         .frequency = steps[i],
+         .frequency_end = steps[i + 1],
+         .wave = Wave::triangle,
+         .level = 0.5f,
+         .envelope = {
+             .attack = each * 0.5f, .decay = 0.05f, .sustain = 0.9f, .release = each * 0.6f}});
+  }
+  Sound s = render_effect(tones);
+  add_noise(s, {.start = 0,
+                .length = seconds * 0.8f,
+                .attack = 0.05f,
+                .release = seconds * 0.3f,
+                .centre = 800,
+                .centre_end = 1300,
+                .resonance = 3,
+                .level = 0.25f,
+                .seed = 8});
+  return s;
+}
+
+Sound make_chime(float seconds, float shift) {
+  std::vector<Tone> tones;
+  // A happy ding: a major chord struck as a quick arpeggio (two notes when short).
+  const std::vector<int> chord{0, 4, 7, 12};
+  const size_t notes = seconds < 0.6f ? 2 : chord.size();
+  for (size_t i = 0; i < notes; ++i) {
+    add_bell(tones, 0.07f * static_cast<float>(i),
+             semitones(note_frequency(79), static_cast<float>(chord[i]) + shift), seconds * 0.5f,
+             1);
+  }
+  return tones_only(tones);
+}
+
+Sound make_snip(float seconds, float /*shift*/) {
+  // Two gentle snips: a bright little shear and a tiny metal ring each.
+  Sound s;
+  for (int k = 0; k < 2; ++k) {
+    const float at = 0.02f + static_cast<float>(k) * seconds * 0.45f;
+    add_noise(s, {.start = at,
+                  .length = 0.07f,
+                  .attack = 0.008f,
+                  .release = 0.05f,
+                  .centre = 4200,
+                  .centre_end = 2800,
+                  .resonance = 2.5f,
+                  .level = 1,
+                  .seed = static_cast<std::uint32_t>(20 + k)});
+    add_tone(s, {.start = at + 0.04f,
+                 .length = 0.02f,
+                 .frequency = 2600,
+                 .level = 0.12f,
+                 .envelope = pluck(0.08f)});
+  }
+  return s;
+}
+
+Sound make_fluff(float seconds, float /*shift*/) {
+  // Wool pushed in: a soft "fff" that swells and fades, with a little puff under it.
+  Sound s;
+  add_noise(s, {.start = 0,
+                .length = seconds * 0.9f,
+                .attack = seconds * 0.35f,
+                .release = seconds * 0.5f,
+                .centre = 900,
+                .centre_end = 500,
+                .resonance = 0.8f,
+                .level = 1,
+                .seed = 9});
+  add_tone(s, {.start = 0.02f,
+               .length = seconds * 0.2f,
+               .frequency = 180,
+               .frequency_end = 140,
+               .level = 0.25f,
+               .envelope = {.attack = 0.05f, .decay = 0.1f, .sustain = 0.3f, .release = 0.15f}});
+  return s;
+}
+
+Sound make_jingle(float /*seconds*/, float /*shift*/) {
+  std::vector<Tone> tones;
+  // A few rising notes and a warm landing chord: the workshop opens.
+  const std::vector<std::pair<float, int>> melody{
+      {0.0f, 72}, {0.16f, 76}, {0.32f, 79}, {0.48f, 84}};
+  for (const auto& [at, note] : melody) add_bell(tones, at, note_frequency(note), 0.25f, 0.8f);
+  for (int note : {72, 76, 79, 84}) add_bell(tones, 0.68f, note_frequency(note), 0.55f, 0.45f);
+  tones.push_back({.start = 0.68f,
+                   .length = 0.5f,
+                   .frequency = note_frequency(48),
+                   .level = 0.5f,
+                   .envelope = {.attack = 0.02f, .decay = 0.3f, .sustain = 0.3f, .release = 0.3f}});
+  return tones_only(tones);
+}
+
+Sound make_murmur(float seconds, float /*shift*/) {
+  return murmur(seconds);
+}
+
+Sound make_machine(float seconds, float /*shift*/) {
+  return sewing_machine(seconds);
+}
+
+// Every effect the kit makes, by the character its table gives it (the music loops are made
+// elsewhere).
+struct EffectRecipe {
+  SoundCharacter character;
+  Sound (*make)(float seconds, float shift);
+};
+const EffectRecipe recipes[] = {
+    {SoundCharacter::tap, make_tap},
+    {SoundCharacter::tap_soft, make_tap_soft},
+    {SoundCharacter::pop, make_pop},
+    {SoundCharacter::sparkle_up,
+     [](float seconds, float shift) {
+       return make_sparkle(SoundCharacter::sparkle_up, seconds, shift);
+     }},
+    {SoundCharacter::sparkle_down,
+     [](float seconds, float shift) {
+       return make_sparkle(SoundCharacter::sparkle_down, seconds, shift);
+     }},
+    {SoundCharacter::whoosh, make_whoosh},
+    {SoundCharacter::snap, make_snap},
+    {SoundCharacter::splash, make_splash},
+    {SoundCharacter::thud, make_thud},
+    {SoundCharacter::creak, make_creak},
+    {SoundCharacter::chime, make_chime},
+    {SoundCharacter::snip, make_snip},
+    {SoundCharacter::fluff, make_fluff},
+    {SoundCharacter::jingle, make_jingle},
+    {SoundCharacter::murmur, make_murmur},
+    {SoundCharacter::machine, make_machine},
+};
+
+Sound make(SoundCharacter character, float seconds, float shift) {
+  for (const EffectRecipe& recipe : recipes)
+    if (recipe.character == character) return recipe.make(seconds, shift);
   return {};
 }
 

@@ -21,7 +21,12 @@ void dlg_text::on_draw() {
   refresh();
   if (!visible || !spr_text) return;
   draw_picture(engine().platform().renderer, *spr_text,
-               {pos, scale, angle, col, opacity, depth, BlendMode::normal});
+               {.position = pos,
+                .scale = scale,
+                .angle = angle,
+                .tint = col,
+                .opacity = opacity,
+                .depth = depth});
 }
 
 std::optional<Rect> dlg_text::touch_box() const {

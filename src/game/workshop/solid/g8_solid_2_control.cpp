@@ -157,9 +157,8 @@ void g8_solid_2_control::on_operation(int operation) {
 void g8_solid_2_control::on_draw() {
   if (!board_) return;
   const Globals& g = globals();
-  draw_picture(
-      engine().platform().renderer, *board_,
-      {{g.view_x + paint_board_x, paint_board_y}, {1, 1}, 0, k_white, 1, depth, BlendMode::normal});
+  draw_picture(engine().platform().renderer, *board_,
+               {.position = {g.view_x + paint_board_x, paint_board_y}, .depth = depth});
 }
 
 }  // namespace wk::game

@@ -48,7 +48,12 @@ void g8_solid_toy::on_draw() {
     // Parts never painted are pure white: their pictures show as drawn.
     const Color tint = k < colours.size() ? colours[k] : k_white;
     draw_picture(renderer, *parts_[k],
-                 {packing_at[k] + moved, scale, angle, tint, opacity, depth, BlendMode::normal});
+                 {.position = packing_at[k] + moved,
+                  .scale = scale,
+                  .angle = angle,
+                  .tint = tint,
+                  .opacity = opacity,
+                  .depth = depth});
   }
 }
 

@@ -84,7 +84,7 @@ void g8_stuf_3_control::on_operation(int operation) {
 void g8_stuf_3_control::on_draw() {
   if (!base_) return;
   draw_picture(engine().platform().renderer, *base_,
-               {sewing_base_position, {1, 1}, 0, k_white, 1, depth, BlendMode::normal});
+               {.position = sewing_base_position, .depth = depth});
 }
 
 }  // namespace wk::game

@@ -144,11 +144,10 @@ void g8_stuf_4_control::on_draw() {
   Renderer& renderer = engine().platform().renderer;
   if (kit_alpha > 0 && bag_back_) {
     draw_picture(renderer, *bag_back_,
-                 {wool_bag_back_position, {1, 1}, 0, k_white, kit_alpha, depth, BlendMode::normal});
+                 {.position = wool_bag_back_position, .opacity = kit_alpha, .depth = depth});
     if (deco_tuft_)
       for (Vec2 at : wool_deco_positions)
-        draw_picture(renderer, *deco_tuft_,
-                     {at, {1, 1}, 0, k_white, kit_alpha, depth, BlendMode::normal});
+        draw_picture(renderer, *deco_tuft_, {.position = at, .opacity = kit_alpha, .depth = depth});
   }
   if (tray_alpha > 0) draw_tray(game(), deco_tray_width, tray_alpha, depth, "<decorating tray>");
 }

@@ -81,7 +81,8 @@ void g8_stuf_cloth::on_draw() {
     const PictureRef& part = parts_[static_cast<size_t>(i)];
     if (!part) continue;
     const Color tint = fabric_part_untinted(toy, i) ? k_white : colour;
-    draw_picture(renderer, *part, {{x, y}, {1, 1}, 0, tint, opacity, depth});
+    draw_picture(renderer, *part,
+                 {.position = {x, y}, .tint = tint, .opacity = opacity, .depth = depth});
   }
   for (int i = 0; i < layout.pieces; ++i) {
     const float x = cloth_p_x[static_cast<size_t>(i)], y = cloth_p_y[static_cast<size_t>(i)];
@@ -89,7 +90,7 @@ void g8_stuf_cloth::on_draw() {
     const float alpha = i == dotl_n ? dotl_alpha : opacity;
     if (alpha <= 0) continue;
     const PictureRef& line = lines_[static_cast<size_t>(i)];
-    if (line) draw_picture(renderer, *line, {{x, y}, {1, 1}, 0, k_white, alpha, depth});
+    if (line) draw_picture(renderer, *line, {.position = {x, y}, .opacity = alpha, .depth = depth});
   }
 }
 

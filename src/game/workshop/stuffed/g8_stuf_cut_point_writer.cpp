@@ -110,15 +110,13 @@ void g8_stuf_cut_point_writer::on_draw() {
     const int steps = static_cast<int>(curve.length() / curve_dot_step);
     for (int i = 0; i < steps; ++i)
       draw_picture(renderer, *dot_,
-                   {curve.point_at(static_cast<float>(i) / static_cast<float>(steps)),
-                    {0.5f, 0.5f},
-                    0,
-                    Color{0.1f, 0.4f, 1, 1},
-                    1,
-                    depth});
+                   {.position = curve.point_at(static_cast<float>(i) / static_cast<float>(steps)),
+                    .scale = {0.5f, 0.5f},
+                    .tint = Color{0.1f, 0.4f, 1, 1},
+                    .depth = depth});
   }
   for (Vec2 p : points)
-    draw_picture(renderer, *dot_, {p, {1, 1}, 0, Color{1, 0.2f, 0.2f, 1}, 1, depth});
+    draw_picture(renderer, *dot_, {.position = p, .tint = Color{1, 0.2f, 0.2f, 1}, .depth = depth});
 }
 
 }  // namespace wk::game

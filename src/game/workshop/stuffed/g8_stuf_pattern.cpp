@@ -253,11 +253,16 @@ void g8_stuf_pattern::on_draw() {
   const Color tint = cut_piece_untinted(toy_, numb) ? k_white : colour;
   const Vec2 target{tar_x, tar_y};
   if (tissue_fly_ && alpha2 > 0)
-    draw_picture(renderer, *tissue_fly_, {target, scale, 0, tint, alpha2, depth});
+    draw_picture(
+        renderer, *tissue_fly_,
+        {.position = target, .scale = scale, .tint = tint, .opacity = alpha2, .depth = depth});
   if (tissue_ && alpha > 0)
-    draw_picture(renderer, *tissue_, {target, scale, 0, tint, alpha, depth});
+    draw_picture(
+        renderer, *tissue_,
+        {.position = target, .scale = scale, .tint = tint, .opacity = alpha, .depth = depth});
   if (paper_ && opacity > 0)
-    draw_picture(renderer, *paper_, {pos, scale, 0, k_white, opacity, depth});
+    draw_picture(renderer, *paper_,
+                 {.position = pos, .scale = scale, .opacity = opacity, .depth = depth});
 }
 
 }  // namespace wk::game

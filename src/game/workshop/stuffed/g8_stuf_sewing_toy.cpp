@@ -137,7 +137,7 @@ void g8_stuf_sewing_toy::draw_stitches(const std::vector<Vec2>& at) {
   const Rect whole{0, 0, layer_size_.x, layer_size_.y};
   r.set_target(layer_);
   r.set_camera({whole, whole});
-  for (Vec2 p : at) draw_picture(r, *thread_, {p, {1, 1}, 0, k_white, 1, depth, BlendMode::normal});
+  for (Vec2 p : at) draw_picture(r, *thread_, {.position = p, .depth = depth});
   engine().target_scene();
 }
 
@@ -185,7 +185,13 @@ void g8_stuf_sewing_toy::on_draw() {
   update_layer();
   Renderer& r = engine().platform().renderer;
   if (picture)
-    draw_picture(r, *picture, {pos, scale, angle, tint, opacity, depth, BlendMode::normal});
+    draw_picture(r, *picture,
+                 {.position = pos,
+                  .scale = scale,
+                  .angle = angle,
+                  .tint = tint,
+                  .opacity = opacity,
+                  .depth = depth});
   if (layer_ == 0 || !r.target_exists(layer_)) return;
   Quad q;
   q.texture = r.target_texture(layer_);

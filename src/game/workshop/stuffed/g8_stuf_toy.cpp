@@ -60,12 +60,19 @@ void g8_stuf_toy::on_draw() {
   const auto draw_worn = [&](int k) {
     if (k < 0 || k >= static_cast<int>(acces.size()) || !acces[k]) return;
     const Vec2 at{pos.x + acces_offset[k].x * scale.x, pos.y + acces_offset[k].y * scale.y};
-    draw_picture(renderer, *acces[k], {at, scale, 0, k_white, opacity, depth, BlendMode::normal});
+    draw_picture(renderer, *acces[k],
+                 {.position = at, .scale = scale, .opacity = opacity, .depth = depth});
   };
   // Behind the body: the last `acces_below` worn accessories.
   for (int k = acces_req - 1; k >= acces_req - acces_below && k >= 0; --k) draw_worn(k);
   if (picture)
-    draw_picture(renderer, *picture, {pos, scale, angle, col, opacity, depth, BlendMode::normal});
+    draw_picture(renderer, *picture,
+                 {.position = pos,
+                  .scale = scale,
+                  .angle = angle,
+                  .tint = col,
+                  .opacity = opacity,
+                  .depth = depth});
   // In front, the choice accessory (index 0) last, over everything.
   for (int k = acces_req - acces_below - 1; k >= 0; --k) draw_worn(k);
 }
