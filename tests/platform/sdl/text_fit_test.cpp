@@ -21,6 +21,7 @@
 #include "game/parents/parents_table.h"
 #include "game/ui/dialogs/dlg.h"
 #include "game/ui/dialogs/dlg_btn.h"
+#include "game/ui/dialogs/dlg_pic.h"
 #include "game/ui/dialogs/dlg_text.h"
 #include "platform/file_storage.h"
 #include "platform/headless/headless_platform.h"
@@ -290,23 +291,37 @@ TEST_F(TextFit, TheAgeGateKeepsItsTextsApartAndCancelNeverConfirms) {
   }
 }
 
-TEST_F(TextFit, TheExitDialogsTextStaysBetweenTheWindowTopAndItsButton) {
+// Each dialog in each language: its text below the window's top and its picture, above its
+// buttons; every button's label on the button's face; the buttons' touch areas apart.
+TEST_F(TextFit, EveryDialogKeepsItsTextAndLabelsInTheirPlaces) {
+  const float window_top = 287.5f - 460 * 0.9f / 2;
   for (std::string_view code : game::language_codes) {
-    SCOPED_TRACE(std::string(code));
-    language(code);
-    open("rm_fixture");
-    game->open_dialog("exit");
-    frames(3);
-    auto* words = engine->scene().first<game::dlg_text>();
-    auto* button = engine->scene().first<game::dlg_btn>();
-    ASSERT_TRUE(words && button && words->spr_text && button->picture);
-    const Rect text_box = bounds_of(*words->spr_text, words->pos);
-    const Rect button_box = bounds_of(*button->picture, button->pos);
-    EXPECT_LT(text_box.y + text_box.h, button_box.y);
-    EXPECT_GT(text_box.y, 287.5f - 460 * 0.9f / 2 + 20);  // below the window's top edge
-    expect_apart({text_box, button_box});
-    game::close_every_dialog(engine->scene());
-    frames(2);
+    for (const char* kind : {"exit", "no_inet", "start_lang"}) {
+      SCOPED_TRACE(std::string(code) + " " + kind);
+      language(code);
+      open("rm_fixture");
+      game->open_dialog(kind);
+      frames(3);
+      auto* words = engine->scene().first<game::dlg_text>();
+      ASSERT_TRUE(words && words->spr_text);
+      const Rect text_box = bounds_of(*words->spr_text, words->pos);
+      EXPECT_GT(text_box.y, window_top + 20);
+      if (auto* pic = engine->scene().first<game::dlg_pic>(); pic && pic->picture) {
+        EXPECT_FALSE(overlap(text_box, bounds_of(*pic->picture, pic->pos)));
+      }
+      std::vector<Rect> buttons;
+      for (game::dlg_btn* b : engine->scene().all<game::dlg_btn>()) {
+        ASSERT_TRUE(b->picture && b->spr);
+        const Rect face = bounds_of(*b->picture, b->pos);
+        EXPECT_LT(text_box.y + text_box.h, face.y);
+        EXPECT_TRUE(inside(bounds_of(*b->spr, b->pos), face)) << b->label;
+        buttons.push_back(face);
+      }
+      EXPECT_FALSE(buttons.empty());
+      expect_apart(buttons);
+      game::close_every_dialog(engine->scene());
+      frames(2);
+    }
   }
 }
 
