@@ -12,7 +12,9 @@ namespace wk::game {
 void age_input_link::on_create() {
   label = age_text_picture(game(), age_texts_for(globals().current_mod).privacy, age_link_size,
                            age_short_width, 0);
-  if (label) label->origin.y = 0;  // the corner of the words sits at the corner offset
+  // The words' left edge and their middle line stand at the corner offset, so the link stays in
+  // the margin above the white panel rather than across its edge.
+  if (label) label->origin.y = label->height / 2.0f;
   fix_pos();
 }
 
