@@ -21,9 +21,6 @@ class char_dub : public touch_object {
   int sp_counter = 0;
   bool talk = false;
 
-  // True from the start of a phrase until talking is over.
-  bool speaking() const { return !phr.empty() || said_; }
-
  protected:
   // Runs once a frame while the character is in its speaking track.
   void speak_step();
