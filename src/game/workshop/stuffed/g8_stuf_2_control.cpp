@@ -57,7 +57,7 @@ void g8_stuf_2_control::pattern_laid() {
 
 void g8_stuf_2_control::on_master_track_end(std::string_view track) {
   if (track == master_happy) {
-    finish_stage();
+    if (praise_.joy_over()) finish_stage();
   } else if (track == master_start_speak && pattern_placed >= pattern_count + 1) {
     begin_cutting();
   }
@@ -84,12 +84,10 @@ void g8_stuf_2_control::cut_finished(g8_stuf_pattern& piece) {
 
 void g8_stuf_2_control::pieces_arrived() {
   game().sounds.snd("snd_happy");
-  play_praise(game());
-  if (blacksmith* m = master()) {
-    m->rejoice();
-  } else {
-    finish_stage();
-  }
+  blacksmith* m = master();
+  // The curtain waits for both his joy and the praise to be over.
+  praise_.start(game(), handle_of<GameObject>(*this), op_praise_heard, m != nullptr);
+  if (m) m->rejoice();
 }
 
 void g8_stuf_2_control::on_timer(int timer) {
@@ -114,6 +112,7 @@ void g8_stuf_2_control::on_timer(int timer) {
 void g8_stuf_2_control::on_operation(int operation) {
   if (operation == op_offer_patterns) offer_patterns();
   if (operation == op_finish_stage) finish_stage();
+  if (operation == op_praise_heard && praise_.heard()) finish_stage();
 }
 
 }  // namespace wk::game

@@ -5,6 +5,7 @@
 
 #include "game/frame/stage_control.h"
 #include "game/menu/blacksmith.h"
+#include "game/workshop/solid/workshop_common.h"
 #include "game/workshop/stuffed/g8_stuf_cloth.h"
 #include "game/workshop/stuffed/g8_stuf_pattern.h"
 
@@ -39,6 +40,7 @@ class g8_stuf_2_control : public stage_control {
 
   static constexpr int op_offer_patterns = 30;
   static constexpr int op_finish_stage = 31;
+  static constexpr int op_praise_heard = 32;
 
  protected:
   void build_stage() override;
@@ -49,6 +51,7 @@ class g8_stuf_2_control : public stage_control {
   Handle<blacksmith> master_;
   Handle<g8_stuf_cloth> cloth_;
   bool cutting_ = false;
+  ClosingPraise praise_;
 };
 
 }  // namespace wk::game

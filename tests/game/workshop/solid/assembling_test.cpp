@@ -103,6 +103,11 @@ TEST_F(Assembling, TheLastDetailEndsTheStageOnceWithPraise) {
   open_stage("rm_8_solid_1", solid_car);
   for (const SolidDetailSpec& d : car_details) drop(d.name, d.target);
   EXPECT_EQ(control().detail_placed, 5);
+  EXPECT_EQ(praise_played(), 1);
+  // The praise is heard with the toy in view; the curtain comes once it has ended.
+  EXPECT_FALSE(control().finished());
+  EXPECT_EQ(scene().count<end_anim>(), 0u);
+  frames(62);
   EXPECT_TRUE(control().finished());
   EXPECT_EQ(praise_played(), 1);
   EXPECT_EQ(scene().count<end_anim>(), 1u);

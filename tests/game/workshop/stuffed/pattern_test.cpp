@@ -176,6 +176,10 @@ TEST_F(Pattern, EveryPieceIsCutOnceThenThePiecesFlyToTheMasterAndTheCurtainLeads
       EXPECT_TRUE(piece(n + 1)->mt_enable);
     }
   }
+  // The praise is made longer than the master's joy: the curtain waits for the praise.
+  for (int i = 1; i <= 10; ++i)
+    ASSERT_TRUE(testing::write_fake_ogg(
+        data.path() / "en" / ("inspiration_yes_" + std::to_string(i) + ".ogg"), 3.0));
   ASSERT_TRUE(wait_for([&] { return control().cloth()->opacity <= 0; }, 60));
   for (auto* p : pieces()) EXPECT_EQ(p->alpha2, 1) << "every piece shows its flying picture";
   frames(pattern_take_off_frames - 2);
@@ -183,7 +187,9 @@ TEST_F(Pattern, EveryPieceIsCutOnceThenThePiecesFlyToTheMasterAndTheCurtainLeads
   ASSERT_TRUE(wait_for([&] { return piece(0)->landed(); }, 200));
   EXPECT_EQ(times_played("snd_pattern_show"), 1);
   EXPECT_EQ(praise_played(), 1);
+  const auto praised = engine->frame();
   EXPECT_TRUE(wait_for([&] { return curtain_target() == "rm_8_stuffed_3"; }, 300));
+  EXPECT_GE(engine->frame() - praised, 3 * 60) << "the curtain came before the praise had ended";
   EXPECT_EQ(control().cuted_parts, 4);
 }
 
