@@ -79,9 +79,31 @@ void g8_stuf_accessory::on_release() {
   if (returning) {
     game().sounds.snd("snd_return");
     fly_to(tray);
-  } else {
-    fly_to(spot);
+    return;
   }
+  // One of a pair that looks the same goes to the free spot of the two nearer the finger.
+  const StuffedToySpec& info = stuffed_toys[toy];
+  int nearest = spr_numb;
+  for (int j = 0; j < info.picture_count; ++j) {
+    if (j == spr_numb || !extras_alike(info, spr_numb, j)) continue;
+    bool taken = false;
+    for (const auto* a : scene().all<g8_stuf_accessory>()) taken |= a->placed && a->spr_numb == j;
+    if (!taken && distance(pos, target + accessory_spot(info, j)) <
+                      distance(pos, target + accessory_spot(info, nearest)))
+      nearest = j;
+  }
+  if (nearest != spr_numb) {
+    if (auto* control = scene().first<g8_stuf_4_control>())
+      control->trade_accessories(spr_numb, nearest);
+    take_index(nearest);
+  }
+  fly_to(spot);
+}
+
+void g8_stuf_accessory::take_index(int index) {
+  spr_numb = index;
+  const StuffedToySpec& info = stuffed_toys[toy];
+  spot = target + accessory_spot(info, index);
 }
 
 void g8_stuf_accessory::on_arrive() {

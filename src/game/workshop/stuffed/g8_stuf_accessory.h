@@ -15,6 +15,8 @@ class g8_stuf_accessory : public drag {
 
   // Shows accessory `index` of toy `toy_number` in the tray, fading in.
   void offer(int toy_number, int index, Vec2 toy_centre);
+  // Becomes accessory `index` (one that looks the same): its number and its spot.
+  void take_index(int index);
 
   int toy = 0;
   int spr_numb = 0;  // the accessory's index

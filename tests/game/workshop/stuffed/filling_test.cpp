@@ -143,6 +143,46 @@ TEST_F(Filling, AnAccessoryLandsOnItsOwnSpotAndTheGiraffesManeGoesBehind) {
   EXPECT_EQ(horns.depth, -3);
 }
 
+// Extras that look the same are found from the tables; either of a pair goes to the spot of the
+// two nearer where it is dropped, and the other one then takes the spot left.
+TEST_F(Filling, OfTwoAccessoriesThatLookTheSameEitherTakesTheSpotItIsDroppedOn) {
+  std::vector<std::pair<int, std::pair<int, int>>> pairs;
+  for (int toy = 0; toy < stuffed_toy_count; ++toy)
+    for (int a = 0; a < max_accessory_pictures; ++a)
+      for (int b = a + 1; b < max_accessory_pictures; ++b)
+        if (extras_alike(stuffed_toys[toy], a, b)) pairs.push_back({toy, {a, b}});
+  ASSERT_EQ(pairs, (std::vector<std::pair<int, std::pair<int, int>>>{{stuf_penguin, {5, 6}}}))
+      << "the penguin's feet";
+  for (const auto& [toy, pair] : pairs) {
+    const auto [a, b] = pair;
+    open_stage("rm_8_stuffed_4", toy);
+    fill_and_open_tray();
+    for (int i = 0; i < 3 && !unplaced(b); ++i) {
+      frames(20);
+      while (!group().empty() && !unplaced(b)) place(*unplaced(group()[0]));
+    }
+    frames(20);
+    const StuffedToySpec& info = stuffed_toys[toy];
+    const Vec2 spot_a = control().toy_centre + accessory_spot(info, a);
+    const Vec2 spot_b = control().toy_centre + accessory_spot(info, b);
+    // The second of the pair dropped on the first one's spot stays there, as the first.
+    g8_stuf_accessory& second = *unplaced(b);
+    drag_finger(second.pos, spot_a);
+    frames(40);
+    EXPECT_TRUE(second.placed);
+    EXPECT_EQ(second.pos, spot_a);
+    EXPECT_EQ(second.spr_numb, a);
+    // The other one, dropped on that same spot, goes to the one left.
+    g8_stuf_accessory* first = unplaced(b);
+    ASSERT_NE(first, nullptr) << "the first one took the second one's number";
+    drag_finger(first->pos, spot_a + Vec2{0, 10});
+    frames(40);
+    EXPECT_TRUE(first->placed);
+    EXPECT_EQ(first->pos, spot_b);
+    EXPECT_EQ(times_played("snd_return"), 0);
+  }
+}
+
 TEST_F(Filling, TheHaresCarrotShowsItsTrayPictureUntilWorn) {
   open_stage("rm_8_stuffed_4", stuf_hare);
   fill_and_open_tray();
