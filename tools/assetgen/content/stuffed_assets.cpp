@@ -1,5 +1,6 @@
 #include "content/stuffed_assets.h"
 
+#include <cstdint>
 #include <string>
 
 #include "content/solid_toy_model.h"
@@ -63,12 +64,47 @@ void put_accessory(Canvas& on, int toy, int j) {
   compose_over(on, layer);
 }
 
+// Markings printed on the fur (a giraffe's spots) stay on the body: every pixel of the marking
+// that would not lie on the body's cloth, at least `k_marking_inset` inside its outer edge, is
+// cleared, so none sticks out past the outline.
+constexpr int k_marking_inset = 6;
+
+void clip_to_body(Canvas& marking, int toy, int j) {
+  const game::StuffedToySpec& t = toy_entry(toy);
+  const game::AccessoryPicture& a = t.accessories[static_cast<size_t>(j)];
+  const Canvas body = body_canvas(toy, 2, t.body_size);
+  const Vec2 spot = game::accessory_spot(t, j);
+  const int x0 = static_cast<int>(body.width() / 2 + spot.x) - a.size.w / 2;
+  const int y0 = static_cast<int>(body.height() / 2 + spot.y) - a.size.h / 2;
+  auto on_cloth = [&](int bx, int by) {
+    for (int dy = -k_marking_inset; dy <= k_marking_inset; dy += k_marking_inset / 2)
+      for (int dx = -k_marking_inset; dx <= k_marking_inset; dx += k_marking_inset / 2) {
+        if (dx * dx + dy * dy > k_marking_inset * k_marking_inset) continue;
+        if (body.alpha_at(bx + dx, by + dy) < 250) return false;
+      }
+    return true;
+  };
+  cairo_surface_t* surface = marking.surface();
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  if (data == nullptr) return;
+  for (int y = 0; y < marking.height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < marking.width(); ++x)
+      if (row[x] != 0 && !on_cloth(x0 + x, y0 + y)) row[x] = 0;
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
 }  // namespace
 
 Canvas draw_stuffed_accessory(int toy, int j) {
   const game::StuffedToySpec& t = toy_entry(toy);
   const game::AccessoryPicture& a = t.accessories[static_cast<size_t>(j)];
-  return draw_accessory(a.look, a.size.w, a.size.h, worn_for(t, j));
+  Canvas canvas = draw_accessory(a.look, a.size.w, a.size.h, worn_for(t, j));
+  if (accessory_kind(a.look) == AccessoryKind::spots) clip_to_body(canvas, toy, j);
+  return canvas;
 }
 
 Canvas draw_stuffed_fill(int toy, int step) {

@@ -21,6 +21,7 @@ void play_praise(Game& game);
 PictureRef workshop_picture(Game& game, std::string_view path);
 
 // The dark tray along the left edge of the visible area, full visible height.
-void draw_tray(Game& game, float width, float opacity, float depth, std::string_view name);
+void draw_tray(Game& game, float width, float opacity, float depth, std::string_view name,
+               Color colour = k_black);
 
 }  // namespace wk::game

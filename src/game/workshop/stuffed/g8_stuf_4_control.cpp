@@ -166,7 +166,9 @@ void g8_stuf_4_control::on_draw() {
         draw_picture(renderer, *deco_tuft_,
                      {at, {1, 1}, 0, k_white, kit_alpha, depth, BlendMode::normal});
   }
-  if (tray_alpha > 0) draw_tray(game(), deco_tray_width, tray_alpha, depth, "<decorating tray>");
+  if (tray_alpha > 0)
+    draw_tray(game(), deco_tray_width, tray_alpha / deco_tray_open * deco_tray_shown_opacity, depth,
+              "<decorating tray>", deco_tray_colour);
 }
 
 }  // namespace wk::game

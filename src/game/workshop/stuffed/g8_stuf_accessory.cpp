@@ -27,6 +27,8 @@ void g8_stuf_accessory::offer(int toy_number, int index, Vec2 toy_centre) {
   const int shown =
       info.tray_picture >= 0 && index == info.tray_stands_for ? info.tray_picture : index;
   picture = accessory_picture(game(), shown);
+  tray_scale = accessory_tray_scale(info.accessories[static_cast<size_t>(shown)].size);
+  scale = {tray_scale, tray_scale};
   tray = pos;
   spot = toy_centre + accessory_spot(info, index);
   target = toy_centre;
@@ -38,11 +40,19 @@ void g8_stuf_accessory::offer(int toy_number, int index, Vec2 toy_centre) {
 }
 
 void g8_stuf_accessory::box_for_tray() {
-  if (picture) set_bbox(*picture, accessory_box_w, accessory_box_h, false);
+  // At least 170 x 120 units as drawn, at its tray size.
+  if (picture)
+    set_bbox(*picture, accessory_box_w / tray_scale, accessory_box_h / tray_scale, false);
 }
 
 void g8_stuf_accessory::on_step() {
   drag::on_step();
+  if (flying() && !returning && flight_length_ > 0) {
+    // On its way to the toy it shrinks from its tray size to its own.
+    const float left = std::min(1.0f, distance(pos, spot) / flight_length_);
+    const float s = 1 + (tray_scale - 1) * left;
+    scale = {s, s};
+  }
   if (fading_out) {
     opacity = std::max(0.0f, opacity - accessory_fade_step);
     if (opacity <= 0) destroy();
@@ -92,6 +102,7 @@ void g8_stuf_accessory::on_release() {
                       distance(pos, target + accessory_spot(info, nearest)))
       nearest = j;
   }
+  flight_length_ = distance(pos, target + accessory_spot(info, nearest));
   if (nearest != spr_numb) {
     if (auto* control = scene().first<g8_stuf_4_control>())
       control->trade_accessories(spr_numb, nearest);
@@ -116,6 +127,7 @@ void g8_stuf_accessory::on_arrive() {
     if (info.tray_picture >= 0 && spr_numb == info.tray_stands_for)
       picture = accessory_picture(game(), spr_numb);
     game().sounds.snd("snd_accessory_place");
+    scale = {1, 1};
     placed = true;
     mt_enable = false;
     if (spr_numb < choice_accessory_count) {

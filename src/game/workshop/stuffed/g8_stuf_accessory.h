@@ -27,9 +27,11 @@ class g8_stuf_accessory : public drag {
   bool returning = false;
   bool fading_in = false;
   bool fading_out = false;
+  float tray_scale = 1;  // its size in the tray and in the hand
 
  private:
   void box_for_tray();
+  float flight_length_ = 0;  // of the flight to its spot
 };
 
 }  // namespace wk::game
