@@ -214,7 +214,8 @@ Canvas draw_sewing_room(bool filling) {
   Canvas canvas = room_canvas();
   cairo_t* cr = canvas.cr();
   draw_room(cr, 61);
-  draw_bunting(cr, 60, k_room_right, 14, 5);
+  // In the filling room the bunting starts right of the tray.
+  draw_bunting(cr, filling ? 230 : 60, k_room_right, 14, filling ? 4 : 5);
   if (!filling) draw_tool_board(cr, {-180, 20, 220, 180}, 62);
   draw_wall_shelf(cr, {960, 120, 260, 16}, true, 63);
   const Color wood = calm(palette::natural_wood, 0.3f);

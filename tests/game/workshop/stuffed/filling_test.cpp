@@ -183,6 +183,40 @@ TEST_F(Filling, OfTwoAccessoriesThatLookTheSameEitherTakesTheSpotItIsDroppedOn) 
   }
 }
 
+// The tray is pale, so dark and brown accessories stand out on it; a small accessory (the
+// chick's beak) waits there enlarged, touch boxes apart, and shrinks to its own size on its spot.
+TEST_F(Filling, SmallAccessoriesWaitEnlargedInThePaleTrayAndShrinkOntoTheirSpot) {
+  open_stage("rm_8_stuffed_4", stuf_chicken);
+  fill_and_open_tray();
+  frames(20);
+  bool tray_drawn = false;
+  for (const auto& r : platform->renderer.last_frame_on(engine->frame_surface()))
+    if (r.name == "<decorating tray>") {
+      tray_drawn = true;
+      EXPECT_EQ(r.tint, deco_tray_colour);
+      EXPECT_FLOAT_EQ(r.opacity, deco_tray_shown_opacity);
+    }
+  EXPECT_TRUE(tray_drawn);
+  ASSERT_EQ(group(), (std::vector<int>{7, 6, 5}));
+  std::vector<Rect> boxes;
+  for (auto* a : accessories()) {
+    const PictureSize size = stuffed_toys[stuf_chicken].accessories[a->spr_numb].size;
+    EXPECT_FLOAT_EQ(a->scale.x, accessory_tray_scale(size));
+    EXPECT_GE(std::max(size.w, size.h) * a->scale.x, 60);
+    boxes.push_back(*a->touch_box());
+    EXPECT_GE(boxes.back().w, accessory_box_w - 1);
+  }
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_LE(boxes[i].y + boxes[i].h, boxes[j].y + 0.5f) << "touch boxes " << i << ", " << j;
+  g8_stuf_accessory& beak = *unplaced(6);
+  EXPECT_GT(beak.scale.x, 2);
+  place(beak);
+  EXPECT_TRUE(beak.placed);
+  EXPECT_EQ(beak.scale, (Vec2{1, 1}));
+  EXPECT_EQ(beak.pos, control().toy_centre + accessory_spot(stuffed_toys[stuf_chicken], 6));
+}
+
 TEST_F(Filling, TheHaresCarrotShowsItsTrayPictureUntilWorn) {
   open_stage("rm_8_stuffed_4", stuf_hare);
   fill_and_open_tray();
