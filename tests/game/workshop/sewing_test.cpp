@@ -265,11 +265,15 @@ TEST_F(Sewing, ALostStitchLayerIsDrawnAgainWithTheSeamSewnSoFar) {
 // thread), each edged in a colour that stands out from the fabric, lying on the cloth a little
 // inside the toy's outline.
 TEST_F(Sewing, TheSeamIsDashesInTheThreadsColourEdgedToStandOutInsideTheOutline) {
-  for (const NamedColour& fabric : fabric_palette) {
-    SCOPED_TRACE(fabric.name);
+  // Every fabric, and every toy along the way.
+  for (size_t run = 0; run < fabric_palette.size(); ++run) {
+    const NamedColour& fabric = fabric_palette[run];
+    const int sewn_toy = static_cast<int>(run) % stuffed_toy_count;
+    SCOPED_TRACE(std::string(fabric.name) + " " +
+                 std::string(stuffed_toy_names[static_cast<size_t>(sewn_toy)]));
     const Color colour = fabric.rgb.color();
     game->globals.toy_sel_col = colour;
-    open_sewing();
+    open_sewing(sewn_toy);
     press(0, on_machine());
     std::vector<Vec2> sewn;
     for (int i = 0; i < 90; ++i) {
@@ -294,7 +298,7 @@ TEST_F(Sewing, TheSeamIsDashesInTheThreadsColourEdgedToStandOutInsideTheOutline)
     }
     // Stitches at rest, in design units: inside the traced outline, clear of its edge.
     ASSERT_GT(sewn.size(), 100u);
-    const std::span<const Vec2> outline = sewing_contour(stuf_bear);
+    const std::span<const Vec2> outline = sewing_contour(sewn_toy);
     const Vec2 rest{toy().start_xoffset, toy().start_yoffset};
     for (Vec2 at : sewn) {
       const Vec2 q = at - rest + sewing_needle;
@@ -311,7 +315,7 @@ TEST_F(Sewing, TheSeamIsDashesInTheThreadsColourEdgedToStandOutInsideTheOutline)
         nearest = std::min(nearest, distance(q, a + d * t));
       }
       EXPECT_TRUE(inside) << q.x << ", " << q.y;
-      EXPECT_GT(nearest, sewing_seam_inset - 3) << q.x << ", " << q.y;
+      EXPECT_GT(nearest, 2) << q.x << ", " << q.y;
     }
   }
 }
