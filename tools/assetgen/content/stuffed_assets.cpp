@@ -1,6 +1,7 @@
 #include "content/stuffed_assets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +72,7 @@ void put_accessory(Canvas& on, int toy, int j) {
 // the neck from the back), the largest piece is kept, `k_marking_inset` pixels in from its edges,
 // and every pixel of the marking elsewhere is cleared, so none sticks out past an outline.
 constexpr int k_marking_inset = 3;
+constexpr size_t k_smallest_marking = 120;  // pixels
 
 void clip_to_body(Canvas& marking, int toy, int j) {
   const game::StuffedToySpec& t = toy_entry(toy);
@@ -131,16 +133,65 @@ void clip_to_body(Canvas& marking, int toy, int j) {
     }
     if (size > best_size) best = id, best_size = size;
   }
+  // The marking is centred on that piece first, so as much of it as can stays.
+  double cx = 0, cy = 0;
+  size_t count = 0;
+  for (size_t i = 0; i < piece.size(); ++i) {
+    if (piece[i] != best) continue;
+    cx += static_cast<double>(i % w), cy += static_cast<double>(i / w);
+    ++count;
+  }
+  if (count > 0) {
+    // Held so that nothing of it reaches the picture's edge.
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (marking.alpha_at(x, y) > 0)
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+          bottom = std::max(bottom, y);
+    const int dx = std::clamp(static_cast<int>(std::lround(cx / count - (w - 1) / 2.0)), 2 - left,
+                              w - 3 - right);
+    const int dy = std::clamp(static_cast<int>(std::lround(cy / count - (h - 1) / 2.0)), 2 - top,
+                              h - 3 - bottom);
+    Canvas moved(w, h);
+    moved.paste(marking, dx, dy);
+    marking = std::move(moved);
+  }
   cairo_surface_t* surface = marking.surface();
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   if (data == nullptr) return;
-  for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+  auto word = [&](int x, int y) -> std::uint32_t& {
+    return reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride)[x];
+  };
+  for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if (piece[static_cast<size_t>(y) * w + x] != best) row[x] = 0;
-  }
+      if (piece[static_cast<size_t>(y) * w + x] != best) word(x, y) = 0;
+  // A sliver left of a spot cut at the edge looks like a crumb: what is left of it goes too.
+  std::vector<char> seen(static_cast<size_t>(w) * h, 0);
+  for (int sy = 0; sy < h; ++sy)
+    for (int sx = 0; sx < w; ++sx) {
+      if (seen[static_cast<size_t>(sy) * w + sx] || word(sx, sy) == 0) continue;
+      std::vector<std::pair<int, int>> blob{{sx, sy}}, todo{{sx, sy}};
+      seen[static_cast<size_t>(sy) * w + sx] = 1;
+      while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        for (const auto& [dx, dy] :
+             {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          char& s = seen[static_cast<size_t>(ny) * w + nx];
+          if (s || word(nx, ny) == 0) continue;
+          s = 1;
+          todo.push_back({nx, ny});
+          blob.push_back({nx, ny});
+        }
+      }
+      if (blob.size() < k_smallest_marking)
+        for (const auto& [x, y] : blob) word(x, y) = 0;
+    }
   cairo_surface_mark_dirty(surface);
 }
 
