@@ -48,12 +48,13 @@ PictureRef workshop_picture(Game& game, std::string_view path) {
   return game.sprites.loadSprite(path, name).picture;
 }
 
-void draw_tray(Game& game, float width, float opacity, float depth, std::string_view name) {
+void draw_tray(Game& game, float width, float opacity, float depth, std::string_view name,
+               Color colour) {
   const Globals& g = game.globals;
   Quad tray;  // no texture: a flat rectangle of the tint
   tray.source = {0, 0, width, g.view_y_end - g.view_y};
   tray.position = {g.view_x, g.view_y};
-  tray.tint = k_black;
+  tray.tint = colour;
   tray.opacity = opacity;
   tray.depth = depth;
   tray.debug_name = name;

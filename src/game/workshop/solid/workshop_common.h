@@ -42,6 +42,7 @@ class ClosingPraise {
 PictureRef workshop_picture(Game& game, std::string_view path);
 
 // The dark tray along the left edge of the visible area, full visible height.
-void draw_tray(Game& game, float width, float opacity, float depth, std::string_view name);
+void draw_tray(Game& game, float width, float opacity, float depth, std::string_view name,
+               Color colour = k_black);
 
 }  // namespace wk::game
