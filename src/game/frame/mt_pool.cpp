@@ -1,7 +1,5 @@
 #include "game/frame/mt_pool.h"
 
-#include <limits>
-
 #include "runtime/engine.h"
 
 namespace wk::game {
