@@ -43,11 +43,12 @@ inline constexpr float captcha_answer_below = 100;
 inline constexpr float captcha_text_margin = 20;
 inline constexpr float captcha_text_size = 64;
 inline constexpr Color captcha_text_colour = Color::from_rgb8(0x74, 0x75, 0xA2);
-// The sum: num1 from 1 to 7 and num2 from 1 to 8 - num1, so every sum lies from 2 to 8 and the
-// answer buttons (digits 0 to 9) can always show it.
-inline constexpr int captcha_num1_max = 7;
-inline constexpr int captcha_sum_max = 8;
-inline constexpr int captcha_digit_max = 9;
+// The four answers are four different digits from 2 to 9, every one of them as likely to be the
+// right one, and the sum is made for the one chosen (both of its numbers at least 1). So nothing
+// but the sum tells the right button: the biggest, the smallest, a favourite digit or a
+// favourite place each pass one gate in four.
+inline constexpr int captcha_answer_min = 2;
+inline constexpr int captcha_answer_max = 9;
 
 // --- The parents' area. The window is narrow enough to leave the back button in the corner
 // clear, and its face dark enough for the white labels.

@@ -335,10 +335,15 @@ TEST_F(Sewing, TheFairyComesBackEightSecondsAfterTheFingerLifts) {
   frames(2);
   EXPECT_TRUE(fairy->shown());
   EXPECT_EQ(fairy->pos, sewing_machine_position);
-  // A press sends her away and stops the hint.
+  // A press sends her away and stops the hint: she stays away for as long as the stage lasts
+  // (held down, the seam is finished and the curtain takes the stage away before a hint is due).
+  const Handle<fairy_helper> her = scene().handle_of(*fairy);
   press(0, on_machine());
-  frames(sewing_hint_frames + 10);
-  EXPECT_FALSE(fairy->shown());
+  frames(60);
+  for (int i = 0; i < sewing_hint_frames && her.get(); ++i) {
+    EXPECT_FALSE(her.get()->shown()) << i;
+    frames(1);
+  }
 }
 
 TEST_F(Sewing, TheRightArrowFinishesTheStageOnTheDesktop) {
