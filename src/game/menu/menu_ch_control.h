@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/frame/fsnd.h"
 #include "game/game_object.h"
 
 namespace wk::game {
@@ -35,6 +36,9 @@ class menu_ch_control : public GameObject {
   static constexpr int op_menu_ready = 15;
 
  private:
+  // True until the greeting of this visit has been heard to its end.
+  bool greeting_in_progress() const { return !hello.empty() || static_cast<bool>(greeting_); }
+  Handle<fsnd> greeting_;
   Handle<blacksmith> master_;
   Handle<fairy_helper> fairy_;
 };

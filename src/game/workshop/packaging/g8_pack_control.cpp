@@ -92,7 +92,7 @@ void g8_pack_control::on_master_track_end(std::string_view track) {
       if (pack_toy* t = toy()) t->mt_enable = true;
     }
   } else if (track == master_happy) {
-    finish_packaging();
+    if (praise_.joy_over()) finish_packaging();
   }
 }
 
@@ -117,6 +117,8 @@ void g8_pack_control::box_returned() {
 void g8_pack_control::on_operation(int operation) {
   if (operation == pack_toy::op_toy_in_box || operation == pack_toy::op_toy_back_on_table) {
     toy_arrived(operation == pack_toy::op_toy_in_box);
+  } else if (operation == op_praise_heard) {
+    if (praise_.heard()) finish_packaging();
   } else {
     stage_control::on_operation(operation);
   }
@@ -150,12 +152,10 @@ void g8_pack_control::box_tapped(g8_pack_package& box) {
 
 void g8_pack_control::box_finished() {
   game().sounds.snd("snd_happy");
-  play_praise(game());
-  if (blacksmith* m = master_.get()) {
-    m->rejoice();
-  } else {
-    finish_packaging();
-  }
+  blacksmith* m = master_.get();
+  // The curtain waits for both his joy and the praise to be over.
+  praise_.start(game(), handle_of<GameObject>(*this), op_praise_heard, m != nullptr);
+  if (m) m->rejoice();
 }
 
 void g8_pack_control::on_step() {

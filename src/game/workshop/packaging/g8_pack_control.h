@@ -10,6 +10,7 @@
 #include "game/menu/blacksmith.h"
 #include "game/workshop/common/pack_toy.h"
 #include "game/workshop/packaging/g8_pack_package.h"
+#include "game/workshop/common/workshop_common.h"
 
 namespace wk::game {
 
@@ -34,6 +35,8 @@ class g8_pack_control : public stage_control {
   void box_tapped(g8_pack_package& box);
   void box_finished();
 
+  static constexpr int op_praise_heard = 50;
+
   int stage = 0;  // 0 choose a box, 1 put the toy in, 2 finish the box
   bool tray_fade = false;
   float tray_alpha = 0;
@@ -54,6 +57,7 @@ class g8_pack_control : public stage_control {
   Handle<blacksmith> master_;
   Handle<pack_toy> toy_;
   Handle<g8_pack_package> box_;
+  ClosingPraise praise_;
 };
 
 }  // namespace wk::game
