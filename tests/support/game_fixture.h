@@ -14,6 +14,7 @@
 #include "runtime/engine.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
+#include "support/touch.h"
 
 namespace wk::testing {
 
@@ -53,6 +54,10 @@ class GameFixture : public ::testing::Test {
   void move(int finger, Vec2 design) { platform->input.move(finger, to_window(design)); }
   void release(int finger, Vec2 design) { platform->input.release(finger, to_window(design)); }
   void key(Key k) { platform->input.key(k); }
+  // A tap of one finger: down, `hold_frames` frames, up, then `settle_frames` frames.
+  void tap(Vec2 at, int hold_frames, int settle_frames) {
+    testing::tap(platform->input, *engine, at, hold_frames, settle_frames);
+  }
   Scene& scene() { return engine->scene(); }
 
   LogCapture logs;

@@ -55,12 +55,6 @@ class WorkshopFixture : public GameFixture {
     release(0, to);
     frames(1);
   }
-  void tap(Vec2 at) {
-    press(0, at);
-    frames(2);
-    release(0, at);
-    frames(1);
-  }
 
   int times_played(std::string_view sound) const {
     const std::string effect = "sounds/" + std::string(sound) + ".ogg";

@@ -191,14 +191,9 @@ class AnalyticsPause : public Analytics {
     frames(200);  // the opening curtain
     sent();
   }
-  void tap(Vec2 at) {
-    press(0, at);
-    release(0, at);
-    frames(1);
-  }
   void pause_stage() {
     ASSERT_NE(scene().first<btnPause>(), nullptr);
-    tap(scene().first<btnPause>()->pos);
+    tap(scene().first<btnPause>()->pos, 0, 1);
     frames(9);
     ASSERT_EQ(scene().current_screen(), "rm_pause");
   }
@@ -210,14 +205,14 @@ TEST_F(AnalyticsPause, PauseAndRestartReportNothingAndHomeEndsTheStageAndTheWork
   auto events = sent();
   EXPECT_TRUE(has(events, "10_counter", R"({"rm_1_solid_assembling":""})"));
   EXPECT_FALSE(has(events, "funnel", R"({"rm_1_solid_assembling":{"end":"0"}})"));
-  tap(pause_position + pause_play.offset);
+  tap(pause_position + pause_play.offset, 0, 1);
   frames(12);
   ASSERT_EQ(scene().current_screen(), k_stage);
   events = sent();
   for (const auto& e : events) EXPECT_NE(e.first, "funnel") << e.second;
 
   pause_stage();
-  tap(pause_position + pause_retry.offset);
+  tap(pause_position + pause_retry.offset, 0, 1);
   frames(60);
   ASSERT_EQ(scene().current_screen(), k_stage);
   events = sent();
@@ -227,7 +222,7 @@ TEST_F(AnalyticsPause, PauseAndRestartReportNothingAndHomeEndsTheStageAndTheWork
   frames(200);
   pause_stage();
   sent();
-  tap(pause_position + pause_home.offset);
+  tap(pause_position + pause_home.offset, 0, 1);
   for (int i = 0; i < 400 && scene().current_screen() != "rm_menu"; ++i) frames(1);
   ASSERT_EQ(scene().current_screen(), "rm_menu");
   events = sent();

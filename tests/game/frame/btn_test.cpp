@@ -48,11 +48,6 @@ class ButtonFixture : public testing::GameFixture {
     return b;
   }
   // A finger down and up on `at` within one frame.
-  void tap(Vec2 at) {
-    press(0, at);
-    release(0, at);
-    frames(1);
-  }
   size_t taps_heard(const std::string& sound = "sounds/snd_button.ogg") {
     size_t n = 0;
     for (const std::string& p : platform->audio.played()) n += p == sound;
@@ -65,7 +60,7 @@ class Btn : public ButtonFixture {};
 TEST_F(Btn, APressSoundsSquashesToNinetyFivePercentAndActsNineFramesLater) {
   test_btn& b = add({300, 300});
   b.scale = {2, 2};
-  tap({300, 300});
+  tap({300, 300}, 0, 1);
   const std::int64_t pressed_on = engine->frame();
   EXPECT_EQ(taps_heard(), 1u);
   EXPECT_TRUE(b.pressing());
@@ -85,17 +80,17 @@ TEST_F(Btn, APressSoundsSquashesToNinetyFivePercentAndActsNineFramesLater) {
 TEST_F(Btn, OnlyOneButtonActsAtATime) {
   test_btn& first = add({300, 300});
   test_btn& second = add({600, 300});
-  tap({300, 300});
+  tap({300, 300}, 0, 1);
   EXPECT_TRUE(btn::any_pressing(scene()));
   frames(2);
-  tap({600, 300});  // during the first one's press: nothing
-  tap({300, 300});  // the pressed one itself: nothing more
+  tap({600, 300}, 0, 1);  // during the first one's press: nothing
+  tap({300, 300}, 0, 1);  // the pressed one itself: nothing more
   frames(10);
   EXPECT_EQ(first.clicks, 1);
   EXPECT_EQ(second.clicks, 0);
   EXPECT_EQ(taps_heard(), 1u);
   EXPECT_FALSE(btn::any_pressing(scene()));
-  tap({600, 300});  // free again once the press has ended
+  tap({600, 300}, 0, 1);  // free again once the press has ended
   frames(10);
   EXPECT_EQ(second.clicks, 1);
   EXPECT_EQ(taps_heard(), 2u);
@@ -104,10 +99,10 @@ TEST_F(Btn, OnlyOneButtonActsAtATime) {
 TEST_F(Btn, RemovingTheButtonWhosePressPlaysFreesTheOthers) {
   test_btn& first = add({300, 300});
   test_btn& second = add({600, 300});
-  tap({300, 300});
+  tap({300, 300}, 0, 1);
   first.destroy();
   frames(1);
-  tap({600, 300});
+  tap({600, 300}, 0, 1);
   frames(10);
   EXPECT_EQ(second.clicks, 1);
 }
@@ -116,10 +111,10 @@ TEST_F(Btn, AButtonSwitchedOffStaysOffAfterAnotherButtonsPress) {
   test_btn& first = add({300, 300});
   test_btn& off = add({600, 300});
   off.mt_enable = false;  // the menu holds its buttons back like this
-  tap({300, 300});
+  tap({300, 300}, 0, 1);
   frames(10);
   EXPECT_FALSE(off.mt_enable);
-  tap({600, 300});
+  tap({600, 300}, 0, 1);
   frames(10);
   EXPECT_EQ(first.clicks, 1);
   EXPECT_EQ(off.clicks, 0);
@@ -135,7 +130,7 @@ TEST_F(Btn, TheTapSoundFollowsBtnSfx) {
     const size_t button_before = taps_heard(), alt_before = taps_heard("sounds/snd_tap_alt.ogg");
     test_btn& b = add({x, 300});
     b.btn_sfx = c.sfx;
-    tap({x, 300});
+    tap({x, 300}, 0, 1);
     frames(10);
     EXPECT_EQ(b.clicks, 1) << c.sfx;
     EXPECT_EQ(taps_heard() - button_before, c.button) << c.sfx;
@@ -150,13 +145,13 @@ TEST_F(Btn, TheCloseButtonRunsItsWindowsOperation) {
   close.obj = scene().handle_of<Object>(window);
   close.ev = 4;
   frames(1);
-  tap({800, 100});
+  tap({800, 100}, 0, 1);
   frames(8);
   EXPECT_TRUE(window.ops.empty());  // not before its press has played
   frames(1);
   EXPECT_EQ(window.ops, std::vector<int>{4});
   window.destroy();  // a window gone first: the close button's tap is harmless
-  tap({800, 100});
+  tap({800, 100}, 0, 1);
   frames(10);
 }
 

@@ -57,14 +57,9 @@ class Pause : public testing::GameFixture {
     ASSERT_EQ(scene().count<end_anim>(), 0u);
     ASSERT_EQ(scene().count<btnPause>(), 1u);
   }
-  void tap(Vec2 at) {
-    press(0, at);
-    release(0, at);
-    frames(1);
-  }
   // Taps the pause button and waits out its press.
   void pause_by_button() {
-    tap(scene().first<btnPause>()->pos);
+    tap(scene().first<btnPause>()->pos, 0, 1);
     frames(9);
     ASSERT_EQ(scene().current_screen(), "rm_pause");
   }
@@ -86,7 +81,7 @@ class Pause : public testing::GameFixture {
 };
 
 TEST_F(Pause, ThePauseButtonShowsTheStageBlurredAndDarkenedUnderTheWindow) {
-  tap(scene().first<btnPause>()->pos);
+  tap(scene().first<btnPause>()->pos, 0, 1);
   frames(8);
   EXPECT_EQ(scene().current_screen(), k_stage);  // the button's press plays first
   EXPECT_EQ(scene().count<pause>(), 0u);
@@ -153,7 +148,7 @@ TEST_F(Pause, PlayCarriesOnExactlyWhereTheStageStopped) {
   EXPECT_FALSE(platform->audio.is_playing(snap));  // the stage's effects end with the pause
 
   frames(60);
-  tap(button_at(pause_play));
+  tap(button_at(pause_play), 0, 1);
   frames(9);
   ASSERT_EQ(scene().current_screen(), k_stage);
   ASSERT_NE(kept.get(), nullptr);  // the same objects, not new ones
@@ -179,7 +174,7 @@ TEST_F(Pause, TappingBesideTheButtonsOrTheBackKeyAlsoCarriesOn) {
       key(Key::back);
       frames(2);  // the back key reaches its object one frame later
     } else {
-      tap({100, 500});
+      tap({100, 500}, 0, 1);
     }
     EXPECT_EQ(scene().current_screen(), k_stage) << by_back_key;
     EXPECT_FALSE(platform->audio.paused()) << by_back_key;
@@ -204,7 +199,7 @@ TEST_F(Pause, RetryFadesIntoAFreshCopyOfTheStageWithoutACurtain) {
   const Handle<stage_control> old_controller = scene().handle_of(*scene().first<stage_control>());
   const size_t music_starts = times_played("snd_msc_game");
   pause_by_button();
-  tap(button_at(pause_retry));
+  tap(button_at(pause_retry), 0, 1);
   frames(9);
   EXPECT_EQ(scene().current_screen(), k_stage);  // back on the kept stage for one frame
   EXPECT_EQ(scene().count<swap_room>(), 1u);
@@ -225,7 +220,7 @@ TEST_F(Pause, RetryFadesIntoAFreshCopyOfTheStageWithoutACurtain) {
 
 TEST_F(Pause, HomeClosesACurtainOverThePauseThenFadesToTheMenu) {
   pause_by_button();
-  tap(button_at(pause_home));
+  tap(button_at(pause_home), 0, 1);
   frames(9);
   ASSERT_EQ(scene().count<end_anim>(), 1u);
   EXPECT_EQ(scene().current_screen(), "rm_pause");
@@ -265,7 +260,7 @@ TEST_F(Pause, ACurtainStartingAsThePauseOpensLeavesThePauseButtonsWorking) {
   open_curtain(*game);
   frames(2);
   ASSERT_EQ(scene().current_screen(), "rm_pause");
-  tap(button_at(pause_play));
+  tap(button_at(pause_play), 0, 1);
   frames(9);
   EXPECT_EQ(scene().current_screen(), k_stage) << "the pause answered its play button";
   ASSERT_NE(scene().first<mtPool>(), nullptr);
@@ -382,7 +377,7 @@ class PauseFaces : public Pause {
   // Taps `at` and says how the pause ends: its exit mode once the button's action has run (a
   // curtain over the pause, or the stage back), -1 when nothing followed.
   int tap_and_see(Vec2 at) {
-    tap(at);
+    tap(at, 0, 1);
     for (int i = 0; i < 12; ++i) {
       if (scene().first<end_anim>() || scene().current_screen() != "rm_pause") {
         const pause* p = scene().first<pause>();

@@ -8,7 +8,6 @@
 #include <tuple>
 
 #include "game/frame/globals.h"
-#include "game/screens.h"
 #include "game/language/btn_lang.h"
 #include "game/language/btn_loc_back.h"
 #include "game/language/lang_control.h"
@@ -52,12 +51,6 @@ class LanguageScreen : public testing::GameFixture {
     for (btn_lang* b : buttons())
       if (b->locale == code) return b;
     return nullptr;
-  }
-  void tap(Vec2 at) {
-    press(0, at);
-    frames(1);
-    release(0, at);
-    frames(12);  // the press animation, then the action
   }
   void message(nlohmann::json m) {
     m["id"] = "remote_assets";
@@ -195,7 +188,7 @@ TEST_F(LanguageScreen, ADownloadErrorBringsTheButtonsBackWithTheRightDialog) {
   // A chosen language: "no_inet" in the current one.
   dialogs.clear();
   enter("fr");
-  tap(button("de")->pos);
+  tap(button("de")->pos, 1, 12);
   EXPECT_EQ(control().curr_download, "de");
   message({{"status", "error"}});
   EXPECT_EQ(dialogs, std::vector<std::string>{"no_inet:fr"});
@@ -205,7 +198,7 @@ TEST_F(LanguageScreen, ADownloadErrorBringsTheButtonsBackWithTheRightDialog) {
 TEST_F(LanguageScreen, TappingAMissingPackOfflineSaysSoInThatLanguage) {
   platform->device.network = false;
   enter("fr");
-  tap(button("ru")->pos);
+  tap(button("ru")->pos, 1, 12);
   EXPECT_TRUE(downloads.empty());
   EXPECT_EQ(dialogs, std::vector<std::string>{"no_inet:ru"});
   EXPECT_EQ(game->globals.current_mod, "fr");
@@ -214,7 +207,7 @@ TEST_F(LanguageScreen, TappingAMissingPackOfflineSaysSoInThatLanguage) {
   platform->device.network = true;
   refuse_downloads = true;
   frames(5 * 60);  // the connection check runs every five seconds
-  tap(button("de")->pos);
+  tap(button("de")->pos, 1, 12);
   EXPECT_EQ(dialogs.back(), "no_inet:de");
   EXPECT_EQ(control().load, 0);
 }
@@ -241,7 +234,7 @@ TEST_F(LanguageScreen, TappingAPresentPackGoesToTheMenuGreetingOnlyOnAChange) {
 
 TEST_F(LanguageScreen, TheBackKeyCancelsADownloadAndOnlyLeavesWithAPlayableLanguage) {
   enter("fr");
-  tap(button("de")->pos);
+  tap(button("de")->pos, 1, 12);
   ASSERT_EQ(control().load, 1);
   key(Key::back);
   frames(2);  // the back key reaches its object a frame later
@@ -313,7 +306,7 @@ TEST_F(LanguageScreen, ANeighbouringDeviceLanguageOnlySuggestsAndWaitsForATap) {
       for (size_t n = 1; n < buttons().size(); ++n) EXPECT_FALSE(buttons()[n]->blink) << where;
       // The tap is what fetches it.
       if (connected) {
-        tap(buttons()[0]->pos);
+        tap(buttons()[0]->pos, 1, 12);
         EXPECT_EQ(downloads, std::vector<std::string>{c.suggested}) << where;
       }
     }
@@ -393,7 +386,7 @@ TEST_P(LanguageScreenShapes, EveryButtonIsWholeAndAnswersItsCentre) {
   // (always present) opens the menu in English.
   for (const auto& [code, box] : drawn) {
     enter_screen();
-    tap({box.x + box.w / 2, box.y + box.h / 2});
+    tap({box.x + box.w / 2, box.y + box.h / 2}, 1, 12);
     if (code == "en") {
       EXPECT_EQ(g.next_room, screen_menu);
       EXPECT_EQ(g.current_mod, "en");

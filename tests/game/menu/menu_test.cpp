@@ -57,12 +57,6 @@ class Hall : public testing::GameFixture {
   menu_ch_door& door(int i) { return *scene().all<menu_ch_door>()[static_cast<size_t>(i)]; }
   fairy_helper& fairy() { return *scene().first<fairy_helper>(); }
   bool frozen() { return scene().first<mtPool>()->mt_freeze; }
-  void tap(Vec2 at) {
-    press(0, at);
-    frames(1);
-    release(0, at);
-    frames(1);
-  }
 
   std::vector<std::string> dialogs;
 };
@@ -76,7 +70,7 @@ TEST_F(Hall, VeryFirstVisitGreetsThenIntroducesWithTouchFrozenThenOpensTheDoors)
   EXPECT_TRUE(frozen());
   EXPECT_TRUE(fairy().shown());
   EXPECT_EQ(fairy().scale.y, 2);  // the introduction is given at double size
-  tap(menu_doors[0].position);
+  tap(menu_doors[0].position, 1, 1);
   EXPECT_FALSE(door(0).enter);
   frames(60 * 6);  // the line (3 s) and her way out
   EXPECT_EQ(times_played("game_8_enter"), 1u);
@@ -85,7 +79,7 @@ TEST_F(Hall, VeryFirstVisitGreetsThenIntroducesWithTouchFrozenThenOpensTheDoors)
   EXPECT_EQ(fairy().scale.y, 1);
   EXPECT_TRUE(door(0).mt_enable);
   EXPECT_EQ(nlohmann::json::parse(*platform->storage.read_text("setting.json"))["intro_enable"], 0);
-  tap(menu_doors[0].position);
+  tap(menu_doors[0].position, 1, 1);
   EXPECT_TRUE(door(0).enter);
 }
 
@@ -178,7 +172,7 @@ TEST_F(Hall, DoorsAreDeadWhileADialogIsOpen) {
   };
   enter_menu(0);
   scene().create<open_dialog>({512, 287}, modal_window::k_depth);
-  tap(menu_doors[1].position);
+  tap(menu_doors[1].position, 1, 1);
   EXPECT_FALSE(door(1).enter);
   EXPECT_EQ(scene().count<end_anim>(), 0u);
 }
@@ -209,13 +203,13 @@ TEST_F(Hall, MasterAnswersATapOnceAtATime) {
   ASSERT_TRUE(master.mt_enable);
   const Rect box = *master.touch_box();
   const Vec2 on_him{box.x + box.w / 2, box.y + box.h / 2};
-  tap(on_him);
+  tap(on_him, 1, 1);
   EXPECT_EQ(master.track(), "happy");
-  tap(on_him);  // during "happy": ignored
+  tap(on_him, 1, 1);  // during "happy": ignored
   EXPECT_EQ(times_played("snd_happy"), 1u);
   for (int i = 0; i < 300 && master.track() == "happy"; ++i) frames(1);
   EXPECT_EQ(master.track(), "idle");
-  tap(on_him);
+  tap(on_him, 1, 1);
   EXPECT_EQ(times_played("snd_happy"), 2u);
 }
 

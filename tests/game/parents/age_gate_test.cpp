@@ -11,9 +11,9 @@
 #include "game/parents/age_input_list.h"
 #include "game/parents/age_input_table.h"
 #include "game/parents/age_input_window.h"
-#include "game/screens.h"
 #include "game/parents/cap_btn.h"
 #include "game/parents/captcha.h"
+#include "game/screens.h"
 #include "platform/ini.h"
 #include "support/game_fixture.h"
 
@@ -37,12 +37,6 @@ class AgeGate : public testing::GameFixture {
   void enter_menu() {
     game->change_screen(screen_menu, false);
     frames(2);
-  }
-  void tap(Vec2 at) {
-    press(0, at);
-    frames(1);
-    release(0, at);
-    frames(1);
   }
   age_input_window* window() { return scene().first<age_input_window>(); }
   age_input_list* wheel() { return scene().first<age_input_list>(); }
@@ -84,26 +78,26 @@ TEST_F(AgeGate, TheMenuDivertsOnceToTheGateAndATappedYearReachesTheConsentServic
   EXPECT_TRUE(platform->audio.paused());
   EXPECT_EQ(ads_events(), std::vector<std::string>{R"({"age_gate":"age_request"})"});
 
-  tap(k_centre);  // the year field opens the wheel on the empty row
+  tap(k_centre, 1, 1);  // the year field opens the wheel on the empty row
   ASSERT_NE(wheel(), nullptr);
   EXPECT_EQ(wheel()->row_text(wheel()->age), "----");
   frames(age_wheel_button_wait);
-  tap(button(age_input_btn::Kind::ok));
+  tap(button(age_input_btn::Kind::ok), 1, 1);
   ASSERT_NE(wheel(), nullptr);  // OK on "----" does nothing
 
-  tap(k_centre + Vec2{0, age_row_space});  // the row below the band comes into it
+  tap(k_centre + Vec2{0, age_row_space}, 1, 1);  // the row below the band comes into it
   settle();
   ASSERT_NE(wheel(), nullptr);
   EXPECT_EQ(wheel()->age, age_empty_row + 1);
   EXPECT_EQ(std::fmod(wheel()->offset, age_row_space), 0);
   EXPECT_EQ(wheel()->row_text(wheel()->age), std::to_string(year() - 14));
-  tap(button(age_input_btn::Kind::ok));
+  tap(button(age_input_btn::Kind::ok), 1, 1);
   EXPECT_EQ(wheel(), nullptr);
   EXPECT_FALSE(window()->start);
   EXPECT_EQ(window()->age, 14);
   EXPECT_EQ(window()->chosen_year(), year() - 14);
 
-  tap(k_centre + Vec2{0, age_confirm_dy});
+  tap(k_centre + Vec2{0, age_confirm_dy}, 1, 1);
   frames(12);
   EXPECT_EQ(scene().current_screen(), screen_menu);
   EXPECT_FALSE(platform->audio.paused());
@@ -124,36 +118,36 @@ TEST_F(AgeGate, TheMenuDivertsOnceToTheGateAndATappedYearReachesTheConsentServic
 
 TEST_F(AgeGate, ConfirmWithoutAYearOpensTheWheelAndTheRowAboveTheEmptyOneIsAChild) {
   open_gate();
-  tap(k_centre + Vec2{0, age_confirm_dy});
+  tap(k_centre + Vec2{0, age_confirm_dy}, 1, 1);
   frames(12);
   ASSERT_NE(wheel(), nullptr);
   EXPECT_EQ(scene().current_screen(), screen_age_input);
 
-  tap(k_centre - Vec2{0, age_row_space});
+  tap(k_centre - Vec2{0, age_row_space}, 1, 1);
   settle();
   EXPECT_EQ(wheel()->row_text(wheel()->age), std::to_string(year() - 13));
   frames(age_wheel_button_wait);
-  tap(button(age_input_btn::Kind::ok));
+  tap(button(age_input_btn::Kind::ok), 1, 1);
   EXPECT_EQ(window()->age, 13);
 
   // Reopened, the wheel starts on the chosen year and has no empty row any more.
-  tap(k_centre);
+  tap(k_centre, 1, 1);
   ASSERT_NE(wheel(), nullptr);
   EXPECT_FALSE(wheel()->first_choose);
   EXPECT_EQ(wheel()->total_years, age_rows_again);
   EXPECT_EQ(wheel()->row_text(wheel()->age), std::to_string(year() - 13));
   for (int row = 0; row <= wheel()->total_years; ++row) EXPECT_NE(wheel()->row_text(row), "----");
   // The open wheel covers the confirm button: a tap on its far end confirms nothing.
-  tap(k_centre + Vec2{-140, age_confirm_dy});
+  tap(k_centre + Vec2{-140, age_confirm_dy}, 1, 1);
   frames(12);
   EXPECT_EQ(scene().current_screen(), screen_age_input);
   ASSERT_NE(wheel(), nullptr);
   frames(age_wheel_button_wait);
-  tap(button(age_input_btn::Kind::cancel));
+  tap(button(age_input_btn::Kind::cancel), 1, 1);
   EXPECT_EQ(wheel(), nullptr);
   EXPECT_EQ(window()->age, 13);
 
-  tap(k_centre + Vec2{0, age_confirm_dy});
+  tap(k_centre + Vec2{0, age_confirm_dy}, 1, 1);
   frames(12);
   const auto events = ads_events();
   ASSERT_FALSE(events.empty());
@@ -162,7 +156,7 @@ TEST_F(AgeGate, ConfirmWithoutAYearOpensTheWheelAndTheRowAboveTheEmptyOneIsAChil
 
 TEST_F(AgeGate, FlicksOfAnySpeedGlideToAStopExactlyOnARow) {
   open_gate();
-  tap(k_centre);
+  tap(k_centre, 1, 1);
   ASSERT_NE(wheel(), nullptr);
   for (const float stroke : {12.0f, 25.0f, 47.0f, 90.0f, -30.0f, -64.0f, 15.0f}) {
     const Vec2 from = k_centre + Vec2{0, 40};
@@ -202,10 +196,10 @@ TEST_F(AgeGate, ThePrivacyLinkOpensTheParentalGateFirstAndThePageOncePerPass) {
   };
   const Vec2 link = age_link_offset + Vec2{10, 8};
   // A child's two taps: the first opens the gate, the second lands on its shield and closes it.
-  tap(link);
+  tap(link, 1, 1);
   ASSERT_EQ(scene().count<captcha>(), 1u);
   EXPECT_EQ(ads_events().back(), R"({"age_gate":"policy_link"})");
-  tap(link);
+  tap(link, 1, 1);
   EXPECT_EQ(scene().count<captcha>(), 0u);
   EXPECT_EQ(pages(), 0u);
   EXPECT_EQ(scene().current_screen(), screen_age_input);
@@ -213,14 +207,14 @@ TEST_F(AgeGate, ThePrivacyLinkOpensTheParentalGateFirstAndThePageOncePerPass) {
 
   // A wrong answer: no page.
   auto answer = [&](bool right) {
-    tap(link);
+    tap(link, 1, 1);
     const captcha* gate = scene().first<captcha>();
     EXPECT_NE(gate, nullptr);
     if (gate == nullptr) return;
     const int sum = gate->num3;
     for (const capBtn* b : scene().all<capBtn>()) {
       if ((b->num == sum) != right) continue;
-      tap(b->pos);
+      tap(b->pos, 1, 1);
       break;
     }
     frames(12);  // the answer's press, then the gate's verdict

@@ -93,15 +93,9 @@ class Gate : public testing::GameFixture {
     change_screen_directly(*game, "rm_menu");
     frames(1);
   }
-  void tap(Vec2 at) {
-    press(0, at);
-    frames(1);
-    release(0, at);
-    frames(1);
-  }
   // Taps the parents' button and lets its press play out.
   captcha* open_gate() {
-    tap(btn_parental_position);
+    tap(btn_parental_position, 1, 1);
     frames(10);
     return scene().first<captcha>();
   }
@@ -133,7 +127,7 @@ TEST_F(Gate, TheParentsButtonOpensAGateWithFourAnswersInARowAndTheRightOneSlides
   }
   EXPECT_EQ(gate->task_string,
             std::to_string(gate->num1) + " + " + std::to_string(gate->num2) + " = ?");
-  tap(answer(true)->pos);
+  tap(answer(true)->pos, 1, 1);
   frames(10);
   EXPECT_TRUE(gate_gone());
   frames(3 * 60);
@@ -150,13 +144,13 @@ TEST_F(Gate, AWrongAnswerATapBesideTheWindowTheCloseButtonAndTheBackKeyEachClose
     for (menu_ch_door* d : scene().all<menu_ch_door>()) d->mt_enable = false;
     switch (way) {
       case Way::wrong_answer:
-        tap(answer(false)->pos);
+        tap(answer(false)->pos, 1, 1);
         break;
       case Way::beside:
-        tap({20, 560});
+        tap({20, 560}, 1, 1);
         break;
       case Way::close_button:
-        tap(scene().first<btn_close>()->pos);
+        tap(scene().first<btn_close>()->pos, 1, 1);
         break;
       case Way::back_key:
         key(Key::back);
@@ -180,7 +174,7 @@ TEST_F(Gate, ClosingItBeforeTheIntroductionBringsTheIntroductionBackOneSecondLat
   EXPECT_FALSE(menu().timer_running(menu_ch_control::k_timer_intro));  // cancelled by the press
   frames(6 * 60);
   EXPECT_FALSE(scene().first<mtPool>()->mt_freeze);  // no introduction under the gate
-  tap(answer(false)->pos);
+  tap(answer(false)->pos, 1, 1);
   frames(10);
   EXPECT_TRUE(gate_gone());
   EXPECT_TRUE(menu().timer_running(menu_ch_control::k_timer_intro));

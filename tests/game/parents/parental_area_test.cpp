@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "game/frame/end_anim.h"
+#include "game/frame/modal_window.h"
 #include "game/frame/navigation.h"
-#include "game/screens.h"
 #include "game/frame/touch_object.h"
 #include "game/parents/btn_music.h"
 #include "game/parents/btn_sound.h"
 #include "game/parents/parents_table.h"
-#include "game/frame/modal_window.h"
+#include "game/screens.h"
 #include "support/fake_ogg.h"
 #include "support/game_fixture.h"
 
@@ -26,12 +26,6 @@ class ParentsArea : public testing::GameFixture {
     change_screen_directly(*game, "rm_parental");
     frames(1);
   }
-  void tap(Vec2 at) {
-    press(0, at);
-    frames(1);
-    release(0, at);
-    frames(12);  // the press plays out
-  }
   nlohmann::json saved() {
     return nlohmann::json::parse(platform->storage.read_text("setting.json").value_or("{}"));
   }
@@ -44,7 +38,7 @@ class ParentsArea : public testing::GameFixture {
 };
 
 TEST_F(ParentsArea, SoundOffSilencesEverythingAndIsSavedSoundOnBringsTheMusicBack) {
-  tap(sound_switch_position);
+  tap(sound_switch_position, 1, 12);
   EXPECT_EQ(g().sound, 0);
   EXPECT_EQ(g().music, 0);
   EXPECT_EQ(saved()["sound"], 0);
@@ -52,7 +46,7 @@ TEST_F(ParentsArea, SoundOffSilencesEverythingAndIsSavedSoundOnBringsTheMusicBac
   EXPECT_TRUE(scene().first<btnSound>()->picture->name.ends_with(sound_off_picture.path));
   EXPECT_FALSE(game->sounds.playing("snd_msc_menu"));
   const size_t before = taps_heard();
-  tap(sound_switch_position);
+  tap(sound_switch_position, 1, 12);
   EXPECT_EQ(taps_heard(), before);  // the tap of the switch itself came while sound was off
   EXPECT_EQ(g().sound, 1);
   EXPECT_EQ(g().music, 1);
@@ -61,17 +55,17 @@ TEST_F(ParentsArea, SoundOffSilencesEverythingAndIsSavedSoundOnBringsTheMusicBac
 }
 
 TEST_F(ParentsArea, MusicOffIsRememberedBySoundOffAndOnAndMusicOnTurnsSoundOnToo) {
-  tap(music_switch_position);
+  tap(music_switch_position, 1, 12);
   EXPECT_EQ(g().music, 0);
   EXPECT_EQ(g().sound, 1);
   EXPECT_EQ(saved()["music"], 0);
-  tap(sound_switch_position);
-  tap(sound_switch_position);
+  tap(sound_switch_position, 1, 12);
+  tap(sound_switch_position, 1, 12);
   EXPECT_EQ(g().sound, 1);
   EXPECT_EQ(g().music, 0);  // as the music switch left it
-  tap(sound_switch_position);
+  tap(sound_switch_position, 1, 12);
   EXPECT_EQ(g().sound, 0);
-  tap(music_switch_position);
+  tap(music_switch_position, 1, 12);
   EXPECT_EQ(g().music, 1);
   EXPECT_EQ(g().sound, 1);
   EXPECT_TRUE(scene().first<btnSound>()->picture->name.ends_with(sound_on_picture.path));
@@ -81,19 +75,19 @@ TEST_F(ParentsArea, MusicOffIsRememberedBySoundOffAndOnAndMusicOnTurnsSoundOnToo
 }
 
 TEST_F(ParentsArea, SoundOffThenLeavingForgetsTheMusicSwitchSoSoundOnKeepsMusicOff) {
-  tap(sound_switch_position);
+  tap(sound_switch_position, 1, 12);
   change_screen_directly(*game, "rm_menu");
   frames(1);
   change_screen_directly(*game, "rm_parental");
   frames(1);
-  tap(sound_switch_position);
+  tap(sound_switch_position, 1, 12);
   EXPECT_EQ(g().sound, 1);
   EXPECT_EQ(g().music, 0);
   EXPECT_FALSE(game->sounds.playing("snd_msc_menu"));
 }
 
 TEST_F(ParentsArea, TheLanguageButtonLeadsToTheLanguageScreen) {
-  tap(lang_menu_position);
+  tap(lang_menu_position, 1, 12);
   frames(3 * 60);
   EXPECT_EQ(scene().current_screen(), "rm_langSel");
 }
@@ -117,7 +111,7 @@ TEST_F(ParentsArea, EachPageButtonSendsOneOpenPageRequestWithItsAddress) {
                         Case{terms_link_position, ParentsPage::terms_of_use},
                         Case{other_games_position, ParentsPage::other_games}}) {
     const size_t before = platform->extensions.requests().size();
-    tap(c.at);
+    tap(c.at, 1, 12);
     const auto& requests = platform->extensions.requests();
     ASSERT_EQ(requests.size(), before + 1);
     EXPECT_EQ(requests.back().method, "open_page");

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/screens.h"
 #include "game/frame/view.h"
 #include "game/game.h"
 #include "game/language/interface_texts.h"
@@ -19,6 +18,7 @@
 #include "game/parents/age_input_window.h"
 #include "game/parents/age_texts_table.h"
 #include "game/parents/parents_table.h"
+#include "game/screens.h"
 #include "game/ui/dialogs/dlg.h"
 #include "game/ui/dialogs/dlg_btn.h"
 #include "game/ui/dialogs/dlg_pic.h"
@@ -28,6 +28,7 @@
 #include "platform/sdl/sdl_text.h"
 #include "runtime/engine.h"
 #include "support/temp_dir.h"
+#include "support/touch.h"
 
 namespace wk::testing {
 namespace {
@@ -85,11 +86,8 @@ class TextFit : public ::testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine->run_frame();
   }
-  void tap(Vec2 design) {
-    headless->input.press(0, engine->view_to_window(design));
-    frames(1);
-    headless->input.release(0, engine->view_to_window(design));
-    frames(1);
+  void tap(Vec2 design, int hold_frames, int settle_frames) {
+    testing::tap(headless->input, *engine, design, hold_frames, settle_frames);
   }
   // Touch areas of the objects of type T that take touches now.
   template <class T>
@@ -261,7 +259,7 @@ TEST_F(TextFit, TheAgeGateKeepsItsTextsApartAndCancelNeverConfirms) {
     expect_apart(touch_areas<game::touch_object>());
 
     // The wheel: Cancel and OK side by side, apart; every point of Cancel's words cancels.
-    tap(window->pos);
+    tap(window->pos, 1, 1);
     frames(game::age_wheel_button_wait + 1);
     game::age_input_btn* cancel = nullptr;
     game::age_input_btn* ok = nullptr;
@@ -274,15 +272,15 @@ TEST_F(TextFit, TheAgeGateKeepsItsTextsApartAndCancelNeverConfirms) {
     for (float f : {0.05f, 0.5f, 0.95f}) {
       auto* list = engine->scene().first<game::age_input_list>();
       if (!list) {
-        tap(window->pos);
+        tap(window->pos, 1, 1);
         frames(game::age_wheel_button_wait + 1);
         list = engine->scene().first<game::age_input_list>();
       }
       ASSERT_NE(list, nullptr);
       // Bring a year into the band first, so that an OK would take it.
-      tap(list->pos + Vec2{0, game::age_row_space});
+      tap(list->pos + Vec2{0, game::age_row_space}, 1, 1);
       frames(60);
-      tap({cancel_words.x + cancel_words.w * f, cancel->pos.y});
+      tap({cancel_words.x + cancel_words.w * f, cancel->pos.y}, 1, 1);
       frames(2);
       EXPECT_EQ(engine->scene().first<game::age_input_list>(), nullptr) << f;
       EXPECT_TRUE(window->start) << "a tap on Cancel took a year at " << f;

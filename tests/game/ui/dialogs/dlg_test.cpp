@@ -60,11 +60,6 @@ class Dialogs : public testing::GameFixture {
     frames(2);
     return *scene().first<dlg>();
   }
-  void tap(Vec2 at) {
-    press(0, at);
-    release(0, at);
-    frames(1);
-  }
   void back() {
     key(Key::back);
     frames(2);  // the back key reaches its object one frame after the press
@@ -72,7 +67,7 @@ class Dialogs : public testing::GameFixture {
   void tap_button(size_t i) {
     auto buttons = scene().all<dlg_btn>();
     ASSERT_LT(i, buttons.size());
-    tap(buttons[i]->pos);
+    tap(buttons[i]->pos, 0, 1);
     frames(10);  // the press animation, then the action
   }
   bool any_dialog_left() {
@@ -133,9 +128,9 @@ TEST_F(Dialogs, TheNoConnectionDialogShowsItsPictureTextAndButtonWhereTheyBelong
   EXPECT_TRUE(drawn("<text no_internet en>"));
   EXPECT_TRUE(drawn(dlg_no_inet_picture.path));
   // Taps on the text, the picture and the window away from the button are absorbed.
-  tap(centre + Vec2{0, 30});
-  tap(centre + Vec2{0, -70});
-  tap(centre + Vec2{-300, 150});
+  tap(centre + Vec2{0, 30}, 0, 1);
+  tap(centre + Vec2{0, -70}, 0, 1);
+  tap(centre + Vec2{-300, 150}, 0, 1);
   EXPECT_EQ(scene().count<dlg>(), 1u);
 }
 
@@ -171,10 +166,10 @@ TEST_F(Dialogs, EachWayOfAnsweringEachKindDoesWhatThatKindPromises) {
         back();
         break;
       case Answer::dark_layer:
-        tap(dark_layer);
+        tap(dark_layer, 0, 1);
         break;
       case Answer::close_button:
-        tap(close_spot);
+        tap(close_spot, 0, 1);
         frames(10);
         break;
       case Answer::first_button:
@@ -228,7 +223,7 @@ TEST_F(Dialogs, ATapBesideTheWindowDuringTheGoodbyeEndsTheProgramAtOnce) {
   back();
   ASSERT_EQ(goodbyes_heard(), 1u);
   ASSERT_FALSE(ended());
-  tap(dark_layer);
+  tap(dark_layer, 0, 1);
   EXPECT_TRUE(ended());
 }
 
@@ -237,7 +232,7 @@ TEST_F(Dialogs, WithSoundOffConfirmingEndsTheProgramAtOnce) {
   open("exit");
   auto buttons = scene().all<dlg_btn>();
   ASSERT_EQ(buttons.size(), 1u);
-  tap(buttons[0]->pos);
+  tap(buttons[0]->pos, 0, 1);
   frames(9);  // the press animation; the action comes at its end
   EXPECT_TRUE(ended());
   EXPECT_EQ(goodbyes_heard(), 0u);
@@ -246,9 +241,9 @@ TEST_F(Dialogs, WithSoundOffConfirmingEndsTheProgramAtOnce) {
 TEST_F(Dialogs, APressTwiceDuringItsAnimationActsOnce) {
   open("exit");
   const Vec2 at = scene().first<dlg_btn>()->pos;
-  tap(at);
+  tap(at, 0, 1);
   frames(3);
-  tap(at);
+  tap(at, 0, 1);
   frames(20);
   EXPECT_EQ(goodbyes_heard(), 1u);
 }
@@ -258,7 +253,7 @@ TEST_F(Dialogs, ClosingRemovesEveryDialogOpenedOverEachOther) {
   open("exit");
   ASSERT_EQ(scene().count<dlg>(), 2u);
   ASSERT_EQ(scene().count<screen_locker>(), 2u);
-  tap(close_spot);  // the topmost close button
+  tap(close_spot, 0, 1);  // the topmost close button
   frames(10);
   EXPECT_FALSE(any_dialog_left()) << "no dark layer may be left behind to block the screen";
   // The menu is reachable again: the back key opens a new exit dialog.

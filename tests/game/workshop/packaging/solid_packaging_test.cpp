@@ -101,12 +101,12 @@ TEST_F(Packaging, TheToyGoesInTheBoxAndTwoTapsFinishTheWorkshopRound) {
   EXPECT_EQ(plain_parts, 1);
 
   wait_for_master();
-  tap(box.pos);
+  tap(box.pos, 2, 1);
   EXPECT_EQ(box.track(), box_open);
-  tap(box.pos);  // while the lid opens: nothing
+  tap(box.pos, 2, 1);  // while the lid opens: nothing
   EXPECT_EQ(box.track(), box_open);
   for (int i = 0; i < 120 && box.track() != box_idle_open; ++i) frames(1);
-  tap(box.pos);
+  tap(box.pos, 2, 1);
   EXPECT_EQ(box.track(), box_close);
   for (int i = 0; i < 300 && curtain_target().empty(); ++i) frames(1);
   EXPECT_EQ(praise_played(), 1);

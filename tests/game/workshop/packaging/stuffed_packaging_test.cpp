@@ -89,9 +89,9 @@ TEST_F(StuffedPackaging, TheFrogIsPackedAndTheWorkshopStartsItsNextToy) {
   frames(40);
   EXPECT_TRUE(toy.placed);
   wait_for_master();
-  tap(box.pos);
+  tap(box.pos, 2, 1);
   for (int i = 0; i < 200 && box.track() != "idle_1"; ++i) frames(1);
-  tap(box.pos);
+  tap(box.pos, 2, 1);
   for (int i = 0; i < 600 && curtain_target().empty(); ++i) frames(1);
   EXPECT_EQ(curtain_target(), "rm_8_stuffed_0");
 }

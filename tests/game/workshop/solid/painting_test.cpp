@@ -41,8 +41,8 @@ class Painting : public testing::SolidFixture {
     return {};
   }
   void paint(int pot_index, std::initializer_list<int> parts) {
-    tap(pot(pot_index)->pos);
-    for (int k : parts) tap(on_part(k));
+    tap(pot(pot_index)->pos, 2, 1);
+    for (int k : parts) tap(on_part(k), 2, 1);
   }
   Color stored(int index) { return game->globals.solid_toy_parts_col.at(index); }
   g8_stuf_btn_next_lvl& button() { return *scene().first<g8_stuf_btn_next_lvl>(); }
@@ -51,7 +51,7 @@ class Painting : public testing::SolidFixture {
 TEST_F(Painting, APartTappedBeforeAnyPotStaysUnpaintedAndSilent) {
   open_stage("rm_8_solid_2", solid_robot);
   ASSERT_EQ(game->globals.solid_toy_parts_col.size(), robot_parts.size());
-  tap(on_part(9));
+  tap(on_part(9), 2, 1);
   EXPECT_EQ(stored(9), k_white);
   EXPECT_EQ(times_played("snd_paint_apply"), 0);
 }
@@ -89,8 +89,8 @@ TEST_F(Painting, EnoughOfTheCountedPartsBringTheButton) {
   };
   for (const ShareCase& c : cases) {
     open_stage("rm_8_solid_2", c.toy);
-    tap(pot(7)->pos);  // white is a paint too
-    for (int k : c.parts) tap(on_part(k));
+    tap(pot(7)->pos, 2, 1);  // white is a paint too
+    for (int k : c.parts) tap(on_part(k), 2, 1);
     frames(20);
     EXPECT_EQ(control().level_end, c.button) << c.toy << " with " << c.parts.size();
     EXPECT_EQ(button().opacity >= 1, c.button) << c.toy;
@@ -114,7 +114,7 @@ TEST_F(Painting, TheFullCheerPlaysOnceAndTheButtonLeadsToPackaging) {
   paint(1, {2, 3});
   EXPECT_EQ(praise_played(), 1);
   frames(20);
-  tap(button().pos);
+  tap(button().pos, 2, 1);
   frames(12);
   EXPECT_TRUE(control().finished());
   EXPECT_EQ(curtain_target(), "rm_8_solid_packaging");
@@ -123,8 +123,8 @@ TEST_F(Painting, TheFullCheerPlaysOnceAndTheButtonLeadsToPackaging) {
 
 TEST_F(Painting, ALiftOffThePartPaintsAtOnceButLeavesTheCheckForLater) {
   open_stage("rm_8_solid_2", solid_car);
-  tap(pot(0)->pos);
-  tap(on_part(6));
+  tap(pot(0)->pos, 2, 1);
+  tap(on_part(6), 2, 1);
   // Wheels pressed, the finger slides off them before lifting.
   press(0, on_part(10));
   frames(1);
@@ -134,7 +134,7 @@ TEST_F(Painting, ALiftOffThePartPaintsAtOnceButLeavesTheCheckForLater) {
   frames(1);
   EXPECT_NE(stored(10), k_white);
   EXPECT_FALSE(control().level_end);
-  tap(on_part(6));
+  tap(on_part(6), 2, 1);
   EXPECT_TRUE(control().level_end);
 }
 

@@ -6,11 +6,11 @@
 #include "game/frame/end_anim.h"
 #include "game/menu/blacksmith.h"
 #include "game/menu/characters_table.h"
+#include "game/workshop/common/colour_helpers.h"
+#include "game/workshop/common/pack_toy.h"
 #include "game/workshop/packaging/g8_pack_control.h"
 #include "game/workshop/packaging/g8_pack_package.h"
 #include "game/workshop/packaging/pack_table.h"
-#include "game/workshop/common/pack_toy.h"
-#include "game/workshop/common/colour_helpers.h"
 #include "game/workshop/solid/solid_toy_table.h"
 #include "solid_fixture.h"
 #include "support/voice_ear.h"
@@ -98,9 +98,9 @@ TEST_F(SolidVoices, PackagingWaitsForEachStepAndThePraiseWithOneVoiceAtATime) {
   ASSERT_GE(box_live, 0);
   expect_heard_whole(std::string(pack_line_tap));
 
-  tap(box.pos);
+  tap(box.pos, 2, 1);
   ASSERT_GE(run_until([&] { return box.track() == box_idle_open; }), 0);
-  tap(box.pos);
+  tap(box.pos, 2, 1);
   ASSERT_GE(run_until([&] { return curtain_seen(); }), 0);
   ASSERT_EQ(praise_played(), 1);
   for (int n = 1; n <= 10; ++n) {

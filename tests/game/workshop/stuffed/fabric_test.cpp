@@ -43,7 +43,7 @@ class FabricChoice : public testing::StuffedFixture {
     return *rolls()[0];
   }
   void tap_roll(g8_stuf_cloth_scroll& roll) {
-    tap(roll.pos);
+    tap(roll.pos, 2, 1);
     frames(12);  // the squash pulse, then the choice
   }
 };
@@ -100,7 +100,7 @@ TEST_F(FabricChoice, WhileOneRollPulsesTheOthersCannotBeTapped) {
   open_fabrics(stuf_bear);
   wait_for_rolls();
   auto r = rolls();
-  tap(r[0]->pos);
+  tap(r[0]->pos, 2, 1);
   EXPECT_FALSE(r[1]->mt_enable);
   frames(12);
   for (auto* roll : rolls()) EXPECT_TRUE(roll->mt_enable);
@@ -129,7 +129,7 @@ TEST_F(FabricChoice, TheNextButtonLeadsToPatternWithTheLastColour) {
   tap_roll(other_roll());
   tap_roll(roll_named("yellow"));
   frames(30);
-  tap(scene().first<g8_stuf_btn_next_lvl>()->pos);
+  tap(scene().first<g8_stuf_btn_next_lvl>()->pos, 2, 1);
   frames(15);
   EXPECT_EQ(curtain_target(), "rm_8_stuffed_2");
   EXPECT_EQ(game->globals.toy_sel_col, g8_get_str_col("yellow").color());
@@ -179,7 +179,7 @@ TEST_F(FabricHeard, TheClosedCurtainWaitsForTheLineBeforeTheScreenChanges) {
   tap_roll(*wrong_rolls()[0]);
   auto* button = scene().first<g8_stuf_btn_next_lvl>();
   for (int i = 0; i < 60 && !button->mt_enable; ++i) frames(1);
-  tap(button->pos);
+  tap(button->pos, 2, 1);
   const std::string line = "game_8_mg2_fabric_selection_wrong";
   std::int64_t held = -1;
   for (int i = 0; i < 10 * 60 && scene().current_screen() == "rm_8_stuffed_1"; ++i) {

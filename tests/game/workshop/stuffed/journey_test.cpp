@@ -53,10 +53,10 @@ TEST_F(StuffedJourney, TheChosenFabricAndAccessoryReachPackaging) {
   for (auto* r : scene().all<g8_stuf_cloth_scroll>())
     if (r->colour_name != stuffed_toys[toy].natural_fabric) roll = r;
   const Color chosen = roll->colour.color();
-  tap(roll->pos);
+  tap(roll->pos, 2, 1);
   auto* next = wait_touchable<g8_stuf_btn_next_lvl>();
   ASSERT_NE(next, nullptr);
-  tap(next->pos);
+  tap(next->pos, 2, 1);
   reach("rm_8_stuffed_2");
   key(Key::right);
   reach("rm_8_stuffed_3");

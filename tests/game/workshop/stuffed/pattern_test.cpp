@@ -160,10 +160,10 @@ TEST_F(Pattern, EveryPieceIsCutOnceThenThePiecesFlyToTheMasterAndTheCurtainLeads
 
   for (int n = 0; n < 4; ++n) {
     g8_stuf_pattern& p = *piece(n);
-    tap(p.pos);
+    tap(p.pos, 2, 1);
     ASSERT_EQ(scene().count<g8_stuf_scissors>(), 1u);
     if (n < 3) {
-      tap(piece(n + 1)->pos);  // a tap while the scissors cut does nothing
+      tap(piece(n + 1)->pos, 2, 1);  // a tap while the scissors cut does nothing
       EXPECT_EQ(scene().count<g8_stuf_scissors>(), 1u);
       EXPECT_FALSE(piece(n + 1)->cut_fading());
     }
@@ -290,7 +290,7 @@ TEST_F(PatternTwins, APieceLaidOnTheOutlineOfOneThatLooksTheSameStaysAndBecomesT
     for (int n = 0; n < count; ++n) {
       g8_stuf_pattern& q = *piece(n);
       ASSERT_TRUE(wait_for([&] { return q.mt_enable; }));
-      tap(q.pos);
+      tap(q.pos, 2, 1);
       const g8_stuf_scissors* scissors = scene().first<g8_stuf_scissors>();
       ASSERT_NE(scissors, nullptr);
       EXPECT_EQ(scissors->p_num, n);
