@@ -53,89 +53,102 @@ const AtlasRegion* Atlas::find(std::string_view name) const {
   return nullptr;
 }
 
-AtlasParse parse_atlas(std::string_view text) {
-  AtlasParse out;
-  Atlas& atlas = out.atlas;
-  bool page_next = true;
-  bool in_region = false;
-  RegionFields fields;
-  int line_number = 0;
+namespace {
 
-  auto warn = [&](std::string_view what) {
-    if (out.warnings.size() < 20)
-      out.warnings.push_back("atlas line " + std::to_string(line_number) + ": " +
-                             std::string(what));
-  };
-  auto finish_region = [&]() {
-    if (!in_region) return;
-    AtlasRegion& r = atlas.regions.back();
-    if (!fields.has_orig) r.original_width = r.width, r.original_height = r.height;
-    if (!fields.has_size || r.width <= 0 || r.height <= 0) {
-      warn("region " + r.name + " has no size; dropped");
-      atlas.regions.pop_back();
-    }
-    in_region = false;
-  };
-
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
-  size_t pos = 0;
-  while (pos <= text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = trim(text.substr(pos, end - pos));
-    pos = end + 1;
-    ++line_number;
+// The reader between lines: a blank line ends a page, so the next name is a page's, and later
+// names are regions of it; a "key: values" line belongs to the page or region named last.
+class AtlasReader {
+ public:
+  void read_line(std::string_view line) {
+    ++line_number_;
     if (line.empty()) {
       finish_region();
-      page_next = true;
-      continue;
+      page_next_ = true;
+      return;
     }
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos) {
-      finish_region();
-      if (page_next || atlas.pages.empty()) {
-        atlas.pages.push_back({std::string(line), 0, 0, false});
-        page_next = false;
-      } else {
-        AtlasRegion r;
-        r.name = std::string(line);
-        r.page = static_cast<int>(atlas.pages.size()) - 1;
-        atlas.regions.push_back(std::move(r));
-        fields = {};
-        in_region = true;
-      }
-      continue;
+      read_name(line);
+      return;
     }
-    if (atlas.pages.empty()) {
+    if (atlas().pages.empty()) {
       warn("a property before any page");
-      continue;
+      return;
     }
     const std::string_view key = trim(line.substr(0, colon));
     const std::vector<std::string_view> values = split_values(trim(line.substr(colon + 1)));
-    int v[4] = {0, 0, 0, 0};
+    if (in_region_)
+      read_region_property(atlas().regions.back(), key, values);
+    else
+      read_page_property(atlas().pages.back(), key, values);
+  }
 
-    if (!in_region) {
-      AtlasPage& page = atlas.pages.back();
-      if (key == "size") {
-        if (parse_ints(values, 2, v) && v[0] >= 0 && v[1] >= 0) {
-          page.width = v[0], page.height = v[1];
-        } else {
-          warn("bad page size");
-        }
-      } else if (key == "pma") {
-        page.pma = !values.empty() && values[0] == "true";
-      }
-      // format, filter and repeat only matter to a GPU loader that picks texture settings;
-      // the renderer chooses its own.
-      page_next = false;
-      continue;
+  AtlasParse finish() {
+    finish_region();
+    if (atlas().pages.empty()) out_.error = "the atlas names no page";
+    return std::move(out_);
+  }
+
+ private:
+  Atlas& atlas() { return out_.atlas; }
+
+  void warn(std::string_view what) {
+    if (out_.warnings.size() < 20)
+      out_.warnings.push_back("atlas line " + std::to_string(line_number_) + ": " +
+                              std::string(what));
+  }
+
+  void finish_region() {
+    if (!in_region_) return;
+    AtlasRegion& r = atlas().regions.back();
+    if (!fields_.has_orig) r.original_width = r.width, r.original_height = r.height;
+    if (!fields_.has_size || r.width <= 0 || r.height <= 0) {
+      warn("region " + r.name + " has no size; dropped");
+      atlas().regions.pop_back();
     }
+    in_region_ = false;
+  }
 
-    AtlasRegion& r = atlas.regions.back();
+  // A line without a colon: a new page after a blank line (or at the start), else a region.
+  void read_name(std::string_view line) {
+    finish_region();
+    if (page_next_ || atlas().pages.empty()) {
+      atlas().pages.push_back({std::string(line), 0, 0, false});
+      page_next_ = false;
+      return;
+    }
+    AtlasRegion r;
+    r.name = std::string(line);
+    r.page = static_cast<int>(atlas().pages.size()) - 1;
+    atlas().regions.push_back(std::move(r));
+    fields_ = {};
+    in_region_ = true;
+  }
+
+  void read_page_property(AtlasPage& page, std::string_view key,
+                          const std::vector<std::string_view>& values) {
+    int v[2] = {0, 0};
+    if (key == "size") {
+      if (parse_ints(values, 2, v) && v[0] >= 0 && v[1] >= 0) {
+        page.width = v[0], page.height = v[1];
+      } else {
+        warn("bad page size");
+      }
+    } else if (key == "pma") {
+      page.pma = !values.empty() && values[0] == "true";
+    }
+    // format, filter and repeat only matter to a GPU loader that picks texture settings;
+    // the renderer chooses its own.
+    page_next_ = false;
+  }
+
+  void read_region_property(AtlasRegion& r, std::string_view key,
+                            const std::vector<std::string_view>& values) {
+    int v[4] = {0, 0, 0, 0};
     if (key == "bounds") {
       if (parse_ints(values, 4, v) && v[2] >= 0 && v[3] >= 0) {
         r.x = v[0], r.y = v[1], r.width = v[2], r.height = v[3];
-        fields.has_size = true;
+        fields_.has_size = true;
       } else {
         warn("bad bounds of " + r.name);
       }
@@ -147,14 +160,14 @@ AtlasParse parse_atlas(std::string_view text) {
     } else if (key == "size") {
       if (parse_ints(values, 2, v) && v[0] >= 0 && v[1] >= 0) {
         r.width = v[0], r.height = v[1];
-        fields.has_size = true;
+        fields_.has_size = true;
       } else {
         warn("bad size of " + r.name);
       }
     } else if (key == "offsets") {
       if (parse_ints(values, 4, v) && v[2] >= 0 && v[3] >= 0) {
         r.offset_x = v[0], r.offset_y = v[1], r.original_width = v[2], r.original_height = v[3];
-        fields.has_orig = true;
+        fields_.has_orig = true;
       } else {
         warn("bad offsets of " + r.name);
       }
@@ -166,29 +179,52 @@ AtlasParse parse_atlas(std::string_view text) {
     } else if (key == "orig") {
       if (parse_ints(values, 2, v) && v[0] >= 0 && v[1] >= 0) {
         r.original_width = v[0], r.original_height = v[1];
-        fields.has_orig = true;
+        fields_.has_orig = true;
       } else {
         warn("bad orig of " + r.name);
       }
     } else if (key == "rotate") {
-      const std::string_view value = values.empty() ? std::string_view() : values[0];
-      if (value == "true") {
-        r.degrees = 90;
-      } else if (value == "false") {
-        r.degrees = 0;
-      } else if (parse_ints(values, 1, v) && v[0] % 90 == 0) {
-        r.degrees = ((v[0] % 360) + 360) % 360;
-      } else {
-        warn("unsupported rotation of " + r.name);
-      }
+      read_rotation(r, values);
     } else if (key == "index") {
       if (parse_ints(values, 1, v)) r.index = v[0];
     }
     // split and pad describe nine-patch borders, which skeleton attachments never use.
   }
-  finish_region();
-  if (atlas.pages.empty()) out.error = "the atlas names no page";
-  return out;
+
+  void read_rotation(AtlasRegion& r, const std::vector<std::string_view>& values) {
+    const std::string_view value = values.empty() ? std::string_view() : values[0];
+    int degrees = 0;
+    if (value == "true") {
+      r.degrees = 90;
+    } else if (value == "false") {
+      r.degrees = 0;
+    } else if (parse_ints(values, 1, &degrees) && degrees % 90 == 0) {
+      r.degrees = ((degrees % 360) + 360) % 360;
+    } else {
+      warn("unsupported rotation of " + r.name);
+    }
+  }
+
+  AtlasParse out_;
+  bool page_next_ = true;
+  bool in_region_ = false;
+  RegionFields fields_;
+  int line_number_ = 0;
+};
+
+}  // namespace
+
+AtlasParse parse_atlas(std::string_view text) {
+  AtlasReader reader;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    reader.read_line(trim(text.substr(pos, end - pos)));
+    pos = end + 1;
+  }
+  return reader.finish();
 }
 
 Vec2 region_uv(const AtlasRegion& r, const AtlasPage& page, float image_x, float image_y) {
