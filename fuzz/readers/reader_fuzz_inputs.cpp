@@ -301,16 +301,25 @@ void run_key_value_files(Input input) {
   for (int i = 0; i < 3; ++i) run.engine->run_frame();
 
   const IniFile metric = IniFile::parse(text_of(input));
+  // Counters are read as they are, clamped into the range the game counts in.
   check(run.game->globals.lifetime_10sec ==
-            metric.get_int(game::metric_section_time, game::metric_key_lifetime, 0),
+            std::clamp(metric.get_int(game::metric_section_time, game::metric_key_lifetime, 0), 0LL,
+                       game::metric_max_lifetime_ticks),
         "the lifetime counter is read from metric.ini");
   const auto map = nlohmann::json::parse(text_of(input), nullptr, false);
   const game::upd* updater = run.engine->scene().first<game::upd>();
   check(updater != nullptr, "the update prompt object lasts");
   if (map.is_object() && map.contains(game::upd_key_flexible) &&
       map[std::string(game::upd_key_flexible)].is_number_integer()) {
-    check(updater->flexible_start == map[std::string(game::upd_key_flexible)].get<int>(),
+    const nlohmann::json& count = map[std::string(game::upd_key_flexible)];
+    const std::int64_t stored = count.is_number_unsigned()
+                                    ? static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                          count.get<std::uint64_t>(), game::upd_max_count))
+                                    : count.get<std::int64_t>();
+    check(updater->flexible_start == std::clamp<std::int64_t>(stored, 0, game::upd_max_count),
           "the dismissal count is read from upd.map");
+    check(updater->last_showFlex >= 0 && updater->last_showFlex <= game::upd_latest_date,
+          "the last prompt's date is a date");
   }
   check_game_files(run);
 }

@@ -35,7 +35,11 @@ inline bool write_fake_ogg(const std::filesystem::path& path, double seconds, in
   for (int i = 0; i < 4; ++i) id.push_back(static_cast<char>((rate >> (8 * i)) & 0xFF));
   id += std::string(15, '\0');
   page(0, id);
-  page(static_cast<std::uint64_t>(seconds * rate), std::string(4, '\0'));
+  // The audio itself is left out, but the file is made as long as that much audio could at least
+  // be, since no longer length is believed.
+  const auto samples = static_cast<std::uint64_t>(seconds * rate);
+  while (bytes.size() * 4096 < samples + 4096 * 64) page(~std::uint64_t{0}, std::string(255, '\0'));
+  page(samples, std::string(4, '\0'));
   return write_file_atomically(path, bytes);
 }
 
