@@ -36,6 +36,7 @@
 #include "platform/headless/scripted_extensions.h"
 #include "platform/ini.h"
 #include "platform/log.h"
+#include "platform/ogg_info.h"
 #include "platform/packs/pack_archive.h"
 #include "platform/pixels.h"
 #include "platform/storage.h"
@@ -510,6 +511,20 @@ void run_touch_script(Input input) {
   }
 }
 
+void run_ogg(Input input) {
+  quiet_logs();
+  const std::optional<OggInfo> info = read_ogg_info(input);
+  if (!info) return;
+  check(info->sample_rate >= static_cast<int>(k_min_ogg_rate) &&
+            info->sample_rate <= static_cast<int>(k_max_ogg_rate),
+        "a stream's rate is one the game plays");
+  check(info->channels > 0, "a stream has channels");
+  check(std::isfinite(info->seconds) && info->seconds >= 0, "a length is a length");
+  // Each packet takes at least a byte and gives at most half of the longest block (8192).
+  check(info->seconds * info->sample_rate <= static_cast<double>(input.size()) * 4096 + 1,
+        "a length fits in the file's bytes");
+}
+
 void run_png(Input input) {
   quiet_logs();
   const DecodeResult decoded = decode_image(input);
@@ -517,14 +532,17 @@ void run_png(Input input) {
   // loader copes with a picture that then decodes to another size, or not at all).
   const std::optional<ImageSize> size = image_size(input);
   check(!size || (size->width > 0 && size->height > 0 && size->width <= k_max_image_side &&
-                  size->height <= k_max_image_side),
+                  size->height <= k_max_image_side &&
+                  static_cast<long long>(size->width) * size->height <= k_max_image_pixels),
         "a header's size is within the size limits");
   if (!decoded.pixels) {
     check(!decoded.error.empty(), "a refused picture says why");
     return;
   }
   const Pixels& p = *decoded.pixels;
-  check(p.width > 0 && p.height > 0 && p.width <= k_max_image_side && p.height <= k_max_image_side,
+  check(p.width > 0 && p.height > 0 && p.width <= k_max_image_side &&
+            p.height <= k_max_image_side &&
+            static_cast<long long>(p.width) * p.height <= k_max_image_pixels,
         "a picture is within the size limits");
   check(p.rgba.size() == static_cast<std::size_t>(p.width) * p.height * 4,
         "a picture has four bytes a pixel");
