@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include "platform/log.h"
@@ -72,21 +74,23 @@ int open_log(const fs::path& file, int flags) {
   return fd;
 }
 
-// Where the whole lines of the file end: just after its last line break, or 0. Read backwards in
-// blocks, so a huge log without line breaks costs one pass.
-off_t end_of_whole_lines(int fd, off_t size) {
+// Where the whole lines of the file end: just after its last line break, looked for in the last
+// `window` bytes only, read backwards in blocks; nullopt when there is none there.
+std::optional<off_t> end_of_whole_lines(int fd, off_t size, off_t window) {
   constexpr off_t k_block = 64 * 1024;
   std::vector<char> block(static_cast<std::size_t>(std::min(size, k_block)));
+  const off_t stop = std::max<off_t>(0, size - window);
   off_t end = size;
-  while (end > 0) {
-    const off_t start = std::max<off_t>(0, end - k_block);
+  while (end > stop) {
+    const off_t start = std::max(stop, end - k_block);
     const auto want = static_cast<std::size_t>(end - start);
     if (::pread(fd, block.data(), want, start) != static_cast<ssize_t>(want)) return size;
     for (std::size_t i = want; i-- > 0;)
       if (block[i] == '\n') return start + static_cast<off_t>(i) + 1;
     end = start;
   }
-  return 0;
+  if (stop == 0) return 0;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -106,11 +110,22 @@ void DesktopServices::repair_log() {
   if (fd < 0) return;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-    // What follows the last line break is a line cut short; the whole lines before it stay.
-    const off_t keep = end_of_whole_lines(fd, st.st_size);
-    if (keep != st.st_size && ::ftruncate(fd, keep) == 0)
+    // What follows the last line break is a line cut short; the whole lines before it stay. No
+    // line of ours is as long as the log's limit: a longer tail is not a line cut short, and the
+    // whole file is set aside as the older log (nothing lost, nothing read) for a new one.
+    const auto window = static_cast<off_t>(
+        std::min<std::uint64_t>(options_.log_limit_bytes, std::numeric_limits<off_t>::max()));
+    const std::optional<off_t> keep = end_of_whole_lines(fd, st.st_size, window);
+    if (!keep) {
+      ::close(fd);
+      if (rotate_log())
+        log(LogLevel::warning, "analytics: ", analytics_log_file, " ends in ", st.st_size,
+            " bytes without a line break; kept as the older log and a new one begun");
+      return;
+    }
+    if (*keep != st.st_size && ::ftruncate(fd, *keep) == 0)
       log(LogLevel::warning, "analytics: a line cut short in ", analytics_log_file, " removed (",
-          st.st_size - keep, " bytes)");
+          st.st_size - *keep, " bytes)");
   }
   ::close(fd);
 }

@@ -126,18 +126,40 @@ TEST_F(Services, TheLogIsNeverWrittenThroughALinkOrIntoAFifo) {
 }
 
 TEST_F(Services, ADamagedLogKeepsItsWholeLinesHoweverLongTheCutOneIs) {
-  const std::filesystem::path log_file = dir.path() / "private" / "analytics.jsonl";
-  {
+  namespace fs = std::filesystem;
+  const fs::path log_file = dir.path() / "private" / "analytics.jsonl";
+  const fs::path older = dir.path() / "private" / "analytics.jsonl.1";
+  auto two_lines = [&] {
     DesktopServices s = make();
     s.request("analytics_event", {{"name", "session"}});
     s.request("analytics_event", {{"name", "funnel"}});
-  }
+  };
+  two_lines();
   const std::string whole = read_file(log_file);
-  std::ofstream(log_file, std::ios::app) << std::string(20 * 1024 * 1024, 'x');  // no line break
-  testing::LogCapture logs;
-  DesktopServices s = make();
-  EXPECT_EQ(read_file(log_file), whole);
-  EXPECT_EQ(logs.count(LogLevel::warning, "cut short"), 1u);
+  // A cut line shorter than any limit goes; the lines before it stay in place.
+  std::ofstream(log_file, std::ios::app) << std::string(300 * 1024, 'x');
+  {
+    testing::LogCapture logs;
+    DesktopServices s = make();
+    EXPECT_EQ(read_file(log_file), whole);
+    EXPECT_EQ(logs.count(LogLevel::warning, "cut short"), 1u);
+  }
+  // Twenty megabytes, or a sparse terabyte, without a line break: no line of the log is so long,
+  // so the file is set aside whole, unread, and a new log begins.
+  for (const std::uintmax_t garbage : {std::uintmax_t{20} << 20, std::uintmax_t{1} << 40}) {
+    SCOPED_TRACE(garbage);
+    fs::remove(older);
+    fs::resize_file(log_file, whole.size() + garbage);
+    testing::LogCapture logs;
+    DesktopServices s = make();
+    EXPECT_FALSE(fs::exists(log_file));
+    EXPECT_EQ(fs::file_size(older), whole.size() + garbage);
+    EXPECT_EQ(logs.count(LogLevel::warning, "without a line break"), 1u);
+    s.request("analytics_event", {{"name", "session"}});
+    EXPECT_EQ(log_lines().size(), 1u);
+    fs::rename(older, log_file);
+    fs::resize_file(log_file, whole.size());
+  }
 }
 
 TEST_F(Services, AFullLogBecomesTheOlderOneAndNoEventIsLost) {
