@@ -219,7 +219,7 @@ TEST_F(PackService, AManifestWithAnUnsafeFileNameIsRefused) {
 }
 
 // A hostile pack folder or device puts a folder, a FIFO or a huge sparse file where a manifest or
-// an archive should be: the service answers at once and installs nothing.
+// an archive should be: the service answers at once, says why in one warning and installs nothing.
 TEST_F(PackService, WhatIsNotASmallRegularFileInAPacksPlaceIsRefusedAtOnce) {
   const std::pair<const char*, void (*)(const fs::path&)> kinds[] = {
       {"folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
@@ -230,24 +230,37 @@ TEST_F(PackService, WhatIsNotASmallRegularFileInAPacksPlaceIsRefusedAtOnce) {
          fs::resize_file(at, std::uintmax_t{1} << 40);
        }},
   };
-  for (const char* file : {"de.manifest.json", "de.tar"}) {
+  struct Place {
+    const char* file;
+    const char* answer;
+    const char* warning;
+  };
+  const Place places[] = {
+      {"de.manifest.json", R"({"r":"unknown_pack"})", "cannot be installed"},
+      {"de.tar", R"({"r":"damaged_pack"})", "archive of 'de' is unusable"},
+  };
+  for (const Place& place : places) {
     for (const auto& [kind, plant] : kinds) {
-      SCOPED_TRACE(std::string(file) + " as a " + kind);
-      make_pack("de", {{"de/greetings_3.ogg", line_a}});
-      fs::remove_all(source.path() / file);
-      plant(source.path() / file);
+      SCOPED_TRACE(std::string(place.file) + " as a " + kind);
+      make_pack("de", {{"greetings_3.ogg", line_a}});
+      fs::remove_all(source.path() / place.file);
+      plant(source.path() / place.file);
+      logs.lines.clear();
       auto packs = service();
-      EXPECT_NE(packs->query("pack_download", {{"lang", "de"}}), R"({"r":"start"})");
+      EXPECT_EQ(packs->query("pack_download", {{"lang", "de"}}), place.answer);
       EXPECT_FALSE(packs->installing());
-      fs::remove_all(source.path() / file);
+      EXPECT_EQ(logs.count(LogLevel::warning, place.warning), 1u);
+      EXPECT_FALSE(fs::exists(installed("de")));
+      fs::remove_all(source.path() / place.file);
     }
   }
   // The installed pack's own manifest: the pack is not ready, and the game offers to fetch it.
-  make_pack("de", {{"de/greetings_3.ogg", line_a}});
+  make_pack("de", {{"greetings_3.ogg", line_a}});
   {
     auto packs = service();
     ASSERT_EQ(packs->query("pack_download", {{"lang", "de"}}), R"({"r":"start"})");
     run(*packs);
+    ASSERT_EQ(packs->query("pack_state", {{"lang", "de"}}), R"({"r":"ready"})");
   }
   for (const auto& [kind, plant] : kinds) {
     SCOPED_TRACE(std::string(".pack.json as a ") + kind);
