@@ -33,12 +33,16 @@ void upd::load() {
   auto integer = [&](std::string_view key, std::int64_t fallback, std::int64_t low,
                      std::int64_t high) {
     auto it = map.find(key);
-    if (it == map.end() || !it->is_number_integer()) return fallback;
-    const std::int64_t v = it->is_number_unsigned()
-                               ? static_cast<std::int64_t>(std::min<std::uint64_t>(
-                                     it->get<std::uint64_t>(), static_cast<std::uint64_t>(high)))
-                               : it->get<std::int64_t>();
-    if (v < low || v > high) {
+    if (it == map.end()) return fallback;
+    if (!it->is_number_integer()) {
+      log(LogLevel::warning, "update: ", key, " in ", upd_file, " is not a whole number; ignored");
+      return fallback;
+    }
+    // Positive numbers are read unsigned: one past INT64_MAX must not wrap to a negative.
+    const bool above =
+        it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(high);
+    const std::int64_t v = above ? high : it->get<std::int64_t>();
+    if (above || v < low || v > high) {
       log(LogLevel::warning, "update: ", key, " in ", upd_file, " is out of range; clamped");
       return std::clamp(v, low, high);
     }
