@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
+#include "game/frame/settings_store.h"
 #include "game/frame/view.h"
 #include "game/game.h"
 #include "platform/file_storage.h"
@@ -89,6 +91,28 @@ void BM_ScreenChange_50Pictures(benchmark::State& state) {
   state.counters["live_textures"] = static_cast<double>(platform.renderer.live_textures());
 }
 BENCHMARK(BM_ScreenChange_50Pictures)->Unit(benchmark::kMillisecond);
+
+// A start with a settings file of `keys` keys of its own beside the game's: read, parse, fill in
+// the defaults, count the start and write the whole map back, as every start does.
+void BM_SettingsLoad(benchmark::State& state) {
+  wk::set_log_threshold(wk::LogLevel::error);
+  TempFolder data, storage;
+  wk::FileStorage files(data.path, storage.path);
+  std::string text = "{\"lang\":\"en\",\"run\":3";
+  for (std::int64_t i = 0; i < state.range(0); ++i)
+    text += ",\"key_" + std::to_string(i) + "\":" + std::to_string(i);
+  text += "}";
+  for (auto _ : state) {
+    state.PauseTiming();
+    files.write_text("setting.json", text);
+    state.ResumeTiming();
+    wk::game::Globals globals;
+    wk::game::get_setting(globals, files);
+    benchmark::DoNotOptimize(globals.run_count);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_SettingsLoad)->Arg(8)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (the whole game instrumented, with the address and
 # undefined-behaviour sanitizers) in a build folder of its own, runs every target over its
-# corpus, all at once, and prints a table: target, executions, exec/s, result.
+# corpus, all at once, and prints a table: target, executions, exec/s, result. Every target gets
+# the dictionary of extreme numbers in fuzz/dict.
 #
 #   scripts/fuzz.sh            1,000,000 runs a target (at most 180 s each)
 #   scripts/fuzz.sh 50000      50,000 runs a target
@@ -59,6 +60,7 @@ run_one() {
   mkdir -p "$work/$target"
   set +e
   "$build/bin/$target" "${run_flags[@]}" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+    -dict="$root/fuzz/dict/extreme_numbers.dict" \
     -artifact_prefix="$artifacts/$target-" ${FUZZ_ARGS:-} "$work/$target" "$corpus" >"$logs/$target.log" 2>&1
   echo $? >"$logs/$target.rc"
   set -e

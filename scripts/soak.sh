@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The monkey soak under the address and undefined-behaviour sanitizers: builds the bot alone into
-# build-asan/ (its data is the main build's, build/data, made first if missing), sends TOUCHES
-# random touches and keys (default 1,000,000) and fails on any sanitizer report, logged error or
-# watchdog stall. SOAK_SEED picks another run (default 1).
+# The monkey soak under the address and undefined-behaviour sanitizers (float-to-integer overflow
+# included): builds the bot into build-asan/ (its data is the main build's, build/data, made first
+# if missing), replays every kept fuzz input (fuzz/*/corpus, the numbers at the edges among them)
+# through the readers in that build, then sends TOUCHES random touches and keys (default
+# 1,000,000) and fails on any sanitizer report, logged error or watchdog stall. SOAK_SEED picks
+# another run (default 1).
 #   scripts/soak.sh [TOUCHES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,14 +20,24 @@ data="${SOAK_DATA_DIR:-build/data}"
 
 if [ ! -d "$data" ]; then bash scripts/build.sh; fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWORKSHOP_SANITIZE=ON \
-  -DWORKSHOP_SDL=OFF -DWORKSHOP_TESTS=OFF -DWORKSHOP_BENCH=OFF >/dev/null
-ninja -C "$build" workshop-bot
+  -DWORKSHOP_SDL=OFF -DWORKSHOP_TESTS=ON -DWORKSHOP_BENCH=OFF >/dev/null
+ninja -C "$build" workshop-bot workshop_reader_corpus_tests skeleton_tests
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/storage"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+# The fuzzers' kept inputs under these sanitizers too: the fuzzers need clang, CI has this build.
+replayed=$(date +%s)
+if ! "$build/bin/workshop_reader_corpus_tests" --gtest_brief=1 >"$work/corpus.txt" 2>&1 ||
+  ! "$build/bin/skeleton_tests" --gtest_brief=1 --gtest_filter='SkeletonCorpus.*' \
+    >>"$work/corpus.txt" 2>&1; then
+  echo "soak: a kept fuzz input fails under the sanitizers:" >&2
+  grep -vE '^\[(warning|info)\]' "$work/corpus.txt" | tail -n 60 >&2
+  exit 1
+fi
+echo "soak: every kept fuzz input read under the sanitizers ($(($(date +%s) - replayed))s)"
 started=$(date +%s)
 code=0
 "$build/bin/workshop-bot" --quiet --data "$data" --storage "$work/storage" --monkey "$touches" \

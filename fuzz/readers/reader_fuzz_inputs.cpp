@@ -36,6 +36,7 @@
 #include "platform/headless/scripted_extensions.h"
 #include "platform/ini.h"
 #include "platform/log.h"
+#include "platform/ogg_info.h"
 #include "platform/packs/pack_archive.h"
 #include "platform/pixels.h"
 #include "platform/storage.h"
@@ -301,16 +302,25 @@ void run_key_value_files(Input input) {
   for (int i = 0; i < 3; ++i) run.engine->run_frame();
 
   const IniFile metric = IniFile::parse(text_of(input));
+  // Counters are read as they are, clamped into the range the game counts in.
   check(run.game->globals.lifetime_10sec ==
-            metric.get_int(game::metric_section_time, game::metric_key_lifetime, 0),
+            std::clamp(metric.get_int(game::metric_section_time, game::metric_key_lifetime, 0), 0LL,
+                       game::metric_max_lifetime_ticks),
         "the lifetime counter is read from metric.ini");
   const auto map = nlohmann::json::parse(text_of(input), nullptr, false);
   const game::upd* updater = run.engine->scene().first<game::upd>();
   check(updater != nullptr, "the update prompt object lasts");
   if (map.is_object() && map.contains(game::upd_key_flexible) &&
       map[std::string(game::upd_key_flexible)].is_number_integer()) {
-    check(updater->flexible_start == map[std::string(game::upd_key_flexible)].get<int>(),
+    const nlohmann::json& count = map[std::string(game::upd_key_flexible)];
+    const std::int64_t stored = count.is_number_unsigned()
+                                    ? static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                          count.get<std::uint64_t>(), game::upd_max_count))
+                                    : count.get<std::int64_t>();
+    check(updater->flexible_start == std::clamp<std::int64_t>(stored, 0, game::upd_max_count),
           "the dismissal count is read from upd.map");
+    check(updater->last_showFlex >= 0 && updater->last_showFlex <= game::upd_latest_date,
+          "the last prompt's date is a date");
   }
   check_game_files(run);
 }
@@ -501,6 +511,20 @@ void run_touch_script(Input input) {
   }
 }
 
+void run_ogg(Input input) {
+  quiet_logs();
+  const std::optional<OggInfo> info = read_ogg_info(input);
+  if (!info) return;
+  check(info->sample_rate >= static_cast<int>(k_min_ogg_rate) &&
+            info->sample_rate <= static_cast<int>(k_max_ogg_rate),
+        "a stream's rate is one the game plays");
+  check(info->channels > 0, "a stream has channels");
+  check(std::isfinite(info->seconds) && info->seconds >= 0, "a length is a length");
+  // Each packet takes at least a byte and gives at most half of the longest block (8192).
+  check(info->seconds * info->sample_rate <= static_cast<double>(input.size()) * 4096 + 1,
+        "a length fits in the file's bytes");
+}
+
 void run_png(Input input) {
   quiet_logs();
   const DecodeResult decoded = decode_image(input);
@@ -508,14 +532,17 @@ void run_png(Input input) {
   // loader copes with a picture that then decodes to another size, or not at all).
   const std::optional<ImageSize> size = image_size(input);
   check(!size || (size->width > 0 && size->height > 0 && size->width <= k_max_image_side &&
-                  size->height <= k_max_image_side),
+                  size->height <= k_max_image_side &&
+                  static_cast<long long>(size->width) * size->height <= k_max_image_pixels),
         "a header's size is within the size limits");
   if (!decoded.pixels) {
     check(!decoded.error.empty(), "a refused picture says why");
     return;
   }
   const Pixels& p = *decoded.pixels;
-  check(p.width > 0 && p.height > 0 && p.width <= k_max_image_side && p.height <= k_max_image_side,
+  check(p.width > 0 && p.height > 0 && p.width <= k_max_image_side &&
+            p.height <= k_max_image_side &&
+            static_cast<long long>(p.width) * p.height <= k_max_image_pixels,
         "a picture is within the size limits");
   check(p.rgba.size() == static_cast<std::size_t>(p.width) * p.height * 4,
         "a picture has four bytes a pixel");

@@ -31,5 +31,7 @@ void run_async_messages(Input input);
 void run_touch_script(Input input);
 // Pictures: a decoded picture is in the size limits, w * h * 4 bytes, and encodes back.
 void run_png(Input input);
+// Voice lines' and sounds' Ogg headers: a length is believed only as far as the bytes can hold it.
+void run_ogg(Input input);
 
 }  // namespace wk::fuzz

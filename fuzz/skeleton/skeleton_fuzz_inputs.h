@@ -2,6 +2,8 @@
 // when it reads, play it a little so that the pose and draw code meet the damaged data too.
 #pragma once
 
+#include <cstdlib>
+
 #include <memory>
 #include <string_view>
 
@@ -16,6 +18,9 @@ inline void run_skeleton_json(std::string_view input) {
   skel::SkeletonParse parsed = skel::parse_skeleton_json(input);
   if (!parsed.data) return;
   std::shared_ptr<SkeletonData> data(std::move(parsed.data));
+  // However far away a file puts its keys, a track ends within the clamp.
+  for (const auto& a : data->animations)
+    if (!(a.duration >= 0 && a.duration <= skel::k_max_key_time)) std::abort();
   SkeletonInstance skeleton(data);
   skel::DrawList list;
   const size_t animations = std::min<size_t>(data->animations.size(), 8);

@@ -3,14 +3,51 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <random>
 #include <system_error>
+
+#include "platform/log.h"
 
 namespace wk {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t k_mib = 1024 * 1024;
+
+std::string describe_size(std::uint64_t bytes) {
+  return bytes >= k_mib ? std::to_string(bytes / k_mib) + " MB" : std::to_string(bytes) + " bytes";
+}
+
+bool ends_with(std::string_view s, std::string_view suffix) {
+  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+// Temporary files are named after their target plus a part no other writer picks.
+std::string temporary_name(const fs::path& target) {
+  static std::atomic<std::uint64_t> counter{0};
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  std::string name = target.filename().string();
+  name += '.';
+  name += std::to_string(::getpid());
+  name += '-';
+  name += std::to_string(counter.fetch_add(1));
+  name += '-';
+  name += std::to_string(random() % 1000000);
+  name += k_temporary_suffix;
+  return name;
+}
+
+}  // namespace
 
 bool is_safe_relative_path(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos)
@@ -29,34 +66,108 @@ bool is_safe_relative_path(std::string_view path) {
 
 FileStorage::FileStorage(fs::path data_dir, fs::path private_dir)
     : data_dir_(std::move(data_dir)), private_dir_(std::move(private_dir)) {
+  ignore_file_size_signal();
   std::error_code ec;
   fs::create_directories(private_dir_, ec);
+  remove_leftover_temporaries(private_dir_);
 }
 
-std::optional<std::vector<std::uint8_t>> read_file_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
+void ignore_file_size_signal() {
+  // Past a file-size limit (ulimit -f) a write then fails, as on a full disk, and the game goes
+  // on; by default the signal would end the program at the first settings write.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+int remove_leftover_temporaries(const fs::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!ends_with(name, k_temporary_suffix)) continue;
+    std::error_code type_ec;
+    const fs::file_status status = it->symlink_status(type_ec);
+    if (type_ec || fs::is_directory(status)) continue;
+    // unlink removes a planted link itself, never what it points to.
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  if (removed > 0)
+    log(LogLevel::warning, "storage: ", removed, " temporary file(s) left by an interrupted write",
+        " removed from ", folder.string());
+  return removed;
+}
+
+std::uint64_t data_read_limit(std::string_view path) {
+  // Far above the largest file of each kind the game ships (a 424 KB background, a 68 KB
+  // skeleton, a 20 MB font collection), far below what would strain memory.
+  if (ends_with(path, ".png")) return 32 * k_mib;
+  if (ends_with(path, ".json")) return 8 * k_mib;
+  if (ends_with(path, ".atlas")) return 1 * k_mib;
+  if (ends_with(path, ".ogg")) return 32 * k_mib;
+  if (ends_with(path, ".ttf") || ends_with(path, ".otf") || ends_with(path, ".ttc"))
+    return 64 * k_mib;
+  return 32 * k_mib;
+}
+
+std::optional<std::vector<std::uint8_t>> read_file_bytes(const fs::path& path,
+                                                         std::uint64_t max_bytes) {
+  // Never blocks in open(): a FIFO or a device standing where a file should be is refused below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR)
+      log(LogLevel::warning, "storage: ", path.string(), " cannot be opened (",
+          std::strerror(errno), ")");
+    return std::nullopt;
+  }
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return std::nullopt;
+  if (!S_ISREG(st.st_mode)) {
+    log(LogLevel::warning, "storage: ", path.string(), " is not a regular file; not read");
+    return std::nullopt;
+  }
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  if (size > max_bytes) {
+    log(LogLevel::warning, "storage: ", path.string(), " holds ", describe_size(size),
+        ", more than the ", describe_size(max_bytes), " such a file may; not read");
+    return std::nullopt;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   // One read of the whole file: pictures are read while a screen is being made.
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
   std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-  // A file that grew while being read keeps what was there when it was opened; one that shrank
-  // fails the read above.
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    // A file that shrank while being read is unreadable; one that grew keeps what was there
+    // when it was opened.
+    if (n <= 0) return std::nullopt;
+    got += static_cast<size_t>(n);
+  }
   return bytes;
 }
 
 bool write_file_atomically(const fs::path& target, std::string_view content) {
   std::error_code ec;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  fs::path temp = target;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Created new and exclusive under a fresh name: whatever was planted beside the target (a
+  // link to a file elsewhere) is never opened, let alone written through.
+  fs::path temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    temp = target.parent_path() / temporary_name(target);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) return false;
   size_t written = 0;
   while (written < content.size()) {
     ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+    if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
       ::unlink(temp.c_str());
@@ -95,7 +206,7 @@ fs::path FileStorage::locate_data(std::string_view path) const {
 
 std::optional<std::vector<std::uint8_t>> FileStorage::read_data(std::string_view path) const {
   if (!is_safe_relative_path(path)) return std::nullopt;
-  return read_file_bytes(locate_data(path));
+  return read_file_bytes(locate_data(path), data_read_limit(path));
 }
 
 bool FileStorage::data_exists(std::string_view path) const {
@@ -110,7 +221,7 @@ bool FileStorage::exists(std::string_view name) const {
 
 std::optional<std::string> FileStorage::read_text(std::string_view name) const {
   if (!is_safe_relative_path(name)) return std::nullopt;
-  auto bytes = read_file_bytes(private_dir_ / fs::path(name));
+  auto bytes = read_file_bytes(private_dir_ / fs::path(name), k_private_read_limit);
   if (!bytes) return std::nullopt;
   return std::string(bytes->begin(), bytes->end());
 }

@@ -15,7 +15,14 @@ std::string failure_reason(const char* fallback) {
 }
 }  // namespace
 
-DecodeResult decode_image(std::span<const std::uint8_t> bytes) {
+namespace {
+bool size_allowed(int w, int h, long long max_pixels) {
+  return w > 0 && h > 0 && w <= k_max_image_side && h <= k_max_image_side &&
+         static_cast<long long>(w) * h <= max_pixels;
+}
+}  // namespace
+
+DecodeResult decode_image(std::span<const std::uint8_t> bytes, long long max_pixels) {
   if (bytes.empty()) return {std::nullopt, "empty file"};
   if (bytes.size() > static_cast<size_t>(INT_MAX)) return {std::nullopt, "file too large"};
   int w = 0;
@@ -25,8 +32,9 @@ DecodeResult decode_image(std::span<const std::uint8_t> bytes) {
   if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) == 0) {
     return {std::nullopt, failure_reason("unknown format")};
   }
-  if (w <= 0 || h <= 0 || w > k_max_image_side || h > k_max_image_side)
-    return {std::nullopt, "picture size out of range"};
+  if (!size_allowed(w, h, max_pixels))
+    return {std::nullopt, "a picture of " + std::to_string(w) + " x " + std::to_string(h) +
+                              " pixels is larger than a picture may be"};
   unsigned char* data =
       stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (data == nullptr) {
@@ -52,14 +60,14 @@ void premultiply_alpha(Pixels& pixels) {
   pixels.premultiplied = true;
 }
 
-std::optional<ImageSize> image_size(std::span<const std::uint8_t> bytes) {
+std::optional<ImageSize> image_size(std::span<const std::uint8_t> bytes, long long max_pixels) {
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
   int w = 0;
   int h = 0;
   int channels = 0;
   if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) == 0)
     return std::nullopt;
-  if (w <= 0 || h <= 0 || w > k_max_image_side || h > k_max_image_side) return std::nullopt;
+  if (!size_allowed(w, h, max_pixels)) return std::nullopt;
   return ImageSize{w, h};
 }
 

@@ -27,13 +27,18 @@ struct Pixels {
 // The widest and tallest picture the decoder accepts; a hostile header must not make the game
 // allocate gigabytes.
 inline constexpr int k_max_image_side = 16384;
+// The most pixels one picture may have: 2048 x 2048, well above the game's largest picture
+// (1440 x 800), far below what a 32 KB file claiming 16384 x 16384 would take (1 GB).
+inline constexpr long long k_max_image_pixels = 2048LL * 2048;
 
 // PNG (and the other formats stb_image knows) to pixels; nullopt with a reason for bad data.
 struct DecodeResult {
   std::optional<Pixels> pixels;
   std::string error;
 };
-DecodeResult decode_image(std::span<const std::uint8_t> bytes);
+// Sizes are checked from the header before anything is decoded.
+DecodeResult decode_image(std::span<const std::uint8_t> bytes,
+                          long long max_pixels = k_max_image_pixels);
 
 // The size a file's header gives, without decoding it: nullopt for data decode_image would refuse
 // outright (unknown format, a size out of range).
@@ -41,7 +46,8 @@ struct ImageSize {
   int width = 0;
   int height = 0;
 };
-std::optional<ImageSize> image_size(std::span<const std::uint8_t> bytes);
+std::optional<ImageSize> image_size(std::span<const std::uint8_t> bytes,
+                                    long long max_pixels = k_max_image_pixels);
 
 // Multiplies colour by alpha in place, rounded, and marks the pixels so; already marked ones stay.
 void premultiply_alpha(Pixels& pixels);

@@ -137,14 +137,42 @@ void PictureLoader::work(std::stop_token stop) {
   }
 }
 
+long long PictureLoader::held_pixels() {
+  long long total = 0;
+  std::erase_if(held_, [&](const std::weak_ptr<Picture>& held) {
+    const PictureRef picture = held.lock();
+    if (!picture || picture->released) return true;
+    total += static_cast<long long>(picture->width) * picture->height;
+    return false;
+  });
+  return total;
+}
+
+void PictureLoader::hold(const PictureRef& picture) {
+  if (picture) held_.push_back(picture);
+}
+
 PictureRef PictureLoader::load(std::string_view path) {
   auto bytes = storage_.read_data(path);
   if (!bytes) {
     log(LogLevel::warning, "picture ", path, ": file is missing or unreadable");
     return nullptr;
   }
+  // The screen's pictures together stay within their budget, checked from the header before
+  // anything is decoded.
+  const std::optional<ImageSize> header = image_size(*bytes);
+  if (header) {
+    const long long pixels = static_cast<long long>(header->width) * header->height;
+    const long long held = held_pixels();
+    if (held + pixels > k_screen_pixel_budget) {
+      log(LogLevel::warning, "picture ", path, ": its ", header->width, " x ", header->height,
+          " pixels would take the pictures held past their budget of ", k_screen_pixel_budget,
+          " pixels (", held, " held); not loaded");
+      return nullptr;
+    }
+  }
   if (batch_open()) {
-    const std::optional<ImageSize> size = image_size(*bytes);
+    const std::optional<ImageSize>& size = header;
     if (size && static_cast<long long>(size->width) * size->height <= k_fallback_pixel_cap) {
       auto picture = std::make_shared<Picture>();
       picture->name = std::string(path);
@@ -165,6 +193,7 @@ PictureRef PictureLoader::load(std::string_view path) {
         queue_.push_back(std::move(job));
       }
       wake_.notify_one();
+      hold(picture);
       return picture;
     }
     // Refused or outsized headers take the ordinary path, which says why.
@@ -174,7 +203,9 @@ PictureRef PictureLoader::load(std::string_view path) {
     log(LogLevel::warning, "picture ", path, ": cannot decode (", decoded.error, ")");
     return nullptr;
   }
-  return from_pixels(*decoded.pixels, path);
+  PictureRef picture = from_pixels(*decoded.pixels, path);
+  hold(picture);
+  return picture;
 }
 
 void PictureLoader::begin_batch(int frames) {

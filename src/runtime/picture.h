@@ -67,6 +67,10 @@ struct Picture {
 
 using PictureRef = std::shared_ptr<Picture>;
 
+// The most pixels the pictures loaded from files may hold at once (a screen's pictures are all
+// released when it goes): 16 million, over four times what the busiest screen holds (3.5 million).
+inline constexpr long long k_screen_pixel_budget = 16LL * 1000 * 1000;
+
 // Makes pictures from files and from pixels. Knows nothing of cache names; the game's sprite
 // store (loadSprite) keeps those.
 //
@@ -109,6 +113,8 @@ class PictureLoader {
   }
 
   Renderer& renderer() { return renderer_; }
+  // Pixels of the pictures loaded from files that are still held and not released.
+  long long held_pixels();
   std::uint64_t pictures_loaded() const { return loaded_; }
 
  private:
@@ -119,11 +125,13 @@ class PictureLoader {
   void work(std::stop_token stop);
   void upload(Job& job);  // its texture, hidden
   void reveal(Job& job);  // usable, with its mask
+  void hold(const PictureRef& picture);
 
   Renderer& renderer_;
   const Storage& storage_;
   std::shared_ptr<Renderer*> link_;
   std::uint64_t loaded_ = 0;
+  std::vector<std::weak_ptr<Picture>> held_;  // loaded from files, counted against the budget
 
   int batch_frames_left_ = 0;
   std::vector<std::shared_ptr<Job>> batch_;  // in the order asked for

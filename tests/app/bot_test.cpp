@@ -1,9 +1,13 @@
 // The bot as tests and newcomers run it: its closing line, its exit codes, bad input files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,8 +22,8 @@ struct BotRun {
   nlohmann::json result;
 };
 
-BotRun run_bot(const std::string& args) {
-  const std::string command = std::string(WORKSHOP_BOT) + " --quiet " + args + " 2>/dev/null";
+BotRun run_bot(const std::string& args, const std::string& stderr_to = "/dev/null") {
+  const std::string command = std::string(WORKSHOP_BOT) + " --quiet " + args + " 2>" + stderr_to;
   BotRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -162,3 +166,41 @@ TEST(Bot, SameSeedSameRun) {
 }
 
 }  // namespace
+
+// A hostile device or folder puts a folder, a FIFO or a file far larger than memory where each
+// private file should be: every start still reaches the hall, with a warning naming the file.
+TEST(Bot, StartsWhateverStandsWhereItsPrivateFilesShouldBe) {
+  namespace fs = std::filesystem;
+  const char* files[] = {"setting.json", "metric.ini",           "upd.map",
+                         "consent_info", "consent_service.json", "analytics.jsonl"};
+  const std::pair<const char*, void (*)(const fs::path&)> kinds[] = {
+      {"folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
+      {"fifo", [](const fs::path& at) { ::mkfifo(at.c_str(), 0644); }},
+      {"huge sparse file",
+       [](const fs::path& at) {
+         std::ofstream(at).put('{');
+         fs::resize_file(at, std::uintmax_t{1} << 40);
+       }},
+  };
+  for (const char* file : files) {
+    for (const auto& [kind, plant] : kinds) {
+      SCOPED_TRACE(std::string(file) + " as a " + kind);
+      wk::testing::TempDir storage;
+      std::ofstream(storage.path() / "setting.json") << R"({"lang":"en","intro_enable":0})";
+      fs::remove(storage.path() / file);
+      plant(storage.path() / file);
+      const fs::path err = storage.path() / "err.txt";
+      BotRun run = run_bot(std::string("--data ") + WORKSHOP_DATA + " --storage " +
+                               storage.path().string() + " --frames 120",
+                           err.string());
+      EXPECT_EQ(run.exit_code, 0) << run.last_line;
+      EXPECT_EQ(run.result["errors"], 0) << run.last_line;
+      // Without its settings the game starts afresh: the device's English leads on to the hall.
+      EXPECT_EQ(run.result["screen"], "rm_menu") << run.last_line;
+      std::ifstream in(err);
+      const std::string said((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+      EXPECT_NE(said.find(file), std::string::npos) << said;
+    }
+  }
+}

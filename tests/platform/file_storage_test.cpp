@@ -1,9 +1,20 @@
-// Private files: atomic writes, and names that would leave the private folder.
+// Private files: atomic writes, names that would leave the private folder, and what a hostile
+// device or folder plants where a file should be.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "platform/file_storage.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace wk {
@@ -33,6 +44,123 @@ TEST(FileStorage, NamesThatLeaveTheFolderAreRefused) {
     EXPECT_FALSE(s.read_data(name).has_value()) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(priv.path().parent_path() / "escape.txt"));
+}
+
+}  // namespace
+}  // namespace wk
+
+namespace wk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What can stand where a reader expects a file, planted at `at`.
+struct Hostile {
+  const char* name;
+  std::function<void(const fs::path& at)> plant;
+  const char* warning;  // the one warning it earns; empty when it earns none
+};
+
+void make_sparse(const fs::path& at, off_t size) {
+  const int fd = ::open(at.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, size), 0);  // no blocks: the disk is not filled
+  ::close(fd);
+}
+
+const Hostile hostile_files[] = {
+    {"directory", [](const fs::path& at) { fs::create_directories(at / "inside"); },
+     "is not a regular file"},
+    {"fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); },
+     "is not a regular file"},
+    {"device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+     "is not a regular file"},
+    {"huge sparse file", [](const fs::path& at) { make_sparse(at, off_t{1} << 40); },
+     "holds 1048576 MB"},
+    {"missing", [](const fs::path&) {}, ""},
+};
+
+TEST(FileStorage, WhatIsNotASmallRegularFileIsRefusedAtOnceWithOneWarning) {
+  for (const Hostile& h : hostile_files) {
+    SCOPED_TRACE(h.name);
+    testing::TempDir data, priv;
+    fs::create_directories(data.path() / "games");
+    h.plant(priv.path() / "setting.json");
+    h.plant(data.path() / "games/spr_bomb.png");
+    FileStorage s(data.path(), priv.path());
+    testing::LogCapture logs;
+    // A FIFO would block these reads for good if they opened it for reading the ordinary way.
+    EXPECT_FALSE(s.read_text("setting.json").has_value());
+    EXPECT_FALSE(s.read_data("games/spr_bomb.png").has_value());
+    const size_t expected = *h.warning ? 1 : 0;
+    EXPECT_EQ(logs.count(LogLevel::warning, "setting.json"), expected);
+    EXPECT_EQ(logs.count(LogLevel::warning, "spr_bomb.png"), expected);
+    if (*h.warning) {
+      EXPECT_EQ(logs.count(LogLevel::warning, h.warning), 2u);
+    }
+    // The game writes its settings afresh over whatever file stood there.
+    if (std::string_view(h.name) != "directory") {
+      EXPECT_TRUE(s.write_text("setting.json", "{}"));
+      EXPECT_EQ(s.read_text("setting.json"), "{}");
+    }
+  }
+}
+
+TEST(FileStorage, EachKindOfFileHasItsSizeLimit) {
+  testing::TempDir data, priv;
+  FileStorage s(data.path(), priv.path());
+  make_sparse(priv.path() / "setting.json", static_cast<off_t>(k_private_read_limit) + 1);
+  make_sparse(data.path() / "a.atlas", 2 * 1024 * 1024);
+  make_sparse(data.path() / "a.png", 2 * 1024 * 1024);
+  testing::LogCapture logs;
+  EXPECT_FALSE(s.read_text("setting.json").has_value());
+  EXPECT_FALSE(s.read_data("a.atlas").has_value());  // atlases are a few hundred bytes
+  EXPECT_EQ(s.read_data("a.png")->size(), 2u * 1024 * 1024);
+  EXPECT_EQ(logs.count(LogLevel::warning), 2u);
+}
+
+TEST(FileStorage, WritesNeverFollowALinkPlantedAtTheTemporaryNameOrTheTarget) {
+  testing::TempDir data, priv, outside;
+  const fs::path victim = outside.path() / "victim.txt";
+  ASSERT_TRUE(write_file_atomically(victim, "not the game's"));
+  fs::create_symlink(victim, priv.path() / "setting.json.tmp");
+  fs::create_symlink(victim, priv.path() / "upd.map");
+  {
+    testing::LogCapture logs;
+    FileStorage s(data.path(), priv.path());
+    // A temporary file left by an earlier write (here a planted link) is removed at start: the
+    // link itself, never what it points to.
+    EXPECT_FALSE(fs::is_symlink(priv.path() / "setting.json.tmp"));
+    EXPECT_EQ(logs.count(LogLevel::warning, "temporary file"), 1u);
+    fs::create_symlink(victim, priv.path() / "setting.json.tmp");  // planted again while it runs
+    ASSERT_TRUE(s.write_text("setting.json", "{\"run\":1}"));
+    ASSERT_TRUE(s.write_text("upd.map", "{}"));
+    EXPECT_EQ(s.read_text("setting.json"), "{\"run\":1}");
+    EXPECT_FALSE(fs::is_symlink(priv.path() / "upd.map"));  // the link is replaced, not written
+  }
+  std::ifstream in(victim);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "not the game's");
+}
+
+TEST(FileStorage, AWriteOverTheFileSizeLimitFailsAsOnAFullDiskInsteadOfKilling) {
+  testing::TempDir data, priv;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    FileStorage s(data.path(), priv.path());
+    const rlimit small{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const bool big = s.write_text("setting.json", std::string(64 * 1024, 'x'));
+    const bool fits = s.write_text("setting.json", "{}");
+    ::_exit(!big && fits ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(fs::exists(priv.path() / "setting.json") &&
+               fs::file_size(priv.path() / "setting.json") > 4096);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Reader{"pack_archive", fuzz::run_pack_archive},
                       Reader{"pack_answers", fuzz::run_pack_answers},
                       Reader{"async_messages", fuzz::run_async_messages},
-                      Reader{"touch_script", fuzz::run_touch_script}, Reader{"png", fuzz::run_png}),
+                      Reader{"touch_script", fuzz::run_touch_script}, Reader{"png", fuzz::run_png},
+                      Reader{"ogg", fuzz::run_ogg}),
     [](const ::testing::TestParamInfo<Reader>& info) { return std::string(info.param.folder); });
 
 fuzz::Input bytes_of(std::string_view text) {

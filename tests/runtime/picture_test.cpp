@@ -2,6 +2,7 @@
 // all usable at once; an undecodable one becomes the stand-in at its size and is reported.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/pixels.h"
 #include "runtime/engine.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace wk {
@@ -104,6 +106,37 @@ TEST_F(PictureBatch, TheLoaderCanGoWithPicturesStillDecoding) {
   }
   ASSERT_TRUE(kept);
   EXPECT_FALSE(kept->usable());
+}
+
+// A small file may claim a huge picture: the header is checked before anything is decoded, for
+// each picture and for the screen's pictures together.
+TEST_F(PictureBatch, PicturesPastTheirPixelBudgetAreRefusedFromTheirHeader) {
+  // 16384 x 16384 at one bit a pixel, all blank: 32 KB of file, a gigabyte decoded.
+  const auto bomb = read_file_bytes(std::filesystem::path(WORKSHOP_READER_CORPUS_DIR) /
+                                    "png/bomb_16384x16384_1bit.png");
+  ASSERT_TRUE(bomb.has_value());
+  ASSERT_LT(bomb->size(), 40000u);
+  ASSERT_TRUE(
+      write_file_atomically(data.path() / "bomb.png", std::string(bomb->begin(), bomb->end())));
+  write_png("big.png", 2000, 2000, 255);  // 4 million pixels: one is allowed
+  testing::LogCapture logs;
+  for (const bool batch : {false, true}) {
+    SCOPED_TRACE(batch ? "in a batch" : "at once");
+    if (batch) engine.pictures().begin_batch(2);
+    EXPECT_EQ(engine.pictures().load("bomb.png"), nullptr);
+    EXPECT_EQ(logs.count(LogLevel::warning, "bomb.png"), batch ? 2u : 1u);
+    if (batch) engine.pictures().next_frame(), engine.pictures().next_frame();
+  }
+  std::vector<PictureRef> held;
+  for (int i = 0; i < 4; ++i) {
+    held.push_back(engine.pictures().load("big.png"));
+    ASSERT_NE(held.back(), nullptr) << i;
+  }
+  // A fifth would take the screen past 16 million pixels; once the others go, it loads.
+  EXPECT_EQ(engine.pictures().load("big.png"), nullptr);
+  EXPECT_EQ(logs.count(LogLevel::warning, "budget"), 1u);
+  engine.pictures().release(*held[0]);
+  EXPECT_NE(engine.pictures().load("big.png"), nullptr);
 }
 
 }  // namespace

@@ -426,5 +426,8 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::cerr << "workshop-bot: crashed: " << e.what() << "\n";
     return 3;
+  } catch (...) {
+    std::cerr << "workshop-bot: crashed on an unknown failure\n";
+    return 3;
   }
 }

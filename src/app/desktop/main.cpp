@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -64,7 +65,9 @@ class FramePacer {
 
 }  // namespace
 
-int main(int, char**) {
+// Whatever escapes the game (it absorbs its own failures) ends the program with a clear line, not
+// an abort.
+int main(int, char**) try {
   wk::tune_allocator();
   wk::SdlOptions options;
   options.data_dir = data_folder();
@@ -90,4 +93,11 @@ int main(int, char**) {
     pacer.wait();
   }
   return 0;
+} catch (const std::exception& e) {
+  wk::log(wk::LogLevel::error, "the desktop game stopped: ", e.what());
+  std::fprintf(stderr, "workshop: stopped by an unexpected failure: %s\n", e.what());
+  return 1;
+} catch (...) {
+  wk::log(wk::LogLevel::error, "the desktop game stopped on an unknown failure");
+  return 1;
 }

@@ -1,9 +1,12 @@
 #include "game/analytics/metric_control.h"
 
+#include <algorithm>
+
 #include "game/analytics/metric_table.h"
 #include "game/analytics/send_event.h"
 #include "game/frame/screen_names.h"
 #include "game/game.h"
+#include "platform/log.h"
 #include "runtime/engine.h"
 
 namespace wk::game {
@@ -19,7 +22,12 @@ void metric_control::on_create() {
   g.room_count = 0;
   room_timer = 0;
   metric_ = IniFile::load(engine().platform().storage, metric_file);
-  g.lifetime_10sec = metric_.get_int(metric_section_time, metric_key_lifetime, 0);
+  const long long stored = metric_.get_int(metric_section_time, metric_key_lifetime, 0);
+  // Clamped before it is counted on: a hostile or damaged file may hold any number.
+  g.lifetime_10sec = std::clamp(stored, 0LL, metric_max_lifetime_ticks);
+  if (g.lifetime_10sec != stored)
+    log(LogLevel::warning, "analytics: ", metric_key_lifetime, " in ", metric_file, " is ", stored,
+        ", out of range; clamped to ", g.lifetime_10sec);
   set_timer(k_timer_tick, metric_tick_seconds * k_frames_per_second);
   set_timer(k_timer_minute, metric_minute_seconds * k_frames_per_second);
   send_event(game(), "new_session");
@@ -38,7 +46,7 @@ void metric_control::on_timer(int timer) {
 
 void metric_control::tick() {
   Globals& g = globals();
-  ++g.lifetime_10sec;
+  if (g.lifetime_10sec < metric_max_lifetime_ticks) ++g.lifetime_10sec;
   ++room_timer;
   send_event(game(), "session");
   send_where();

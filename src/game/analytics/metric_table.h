@@ -39,6 +39,8 @@ inline constexpr std::string_view stuffed_workshop_first = "rm_8_stuffed_0";
 inline constexpr std::string_view metric_file = "metric.ini";
 inline constexpr std::string_view metric_section_time = "new_mnt";
 inline constexpr std::string_view metric_key_lifetime = "lifetime_10sec";
+// Ten-second ticks of a hundred thousand years: more than any device will count.
+inline constexpr long long metric_max_lifetime_ticks = 1LL << 38;
 inline constexpr std::string_view metric_section_discovered = "discovered";
 
 inline constexpr int metric_tick_seconds = 10;

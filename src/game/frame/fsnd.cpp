@@ -1,6 +1,7 @@
 #include "game/frame/fsnd.h"
 
 #include "game/game.h"
+#include "platform/log.h"
 
 namespace wk::game {
 
@@ -53,6 +54,12 @@ void fsnd::join(Handle<GameObject> callback_object, int callback_operation) {
 
 void fsnd::on_step() {
   if (!started_ || finished_) return;
+  if (++heard_frames_ > longest_line_frames) {
+    log(LogLevel::warning, "voice: ", f_name, " is still playing after ",
+        longest_line_frames / k_frames_per_second, " s, longer than any line; it ends here");
+    finish(true);
+    return;
+  }
   const double position = engine().platform().audio.position(sound);
   if (position == last_position_) {
     if (++still_ >= still_frames_to_end) {

@@ -1,6 +1,8 @@
 // A voice line being spoken: plays the current language's file once, then tells whoever asked.
 // The callback runs exactly once: at the end of the line, at once when the line cannot play
 // (sound off, file missing), or within 10 frames when the line is stopped from outside or stalls.
+// Whatever length a damaged file claims, a line is never heard for more than 45 s: curtains, the
+// hall's introduction and the stages wait for lines, some with touch frozen.
 // One voice speaks at a time: a new line takes over from the one playing, which ends there.
 #pragma once
 
@@ -40,6 +42,8 @@ class fsnd : public GameObject {
   const int voice = 1;
 
   static constexpr int still_frames_to_end = 10;
+  // The game's longest line lasts about 10 s in every language.
+  static constexpr int longest_line_frames = 45 * 60;
 
  private:
   void start_line();
@@ -50,6 +54,7 @@ class fsnd : public GameObject {
   bool silenced_ = false;
   double last_position_ = -1;
   int still_ = 0;
+  int heard_frames_ = 0;
   bool finished_ = false;
   std::vector<std::pair<Handle<GameObject>, int>> joined_;
 };

@@ -1,6 +1,10 @@
 #include "game/frame/settings_store.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "game/frame/settings_table.h"
 #include "platform/log.h"
@@ -30,41 +34,100 @@ int number_or(const nlohmann::ordered_json& map, std::string_view key, int fallb
   return v < INT32_MIN || v > INT32_MAX ? fallback : static_cast<int>(v);
 }
 
-// Whether arrays and objects nest deeper than `limit` anywhere in the JSON text. The map is
-// copied and written out by code that recurses once a level, so a file nested a million levels
-// deep would overflow the stack at every start; the game's own keys are all at the top level.
-bool nested_deeper_than(std::string_view text, int limit) {
-  int depth = 0;
-  bool in_string = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (in_string) {
-      if (c == '\\') {
-        ++i;  // the escaped character cannot end the text
-      } else if (c == '"') {
-        in_string = false;
-      }
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
+constexpr int k_max_nesting = 64;
+
+// Builds the map from the text in one pass, in the order its keys are written. Each object keeps
+// an index of its keys, so a file with a hundred thousand keys reads as fast as its bytes allow
+// (the map itself would look every key up among all those before it). A key written twice keeps
+// its first place and its last value, as the map would. Arrays and objects nested deeper than
+// k_max_nesting fail the parse: the map is copied and written out by code that recurses once a
+// level, and the game's own keys are all at the top level.
+class SettingsBuilder {
+ public:
+  using Json = nlohmann::ordered_json;
+
+  bool null() { return place(Json(nullptr)); }
+  bool boolean(bool v) { return place(Json(v)); }
+  bool number_integer(Json::number_integer_t v) { return place(Json(v)); }
+  bool number_unsigned(Json::number_unsigned_t v) { return place(Json(v)); }
+  bool number_float(Json::number_float_t v, const Json::string_t&) { return place(Json(v)); }
+  bool string(Json::string_t& v) { return place(Json(std::move(v))); }
+  bool binary(Json::binary_t& v) { return place(Json::binary(std::move(v))); }
+  bool start_object(std::size_t) { return open(Json::object()); }
+  bool start_array(std::size_t) { return open(Json::array()); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool key(Json::string_t& name) {
+    Level& level = stack_.back();
+    auto& object = level.value->get_ref<Json::object_t&>();
+    auto [it, fresh] = level.keys.try_emplace(name, object.size());
+    if (fresh) static_cast<Json::object_t::Container&>(object).emplace_back(name, nullptr);
+    level.pending = &(object.begin() + static_cast<std::ptrdiff_t>(it->second))->second;
+    return true;
   }
-  return false;
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+  Json result;
+
+ private:
+  struct Level {
+    Json* value;
+    std::unordered_map<std::string, std::size_t> keys;
+    Json* pending = nullptr;  // the place of the key just read
+  };
+
+  // Where the next value goes: the root, the key just read, or the end of an array. Values
+  // already placed never move while something inside them is being read.
+  Json* place_ref(Json&& v) {
+    if (stack_.empty()) {
+      result = std::move(v);
+      return &result;
+    }
+    Level& level = stack_.back();
+    if (level.value->is_object()) {
+      *level.pending = std::move(v);
+      return level.pending;
+    }
+    auto& array = level.value->get_ref<Json::array_t&>();
+    array.push_back(std::move(v));
+    return &array.back();
+  }
+  bool place(Json&& v) {
+    place_ref(std::move(v));
+    return true;
+  }
+  bool open(Json&& container) {
+    if (static_cast<int>(stack_.size()) >= k_max_nesting) return false;
+    Json* at = place_ref(std::move(container));
+    stack_.push_back({at, {}, nullptr});
+    return true;
+  }
+  bool close() {
+    stack_.pop_back();
+    return true;
+  }
+
+  std::vector<Level> stack_;
+};
+
+}  // namespace
+
+std::optional<nlohmann::ordered_json> parse_settings_text(std::string_view text) {
+  SettingsBuilder builder;
+  if (!nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
+  return std::move(builder.result);
 }
 
-constexpr int k_max_nesting = 64;
+namespace {
 
 // The stored map, or an empty one. An unreadable file is kept aside first.
 nlohmann::ordered_json load_map(Storage& storage) {
   auto text = storage.read_text(settings_file);
   if (!text) return nlohmann::ordered_json::object();
-  auto parsed = nested_deeper_than(*text, k_max_nesting)
-                    ? nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded)
-                    : nlohmann::ordered_json::parse(*text, nullptr, false);
-  if (!parsed.is_discarded() && parsed.is_object()) return parsed;
+  std::optional<nlohmann::ordered_json> parsed = parse_settings_text(*text);
+  if (parsed && parsed->is_object()) return std::move(*parsed);
   log(LogLevel::warning, "settings: ", settings_file, " cannot be read; keeping it as ",
       settings_bad_copy, " and starting from defaults");
   if (!storage.write_text(settings_bad_copy, *text)) {

@@ -8,6 +8,9 @@
 // written over it.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "game/frame/globals.h"
 #include "platform/storage.h"
 
@@ -22,6 +25,10 @@ void set_setting(Globals& g, Storage& storage);
 
 // Writes the map as it is (the menu sets "intro_enable" itself, then calls this).
 bool save_settings(const Globals& g, Storage& storage);
+
+// The JSON text of a settings file as the map, keys in the order written; nullopt for text that
+// is not JSON or nests deeper than the settings ever do. Takes time in proportion to the text.
+std::optional<nlohmann::ordered_json> parse_settings_text(std::string_view text);
 
 // Whether `code` is a usable language code: two ASCII letters, or "XX".
 bool valid_language_code(std::string_view code);

@@ -13,6 +13,7 @@
 #include "game/menu/fairy_helper.h"
 #include "game/menu/menu_ch_door.h"
 #include "game/menu/menu_table.h"
+#include "platform/log.h"
 
 namespace wk::game {
 
@@ -79,6 +80,8 @@ void menu_ch_control::on_timer(int timer) {
       } else if (!dialog_open(s) && !gate_open(s)) {
         freeze_touch(s, true);
         call_fairy_help(game(), intro_line, s.handle_of<GameObject>(*this));
+        // However long the line or the fairy's tracks claim to be, touch comes back.
+        set_timer(k_timer_intro_limit, intro_limit_frames);
       } else {
         set_timer(k_timer_intro, intro_retry_frames);
       }
@@ -99,6 +102,13 @@ void menu_ch_control::on_timer(int timer) {
       }
       set_timer(k_timer_hint, hint_interval_frames);
       break;
+    case k_timer_intro_limit:
+      log(LogLevel::warning, "menu: the introduction did not end within ",
+          intro_limit_frames / k_frames_per_second, " s; the menu goes on without it");
+      if (fairy_helper* fairy = fairy_.get()) fairy->creator.reset();
+      hide_fairy_help(game());
+      menu_ready();
+      break;
     default:
       break;
   }
@@ -109,6 +119,7 @@ void menu_ch_control::on_operation(int operation) {
 }
 
 void menu_ch_control::menu_ready() {
+  stop_timer(k_timer_intro_limit);
   Globals& g = globals();
   if (intro_enable(g) == 1) {
     g.setting["intro_enable"] = 0;

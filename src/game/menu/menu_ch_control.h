@@ -32,6 +32,7 @@ class menu_ch_control : public GameObject {
 
   static constexpr int k_timer_hint = 0;
   static constexpr int k_timer_intro = 1;
+  static constexpr int k_timer_intro_limit = 2;
   static constexpr int k_timer_greeting = 10;
   static constexpr int op_menu_ready = 15;
 

@@ -40,6 +40,8 @@ inline constexpr int intro_retry_frames = 2 * 60;
 inline constexpr int intro_after_greeting_frames = 6;  // looks again whether the greeting is over
 inline constexpr int first_hint_frames = 10 * 60;
 inline constexpr int hint_interval_frames = 20 * 60;
+// The longest the introduction may keep touch frozen (the line itself lasts a few seconds).
+inline constexpr int intro_limit_frames = 45 * 60;
 
 inline constexpr std::string_view greeting_first = "greetings_3";
 inline constexpr std::string_view greeting_again = "greetings_6";

@@ -14,6 +14,9 @@ inline constexpr std::string_view upd_key_last = "last_showFlex";
 inline constexpr std::int64_t upd_long_ago = 992342955;
 inline constexpr std::int64_t upd_wait_seconds = 2 * 24 * 60 * 60;
 inline constexpr int upd_max_dismissals = 2;
+// The bounds of what "upd.map" may hold: dates up to the year 3000, counts up to a million.
+inline constexpr std::int64_t upd_latest_date = 32503680000;
+inline constexpr std::int64_t upd_max_count = 1000000;
 inline constexpr int upd_menu_delay_frames = 10;
 
 inline constexpr std::string_view upd_message_id = "Update";

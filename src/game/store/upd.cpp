@@ -1,5 +1,7 @@
 #include "game/store/upd.h"
 
+#include <algorithm>
+
 #include "game/frame/screen_names.h"
 #include "game/game.h"
 #include "game/store/store_table.h"
@@ -26,13 +28,29 @@ void upd::load() {
     log(LogLevel::warning, "update: ", upd_file, " cannot be read; starting afresh");
     return;
   }
-  auto integer = [&](std::string_view key, auto fallback) {
+  // Numbers from the file are clamped before any arithmetic: a date a million years on, or a count
+  // at the edge of its type, must not overflow the sums below.
+  auto integer = [&](std::string_view key, std::int64_t fallback, std::int64_t low,
+                     std::int64_t high) {
     auto it = map.find(key);
-    return it != map.end() && it->is_number_integer() ? it->get<decltype(fallback)>() : fallback;
+    if (it == map.end()) return fallback;
+    if (!it->is_number_integer()) {
+      log(LogLevel::warning, "update: ", key, " in ", upd_file, " is not a whole number; ignored");
+      return fallback;
+    }
+    // Positive numbers are read unsigned: one past INT64_MAX must not wrap to a negative.
+    const bool above =
+        it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(high);
+    const std::int64_t v = above ? high : it->get<std::int64_t>();
+    if (above || v < low || v > high) {
+      log(LogLevel::warning, "update: ", key, " in ", upd_file, " is out of range; clamped");
+      return std::clamp(v, low, high);
+    }
+    return v;
   };
-  flexible_start = integer(upd_key_flexible, 0);
-  immediate_start = integer(upd_key_immediate, 0);
-  last_showFlex = integer(upd_key_last, upd_long_ago);
+  flexible_start = static_cast<int>(integer(upd_key_flexible, 0, 0, upd_max_count));
+  immediate_start = static_cast<int>(integer(upd_key_immediate, 0, 0, upd_max_count));
+  last_showFlex = integer(upd_key_last, upd_long_ago, 0, upd_latest_date);
 }
 
 void upd::save() {
@@ -63,8 +81,9 @@ void upd::on_async(const AsyncMessage& message) {
   if (text_field(message, "id") != upd_message_id) return;
   const std::string event = text_field(message, "event");
   if (event == upd_event_closed) {
-    last_showFlex = engine().platform().device.unix_time();
-    ++flexible_start;
+    last_showFlex =
+        std::clamp<std::int64_t>(engine().platform().device.unix_time(), 0, upd_latest_date);
+    flexible_start = std::min(flexible_start + 1, static_cast<int>(upd_max_count));
     save();
   } else if (event == upd_event_latest) {
     flexible_start = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <unordered_set>
 
 namespace wk {
 
@@ -92,6 +93,7 @@ std::optional<PackManifest> manifest_from_json(const nlohmann::json& json, std::
     return std::nullopt;
   }
   PackManifest manifest;
+  std::unordered_set<std::string> names;
   manifest.code = json["pack"].get<std::string>();
   if (!is_pack_code(manifest.code)) {
     error = "pack name is not a language code";
@@ -109,8 +111,7 @@ std::optional<PackManifest> manifest_from_json(const nlohmann::json& json, std::
       error = "a file entry has an unsafe name or a bad sum";
       return std::nullopt;
     }
-    if (std::any_of(manifest.files.begin(), manifest.files.end(),
-                    [&](const PackFile& seen) { return seen.name == file.name; })) {
+    if (!names.insert(file.name).second) {
       error = "a file is listed twice";
       return std::nullopt;
     }
@@ -121,6 +122,12 @@ std::optional<PackManifest> manifest_from_json(const nlohmann::json& json, std::
 
 std::optional<std::vector<TarEntry>> read_tar_index(const std::filesystem::path& archive,
                                                     std::string& error) {
+  // A FIFO or a device in the pack folder would block the open below, or never end.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(archive, ec)) {
+    error = "is not a regular file";
+    return std::nullopt;
+  }
   std::ifstream in(archive, std::ios::binary);
   if (!in) {
     error = "cannot be opened";

@@ -22,6 +22,8 @@ constexpr std::string_view k_installed_manifest = ".pack.json";
 constexpr std::string_view k_staging_prefix = ".incoming-";
 constexpr std::string_view k_outgoing_prefix = ".outgoing-";
 constexpr std::uint64_t k_chunk = 64 * 1024;
+// A manifest lists a language's few hundred voice lines.
+constexpr std::uint64_t k_manifest_read_limit = 4 * 1024 * 1024;
 
 std::string answer(std::string_view r) {
   return nlohmann::json{{"r", r}}.dump();
@@ -48,7 +50,7 @@ bool write_all(int fd, const char* data, std::size_t size) {
 }
 
 std::optional<PackManifest> read_manifest(const fs::path& file, std::string& error) {
-  auto bytes = read_file_bytes(file);
+  auto bytes = read_file_bytes(file, k_manifest_read_limit);
   if (!bytes) {
     error = "no manifest";
     return std::nullopt;
@@ -262,7 +264,8 @@ bool PackExtensions::copy_slice(std::uint64_t budget) {
     const TarEntry& entry = in.entries[in.file];
     if (in.out_fd < 0) {
       const fs::path target = in.staging / in.manifest.files[in.file].name;
-      in.out_fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      in.out_fd =
+          ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
       if (in.out_fd < 0) {
         fail("cannot create " + target.filename().string());
         return false;

@@ -22,6 +22,32 @@ Pixels one_clear_pixel() {
   return p;
 }
 
+// Whether a face draws ink for the first of a few letters of the game's scripts that it claims to
+// have. A font file cut short can still open (its tables of names and sizes come first) and then
+// draws every text blank.
+bool draws_its_letters(TTF_Font* font) {
+  constexpr char32_t k_probes[] = {U'A', 0x0627, 0x05D0, 0x0915, 0x0E01, 0x3042, 0x4E00};
+  for (char32_t probe : k_probes) {
+    if (TTF_GlyphIsProvided32(font, static_cast<Uint32>(probe)) == 0) continue;
+    SDL_Surface* glyph =
+        TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(probe), SDL_Color{255, 255, 255, 255});
+    if (glyph == nullptr) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(glyph);
+    if (rgba == nullptr) return false;
+    bool ink = false;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h && !ink; ++y) {
+      const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+      for (int x = 0; x < rgba->w && !ink; ++x) ink = row[x * 4 + 3] != 0;
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return ink;
+  }
+  return false;
+}
+
 // Decodes one UTF-8 code point at `i` and moves past it; invalid bytes read as U+FFFD.
 char32_t next_code_point(std::string_view s, size_t& i) {
   const auto b0 = static_cast<unsigned char>(s[i++]);
@@ -230,6 +256,12 @@ TTF_Font* SdlText::font(const std::string& path, int face) {
   }
   if (entry->font == nullptr) {
     log(LogLevel::warning, "font ", path, " (face ", face, ") is missing or unreadable");
+    fonts_[key] = nullptr;
+    return nullptr;
+  }
+  if (!draws_its_letters(entry->font)) {
+    log(LogLevel::warning, "font ", path, " (face ", face,
+        ") draws no letters (a damaged or cut-short file); the next font is used");
     fonts_[key] = nullptr;
     return nullptr;
   }

@@ -3,7 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include "platform/log.h"
@@ -42,23 +49,96 @@ DesktopServices::DesktopServices(Extensions& inner, Storage& storage, Device& de
   repair_log();
 }
 
+namespace {
+
+// Opens the log without following a planted link and without blocking on a FIFO; anything but a
+// regular file is refused. -1 when it cannot be used.
+int open_log(const fs::path& file, int flags) {
+  int fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0 && errno == ELOOP) {
+    // A link where the log belongs: the link goes (never what it points to) and a new log starts.
+    log(LogLevel::warning, "analytics: ", analytics_log_file,
+        " is a link to somewhere else; it is removed and a new log begun");
+    if (::unlink(file.c_str()) != 0) return -1;
+    fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  }
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    log(LogLevel::warning, "analytics: ", analytics_log_file, " is not a regular file; not used");
+    ::close(fd);
+    return -1;
+  }
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  return fd;
+}
+
+// Where the whole lines of the file end: just after its last line break, looked for in the last
+// `window` bytes only, read backwards in blocks; nullopt when there is none there.
+std::optional<off_t> end_of_whole_lines(int fd, off_t size, off_t window) {
+  constexpr off_t k_block = 64 * 1024;
+  std::vector<char> block(static_cast<std::size_t>(std::min(size, k_block)));
+  const off_t stop = std::max<off_t>(0, size - window);
+  off_t end = size;
+  while (end > stop) {
+    const off_t start = std::max(stop, end - k_block);
+    const auto want = static_cast<std::size_t>(end - start);
+    if (::pread(fd, block.data(), want, start) != static_cast<ssize_t>(want)) return size;
+    for (std::size_t i = want; i-- > 0;)
+      if (block[i] == '\n') return start + static_cast<off_t>(i) + 1;
+    end = start;
+  }
+  if (stop == 0) return 0;
+  return std::nullopt;
+}
+
+}  // namespace
+
+fs::path DesktopServices::log_path() const {
+  return options_.private_dir / std::string(analytics_log_file);
+}
+
+fs::path DesktopServices::older_log_path() const {
+  fs::path older = log_path();
+  older += analytics_older_suffix;
+  return older;
+}
+
 void DesktopServices::repair_log() {
-  const fs::path file = options_.private_dir / std::string(analytics_log_file);
-  std::error_code ec;
-  const auto size = fs::file_size(file, ec);
-  if (ec || size == 0) return;
-  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  const int fd = open_log(log_path(), O_RDWR);
   if (fd < 0) return;
-  // Walk back from the end to the last line break; what follows it is a line cut short.
-  std::uintmax_t keep = size;
-  char c = 0;
-  while (keep > 0 && ::pread(fd, &c, 1, static_cast<off_t>(keep - 1)) == 1 && c != '\n') --keep;
-  if (keep != size) {
-    if (::ftruncate(fd, static_cast<off_t>(keep)) == 0) {
-      log(LogLevel::warning, "analytics: a line cut short in ", analytics_log_file, " removed");
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    // What follows the last line break is a line cut short; the whole lines before it stay. No
+    // line of ours is as long as the log's limit: a longer tail is not a line cut short, and the
+    // whole file is set aside as the older log (nothing lost, nothing read) for a new one.
+    const auto window = static_cast<off_t>(
+        std::min<std::uint64_t>(options_.log_limit_bytes, std::numeric_limits<off_t>::max()));
+    const std::optional<off_t> keep = end_of_whole_lines(fd, st.st_size, window);
+    if (!keep) {
+      ::close(fd);
+      if (rotate_log())
+        log(LogLevel::warning, "analytics: ", analytics_log_file, " ends in ", st.st_size,
+            " bytes without a line break; kept as the older log and a new one begun");
+      return;
     }
+    if (*keep != st.st_size && ::ftruncate(fd, *keep) == 0)
+      log(LogLevel::warning, "analytics: a line cut short in ", analytics_log_file, " removed (",
+          st.st_size - *keep, " bytes)");
   }
   ::close(fd);
+}
+
+bool DesktopServices::rotate_log() {
+  // One rename: every line is at every moment in one of the two files, and the lines of the
+  // older file before are the ones given up.
+  if (std::rename(log_path().c_str(), older_log_path().c_str()) != 0) {
+    log(LogLevel::warning, "analytics: ", analytics_log_file, " could not be moved aside (",
+        std::strerror(errno), ")");
+    return false;
+  }
+  return true;
 }
 
 void DesktopServices::append_event(const nlohmann::json& args) {
@@ -77,11 +157,23 @@ void DesktopServices::append_event(const nlohmann::json& args) {
   text += '\n';
   std::error_code ec;
   fs::create_directories(options_.private_dir, ec);
-  const fs::path file = options_.private_dir / std::string(analytics_log_file);
-  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  int fd = open_log(log_path(), O_WRONLY | O_APPEND | O_CREAT);
   if (fd < 0) {
     log(LogLevel::warning, "analytics: ", analytics_log_file, " cannot be opened");
     return;
+  }
+  // The log stays under its limit: a full one becomes the older file and a new one begins; the
+  // line goes into the new one, so no event is ever dropped for the sake of the limit.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 &&
+      static_cast<std::uint64_t>(st.st_size) + text.size() > options_.log_limit_bytes) {
+    ::close(fd);
+    rotate_log();
+    fd = open_log(log_path(), O_WRONLY | O_APPEND | O_CREAT);
+    if (fd < 0) {
+      log(LogLevel::warning, "analytics: ", analytics_log_file, " cannot be opened");
+      return;
+    }
   }
   // One write per line with O_APPEND: lines never interleave, and a cut line is repaired later.
   if (!write_all(fd, text.data(), text.size()))

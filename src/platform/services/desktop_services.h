@@ -9,13 +9,15 @@
 //   analytics request "analytics_event" {"name"[, "params" (JSON text)]} appends one JSON line
 //             {"event", "params"} to "analytics.jsonl" in private storage. Each line goes out in
 //             one write; a line cut short by a crash is cut off when the service next starts, so
-//             every line of the log always parses.
+//             every line of the log always parses. A log that would pass its size limit becomes
+//             "analytics.jsonl.1" (replacing the one before) by one rename and a new one begins.
 //   store     request "update_show" {"mode"} answers {"id":"Update","event":"Last_ver"} as a store
 //             without updates would, or, with an update available, shows a toast and answers
 //             "Flexible_close" as if the prompt had been dismissed; request "rate_request" is
 //             counted and shown as a toast (there is no store to rate in).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,7 +29,10 @@
 namespace wk {
 
 inline constexpr std::string_view analytics_log_file = "analytics.jsonl";
+inline constexpr std::string_view analytics_older_suffix = ".1";
 inline constexpr std::string_view consent_service_file = "consent_service.json";
+// About twelve hours of play per file.
+inline constexpr std::uint64_t k_analytics_log_limit = 1024 * 1024;
 
 class DesktopServices final : public Extensions {
  public:
@@ -35,6 +40,7 @@ class DesktopServices final : public Extensions {
     std::filesystem::path private_dir;  // where the analytics log is written
     bool consent_ask = false;           // the consent service asks for the age gate
     bool update_available = false;      // the store has a newer version
+    std::uint64_t log_limit_bytes = k_analytics_log_limit;  // the log's size, at most
   };
 
   DesktopServices(Extensions& inner, Storage& storage, Device& device, Options options);
@@ -52,6 +58,9 @@ class DesktopServices final : public Extensions {
   void append_event(const nlohmann::json& args);
   void set_age(const nlohmann::json& args);
   void repair_log();
+  bool rotate_log();
+  std::filesystem::path log_path() const;
+  std::filesystem::path older_log_path() const;
 
   Extensions& inner_;
   Storage& storage_;

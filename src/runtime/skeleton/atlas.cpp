@@ -29,6 +29,10 @@ std::vector<std::string_view> split_values(std::string_view s) {
   return out;
 }
 
+// Sizes, positions and offsets of an atlas all lie within a page, at most 16384 pixels a side;
+// numbers far outside that are refused, so the arithmetic on them can never overflow.
+constexpr int k_max_atlas_number = 1 << 16;
+
 bool parse_ints(const std::vector<std::string_view>& values, size_t count, int* out) {
   if (values.size() < count) return false;
   for (size_t i = 0; i < count; ++i) {
@@ -36,6 +40,7 @@ bool parse_ints(const std::vector<std::string_view>& values, size_t count, int* 
     if (!v.empty() && v.front() == '+') v.remove_prefix(1);
     auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out[i]);
     if (ec != std::errc() || end != v.data() + v.size()) return false;
+    if (out[i] < -k_max_atlas_number || out[i] > k_max_atlas_number) return false;
   }
   return true;
 }

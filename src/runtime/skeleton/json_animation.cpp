@@ -34,7 +34,7 @@ void read_keys(const Json& keys, Keys out, const std::vector<float>* values, boo
   for (size_t i = 0; i < n; ++i) {
     const Json& key = keys[i];
     // Keys come sorted; a damaged file is made monotonic rather than trusted.
-    const float t = std::max(i == 0 ? 0.0f : previous, std::max(0.0f, number(key, "time", 0)));
+    const float t = std::max(i == 0 ? 0.0f : previous, key_time(key));
     out.times[i] = previous = t;
     const Json* curve = field(key, "curve");
     if (!curve) continue;
@@ -114,7 +114,7 @@ void put_color(const Json& key, const char* name, Color fallback, float* out, bo
 
 void read_bone_timelines(const Json& bones, Animation& animation, ReadContext& cx) {
   for (auto b = bones.begin(); b != bones.end(); ++b) {
-    const int bone = cx.data.find_bone(b.key());
+    const int bone = cx.find_bone(b.key());
     if (bone < 0) {
       cx.error("animation " + animation.name + ": unknown bone " + b.key());
       continue;
@@ -161,7 +161,7 @@ void read_bone_timelines(const Json& bones, Animation& animation, ReadContext& c
 
 void read_slot_timelines(const Json& slots, Animation& animation, ReadContext& cx) {
   for (auto s = slots.begin(); s != slots.end(); ++s) {
-    const int slot = cx.data.find_slot(s.key());
+    const int slot = cx.find_slot(s.key());
     if (slot < 0) {
       cx.error("animation " + animation.name + ": unknown slot " + s.key());
       continue;
@@ -175,7 +175,7 @@ void read_slot_timelines(const Json& slots, Animation& animation, ReadContext& c
         tl.slot = slot;
         float previous = 0;
         for (const Json& key : *t) {
-          previous = std::max(previous, std::max(0.0f, number(key, "time", 0)));
+          previous = std::max(previous, key_time(key));
           tl.times.push_back(previous);
           tl.names.push_back(text(key, "name"));
         }
@@ -247,13 +247,13 @@ void read_deform(const Json& keys, int skin, int slot, const std::string& name,
 void read_attachment_timelines(const Json& skins, bool nested, Animation& animation,
                                ReadContext& cx) {
   for (auto k = skins.begin(); k != skins.end(); ++k) {
-    const int skin = cx.data.find_skin(k.key());
+    const int skin = cx.find_skin(k.key());
     if (skin < 0 || !k->is_object()) {
       cx.error("animation " + animation.name + ": deform in unknown skin " + k.key());
       continue;
     }
     for (auto s = k->begin(); s != k->end(); ++s) {
-      const int slot = cx.data.find_slot(s.key());
+      const int slot = cx.find_slot(s.key());
       if (slot < 0 || !s->is_object()) continue;
       for (auto a = s->begin(); a != s->end(); ++a) {
         if (!nested) {
@@ -273,18 +273,23 @@ void read_draw_order(const Json& keys, Animation& animation, ReadContext& cx) {
   const int n = static_cast<int>(cx.data.slots.size());
   float previous = 0;
   for (const Json& key : keys) {
-    previous = std::max(previous, std::max(0.0f, number(key, "time", 0)));
+    if (cx.draw_order_entries > k_max_draw_order_entries) {
+      cx.error("animation " + animation.name + ": more draw order keys than a skeleton may have");
+      return;
+    }
+    previous = std::max(previous, key_time(key));
     std::vector<int> order;
     const Json* offsets = field(key, "offsets");
     if (offsets && offsets->is_array() && !offsets->empty()) {
       // Listed slots move by their offset from their setup place; the others keep their
       // relative order in the places left free.
       order.assign(n, -1);
+      cx.draw_order_entries += static_cast<std::size_t>(n);
       std::vector<int> unmoved;
       int original = 0;
       bool ok = true;
       for (const Json& o : *offsets) {
-        const int slot = cx.data.find_slot(text(o, "slot"));
+        const int slot = cx.find_slot(text(o, "slot"));
         const float offset = number(o, "offset", 0);
         if (slot < original || offset != std::floor(offset)) {
           ok = false;
@@ -324,16 +329,16 @@ void read_event_keys(const Json& keys, Animation& animation, ReadContext& cx) {
   if (!keys.is_array()) return;
   float previous = 0;
   for (const Json& key : keys) {
-    const int event = cx.data.find_event(text(key, "name"));
+    const int event = cx.find_event(text(key, "name"));
     if (event < 0) {
       cx.error("animation " + animation.name + ": unknown event " + text(key, "name"));
       continue;
     }
     const EventData& e = cx.data.events[event];
     EventKey k;
-    k.time = previous = std::max(previous, std::max(0.0f, number(key, "time", 0)));
+    k.time = previous = std::max(previous, key_time(key));
     k.event = event;
-    k.int_value = static_cast<int>(number(key, "int", static_cast<float>(e.int_value)));
+    k.int_value = whole_number(key, "int", e.int_value);
     k.float_value = number(key, "float", e.float_value);
     k.string_value = text(key, "string", e.string_value);
     animation.duration = std::max(animation.duration, k.time);
@@ -356,9 +361,7 @@ void read_animations(const Json& root, ReadContext& cx) {
       read_slot_timelines(*slots, animation, cx);
     if (const Json* ik = field(a, "ik"); ik && ik->is_object()) {
       for (auto k = ik->begin(); k != ik->end(); ++k) {
-        int constraint = -1;
-        for (size_t i = 0; i < cx.data.ik.size(); ++i)
-          if (cx.data.ik[i].name == k.key()) constraint = static_cast<int>(i);
+        const int constraint = cx.ik.find(k.key());
         if (constraint < 0) {
           cx.error("animation " + animation.name + ": unknown ik constraint " + k.key());
           continue;

@@ -33,6 +33,11 @@ bool read_bones(const Json& root, ReadContext& cx, std::string& error) {
     error = "no bones";
     return false;
   }
+  if (bones->size() > k_max_bones) {
+    error = std::to_string(bones->size()) + " bones, more than the " + std::to_string(k_max_bones) +
+            " a skeleton may have";
+    return false;
+  }
   for (const Json& b : *bones) {
     BoneData bone;
     bone.name = text(b, "name");
@@ -42,7 +47,7 @@ bool read_bones(const Json& root, ReadContext& cx, std::string& error) {
     }
     const std::string parent = text(b, "parent");
     if (!parent.empty()) {
-      bone.parent = cx.data.find_bone(parent);
+      bone.parent = cx.find_bone(parent);
       if (bone.parent < 0) {
         error = "bone " + bone.name + ": parent " + parent + " is not defined before it";
         return false;
@@ -57,6 +62,7 @@ bool read_bones(const Json& root, ReadContext& cx, std::string& error) {
     bone.shear_x = number(b, "shearX", 0);
     bone.shear_y = number(b, "shearY", 0);
     bone.inherit = read_inherit(b);
+    cx.bones.add(bone.name, static_cast<int>(cx.data.bones.size()));
     cx.data.bones.push_back(std::move(bone));
   }
   return true;
@@ -66,10 +72,14 @@ void read_slots(const Json& root, ReadContext& cx) {
   const Json* slots = field(root, "slots");
   if (!slots || !slots->is_array()) return;
   for (const Json& s : *slots) {
+    if (cx.data.slots.size() >= k_max_slots) {
+      cx.error("more slots than the " + std::to_string(k_max_slots) + " a skeleton may have");
+      break;
+    }
     SlotData slot;
     slot.name = text(s, "name");
     const std::string bone = text(s, "bone");
-    slot.bone = cx.data.find_bone(bone);
+    slot.bone = cx.find_bone(bone);
     if (slot.name.empty() || slot.bone < 0) {
       cx.error("slot " + slot.name + ": unknown bone " + bone);
       continue;
@@ -80,6 +90,7 @@ void read_slots(const Json& root, ReadContext& cx) {
     }
     slot.attachment = text(s, "attachment");
     slot.blend = read_blend(s);
+    cx.slots.add(slot.name, static_cast<int>(cx.data.slots.size()));
     cx.data.slots.push_back(std::move(slot));
   }
 }
@@ -88,19 +99,23 @@ void read_ik(const Json& root, ReadContext& cx) {
   const Json* list = field(root, "ik");
   if (!list || !list->is_array()) return;
   for (const Json& k : *list) {
+    if (cx.data.ik.size() >= k_max_constraints) {
+      cx.error("more ik constraints than a skeleton may have");
+      break;
+    }
     IkData ik;
     ik.name = text(k, "name");
-    ik.order = static_cast<int>(number(k, "order", 0));
+    ik.order = whole_number(k, "order", 0);
     const Json* bones = field(k, "bones");
     bool ok = bones && bones->is_array() && (bones->size() == 1 || bones->size() == 2);
     if (ok) {
       for (const Json& name : *bones) {
-        const int bone = name.is_string() ? cx.data.find_bone(name.get<std::string>()) : -1;
+        const int bone = name.is_string() ? cx.find_bone(name.get<std::string>()) : -1;
         ok = ok && bone >= 0;
         ik.bones.push_back(bone);
       }
     }
-    ik.target = cx.data.find_bone(text(k, "target"));
+    ik.target = cx.find_bone(text(k, "target"));
     if (!ok || ik.target < 0) {
       cx.error("ik " + ik.name + ": needs one or two known bones and a known target");
       continue;
@@ -114,18 +129,24 @@ void read_ik(const Json& root, ReadContext& cx) {
   }
   std::stable_sort(cx.data.ik.begin(), cx.data.ik.end(),
                    [](const IkData& a, const IkData& b) { return a.order < b.order; });
+  for (size_t i = 0; i < cx.data.ik.size(); ++i) cx.ik.add(cx.data.ik[i].name, static_cast<int>(i));
 }
 
 void read_events(const Json& root, ReadContext& cx) {
   const Json* events = field(root, "events");
   if (!events || !events->is_object()) return;
   for (auto it = events->begin(); it != events->end(); ++it) {
+    if (cx.data.events.size() >= k_max_events) {
+      cx.error("more events than a skeleton may have");
+      break;
+    }
     EventData e;
     e.name = it.key();
-    e.int_value = static_cast<int>(number(*it, "int", 0));
+    e.int_value = whole_number(*it, "int", 0);
     e.float_value = number(*it, "float", 0);
     e.string_value = text(*it, "string");
     e.audio = text(*it, "audio");
+    cx.events.add(e.name, static_cast<int>(cx.data.events.size()));
     cx.data.events.push_back(std::move(e));
   }
 }
@@ -256,7 +277,7 @@ void read_skin_slots(const Json& slots, int skin, ReadContext& cx,
                      std::vector<LinkedMesh>& linked) {
   if (!slots.is_object()) return;
   for (auto s = slots.begin(); s != slots.end(); ++s) {
-    const int slot = cx.data.find_slot(s.key());
+    const int slot = cx.find_slot(s.key());
     if (slot < 0) {
       cx.error("skin " + cx.data.skins[skin].name + ": unknown slot " + s.key());
       continue;
@@ -271,6 +292,7 @@ void add_skin(const std::string& name, ReadContext& cx) {
   Skin skin;
   skin.name = name;
   skin.slots.resize(cx.data.slots.size());
+  cx.skins.add(skin.name, static_cast<int>(cx.data.skins.size()));
   cx.data.skins.push_back(std::move(skin));
 }
 
@@ -280,7 +302,11 @@ void read_skins(const Json& root, ReadContext& cx) {
   // The default skin always exists, first, even when the export has none.
   add_skin("default", cx);
   auto take = [&](const std::string& name, const Json& slots) {
-    int index = cx.data.find_skin(name);
+    int index = cx.find_skin(name);
+    if (index < 0 && cx.data.skins.size() >= k_max_skins) {
+      cx.error("more skins than a skeleton may have");
+      return;
+    }
     if (index < 0) {
       add_skin(name, cx);
       index = static_cast<int>(cx.data.skins.size()) - 1;
@@ -301,7 +327,7 @@ void read_skins(const Json& root, ReadContext& cx) {
   // Linked meshes share their parent's geometry; the parent may sit in a later skin.
   for (const LinkedMesh& l : linked) {
     Attachment& a = cx.data.attachments[l.attachment];
-    const int skin = l.skin.empty() ? 0 : cx.data.find_skin(l.skin);
+    const int skin = l.skin.empty() ? 0 : cx.find_skin(l.skin);
     const int parent = skin < 0 ? -1 : cx.data.find_attachment(skin, a.slot, l.parent);
     if (parent < 0 || cx.data.attachments[parent].region_uvs.empty()) {
       cx.error("linked mesh " + a.name + ": parent mesh " + l.parent + " not found");
@@ -346,7 +372,7 @@ SkeletonParse parse_skeleton_json(std::string_view text_in) {
     return out;
   }
   auto data = std::make_unique<SkeletonData>();
-  ReadContext cx{*data, true, {}};
+  ReadContext cx{*data};
   try {
     if (const Json* header = field(root, "skeleton")) data->version = text(*header, "spine");
     const int major = major_version(data->version);
@@ -363,6 +389,11 @@ SkeletonParse parse_skeleton_json(std::string_view text_in) {
     read_skins(root, cx);
     note_skipped_sections(root, cx);
     read_animations(root, cx);
+    for (const Animation& a : data->animations)
+      if (a.duration >= k_max_key_time)
+        cx.error("animation " + a.name + ": keys later than " +
+                 std::to_string(static_cast<int>(k_max_key_time)) + " s are taken as at " +
+                 std::to_string(static_cast<int>(k_max_key_time)) + " s");
   } catch (const std::exception& e) {
     // The accessors do not throw; this only guards against what they did not foresee.
     out.error = std::string("unreadable skeleton: ") + e.what();

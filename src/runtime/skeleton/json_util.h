@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,29 @@ inline float to_float(const Json& value, float fallback) {
 inline float number(const Json& object, const char* key, float fallback) {
   const Json* v = field(object, key);
   return v ? to_float(*v, fallback) : fallback;
+}
+
+// A whole number, clamped into int's range before the conversion (an order or an event value of
+// 1e30 becomes INT_MAX rather than undefined behaviour).
+inline int whole_number(const Json& object, const char* key, int fallback) {
+  const Json* v = field(object, key);
+  if (!v || !v->is_number()) return fallback;
+  if (v->is_number_integer()) {
+    if (v->is_number_unsigned())
+      return static_cast<int>(std::min<std::uint64_t>(v->get<std::uint64_t>(), INT_MAX));
+    return static_cast<int>(std::clamp<std::int64_t>(v->get<std::int64_t>(), INT_MIN, INT_MAX));
+  }
+  const double d = v->get<double>();
+  if (!std::isfinite(d)) return fallback;
+  return static_cast<int>(
+      std::clamp(d, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+// Key times are clamped on load to this many seconds: the game's longest track lasts 2.5 s, and a
+// key an hour away would hold whatever waits for the track's end for that hour.
+inline constexpr float k_max_key_time = 60.0f;
+inline float key_time(const Json& key) {
+  return std::clamp(number(key, "time", 0), 0.0f, k_max_key_time);
 }
 
 inline bool boolean(const Json& object, const char* key, bool fallback) {

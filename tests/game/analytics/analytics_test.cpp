@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "game/analytics/metric_control.h"
+#include "game/analytics/metric_table.h"
 #include "game/analytics/send_event.h"
 #include "game/frame/btn_pause.h"
 #include "game/frame/navigation.h"
@@ -173,6 +174,40 @@ TEST_F(Analytics, TheLanguageScreenReportsWhetherALanguageWasChosenAndTheDevices
   game->globals.current_mod = "en";
   frames(k_tick);
   EXPECT_TRUE(has(sent(), "10_counter", R"({"rm_language":{"default":"de"}})"));
+}
+
+// A damaged or hostile "metric.ini" may hold any number of ticks: what the game counts on is
+// clamped, with one warning, and counting on from it never overflows.
+TEST_F(Analytics, TicksStoredAtTheEdgesOfTheirTypeAreClampedBeforeCountingOn) {
+  struct Case {
+    const char* stored;
+    long long loaded;
+    size_t warnings;
+  };
+  const Case cases[] = {
+      {"9223372036854775807", metric_max_lifetime_ticks, 1},
+      {"-9223372036854775808", 0, 1},
+      {"-1", 0, 1},
+      {"274877906943", metric_max_lifetime_ticks - 1, 0},
+      {"99999999999999999999999", 0, 0},  // not a number the file can hold: as if absent
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    game.reset();
+    ASSERT_TRUE(platform->storage.write_text(
+        "metric.ini", std::string("[new_mnt]\nlifetime_10sec = ") + c.stored + "\n"));
+    logs.lines.clear();
+    game = std::make_unique<Game>(*engine,
+                                  GameOptions{.start_screen = "rm_fixture", .direct_start = true});
+    game->start();
+    EXPECT_EQ(game->globals.lifetime_10sec, c.loaded);
+    EXPECT_EQ(logs.count(LogLevel::warning, "lifetime_10sec"), c.warnings);
+    frames(2 * k_tick);
+    const long long counted = std::min(c.loaded + 2, metric_max_lifetime_ticks);
+    EXPECT_EQ(game->globals.lifetime_10sec, counted);
+    EXPECT_EQ(IniFile::load(platform->storage, "metric.ini").get_int("new_mnt", "lifetime_10sec"),
+              counted);
+  }
 }
 
 // A real stage with its pause button: pausing, playing on and starting again end no visit.

@@ -5,7 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -114,6 +119,71 @@ TEST_F(SettingsStore, AFileNestedTooDeepIsKeptAsideInsteadOfCrashing) {
   get_setting(g, storage);
   EXPECT_EQ(stored()["music"], 0);
   EXPECT_EQ(stored()["a"], json::parse(nested)["a"]);
+}
+
+// The one-pass reader gives the map the library's own parser gives, order and repeated keys
+// included, at every depth.
+TEST(SettingsText, ReadsAsTheLibrarysParserDoes) {
+  for (const char* text : {
+           R"({})",
+           R"({"music":0,"sound":1,"lang":"de","run":7})",
+           R"({"b":1,"a":2,"b":3})",
+           R"({"x":{"k":1,"j":[1,{"z":null,"y":true,"z":false}],"k":2.5},"w":"\u00e9\"q"})",
+           R"({"big":18446744073709551615,"low":-9223372036854775808,"e":1e300})",
+           R"([1,2,{"a":[]}])",
+           R"("text")",
+       }) {
+    SCOPED_TRACE(text);
+    const auto read = parse_settings_text(text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->dump(), json::parse(text).dump());
+  }
+  for (const char* text : {"", "{", R"({"a":1,})", R"({"a":1} x)", "{\"a\":[1,2}", "nul"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(parse_settings_text(text).has_value());
+  }
+}
+
+TEST_F(SettingsStore, AHundredThousandKeysOfAnotherProgramAreKeptInTheirOrder) {
+  std::string text = "{\"lang\":\"en\"";
+  for (int i = 0; i < 100000; ++i) text += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+  store(text + ",\"k5\":-5}");
+  get_setting(g, storage);
+  EXPECT_EQ(g.current_mod, "en");
+  EXPECT_EQ(g.run_count, 1);
+  const json map = *parse_settings_text(*storage.read_text("setting.json"));
+  ASSERT_EQ(map.size(), 100001u + 7);  // theirs, and the game's seven others
+  auto it = map.begin();
+  EXPECT_EQ(it.key(), "lang");
+  ++it;
+  for (int i = 0; i < 100000; ++i, ++it) ASSERT_EQ(it.key(), "k" + std::to_string(i));
+  // A key written twice keeps its first place and its last value.
+  const auto k5 = std::next(map.begin(), 6);
+  EXPECT_EQ(k5.key(), "k5");
+  EXPECT_EQ(k5.value(), -5);
+}
+
+TEST_F(SettingsStore, AFolderAFifoOrAHugeFileInItsPlaceGivesTheDefaults) {
+  namespace fs = std::filesystem;
+  const fs::path file = priv.path() / "setting.json";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"folder", [&] { fs::create_directories(file / "inside"); }},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+      {"huge sparse file", [&] { fs::resize_file(file, std::uintmax_t{1} << 40); }},
+  };
+  for (const auto& [name, plant] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(file);
+    if (std::string_view(name) == "huge sparse file") std::ofstream(file).put('{');
+    plant();
+    testing::LogCapture seen;
+    Globals fresh;
+    get_setting(fresh, storage);
+    EXPECT_EQ(fresh.current_mod, "XX");
+    EXPECT_EQ(fresh.music, 1);
+    EXPECT_EQ(fresh.run_count, 1);
+    EXPECT_GE(seen.count(LogLevel::warning, "setting.json"), 1u);
+  }
 }
 
 TEST_F(SettingsStore, SetSettingWritesTheSwitchesAndLanguage) {

@@ -90,6 +90,44 @@ TEST_F(Store, AMenuLeftAtOnceAsksNothingAndABrokenMapStartsAfresh) {
   EXPECT_EQ(map()["flexible_start"], 0);
 }
 
+// Numbers at the edges of their type in "upd.map" are clamped with one warning before any sum:
+// a last prompt far in the future or past, counts that would overflow when one more is added.
+TEST_F(Store, NumbersAtTheEdgesOfTheMapAreClampedBeforeAnySum) {
+  struct Case {
+    const char* map;
+    bool asks;            // whether entering the menu asks for the prompt
+    int after_dismissal;  // "flexible_start" once the prompt has been dismissed
+    size_t warnings;
+  };
+  const Case cases[] = {
+      {R"({"flexible_start":0,"immediate_start":0,"last_showFlex":9223372036854775807})", false, 1,
+       1},
+      {R"({"flexible_start":0,"immediate_start":0,"last_showFlex":-9223372036854775808})", true, 1,
+       1},
+      {R"({"flexible_start":0,"immediate_start":0,"last_showFlex":18446744073709551615})", false, 1,
+       1},
+      {R"({"flexible_start":2147483647,"immediate_start":0,"last_showFlex":0})", false,
+       static_cast<int>(upd_max_count), 1},
+      {R"({"flexible_start":-2147483648,"immediate_start":9223372036854775807,"last_showFlex":0})",
+       true, 1, 2},
+      {R"({"flexible_start":1e30,"immediate_start":0,"last_showFlex":1e300})", true, 1, 2},
+  };
+  platform->device.time = 1700000000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.map);
+    ASSERT_TRUE(platform->storage.write_text(upd_file, c.map));
+    logs.lines.clear();
+    scene().first<upd>()->destroy();
+    scene().create<upd>({-500, -500}, 0);
+    frames(1);
+    EXPECT_EQ(logs.count(LogLevel::warning, upd_file), c.warnings);
+    EXPECT_EQ(menu_asks(), c.asks);
+    store_says("Flexible_close");
+    EXPECT_EQ(map()["flexible_start"], c.after_dismissal);
+    EXPECT_EQ(map()["last_showFlex"], platform->device.time);
+  }
+}
+
 TEST_F(Store, TheParentsAreaAsksForARatingOnceARunAndLosesItWhenLeftEarly) {
   game->globals.rate = 1;
   go(screen_parental);

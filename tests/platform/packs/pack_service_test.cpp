@@ -1,7 +1,9 @@
 // The desktop language-pack service: installing with progress, damaged packs, a crash in the
 // middle of an install, cancelling, and codes that must never reach a path.
 #include <gtest/gtest.h>
+
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -214,6 +216,58 @@ TEST_F(PackService, AManifestWithAnUnsafeFileNameIsRefused) {
   auto packs = service();
   EXPECT_EQ(packs->query("pack_download", {{"lang", "de"}}), R"({"r":"unknown_pack"})");
   EXPECT_FALSE(fs::exists(home.path() / "escape.ogg"));
+}
+
+// A hostile pack folder or device puts a folder, a FIFO or a huge sparse file where a manifest or
+// an archive should be: the service answers at once, says why in one warning and installs nothing.
+TEST_F(PackService, WhatIsNotASmallRegularFileInAPacksPlaceIsRefusedAtOnce) {
+  const std::pair<const char*, void (*)(const fs::path&)> kinds[] = {
+      {"folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
+      {"fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+      {"huge sparse file",
+       [](const fs::path& at) {
+         std::ofstream(at).put('{');
+         fs::resize_file(at, std::uintmax_t{1} << 40);
+       }},
+  };
+  struct Place {
+    const char* file;
+    const char* answer;
+    const char* warning;
+  };
+  const Place places[] = {
+      {"de.manifest.json", R"({"r":"unknown_pack"})", "cannot be installed"},
+      {"de.tar", R"({"r":"damaged_pack"})", "archive of 'de' is unusable"},
+  };
+  for (const Place& place : places) {
+    for (const auto& [kind, plant] : kinds) {
+      SCOPED_TRACE(std::string(place.file) + " as a " + kind);
+      make_pack("de", {{"greetings_3.ogg", line_a}});
+      fs::remove_all(source.path() / place.file);
+      plant(source.path() / place.file);
+      logs.lines.clear();
+      auto packs = service();
+      EXPECT_EQ(packs->query("pack_download", {{"lang", "de"}}), place.answer);
+      EXPECT_FALSE(packs->installing());
+      EXPECT_EQ(logs.count(LogLevel::warning, place.warning), 1u);
+      EXPECT_FALSE(fs::exists(installed("de")));
+      fs::remove_all(source.path() / place.file);
+    }
+  }
+  // The installed pack's own manifest: the pack is not ready, and the game offers to fetch it.
+  make_pack("de", {{"greetings_3.ogg", line_a}});
+  {
+    auto packs = service();
+    ASSERT_EQ(packs->query("pack_download", {{"lang", "de"}}), R"({"r":"start"})");
+    run(*packs);
+    ASSERT_EQ(packs->query("pack_state", {{"lang", "de"}}), R"({"r":"ready"})");
+  }
+  for (const auto& [kind, plant] : kinds) {
+    SCOPED_TRACE(std::string(".pack.json as a ") + kind);
+    fs::remove_all(installed("de") / ".pack.json");
+    plant(installed("de") / ".pack.json");
+    EXPECT_EQ(service()->query("pack_state", {{"lang", "de"}}), R"({"r":"not_ready"})");
+  }
 }
 
 TEST_F(PackService, OtherMethodsGoToTheServicesBehind) {

@@ -3,6 +3,7 @@
 #include "platform/sdl/sdl_text.h"
 #include "platform/file_storage.h"
 #include "sdl_test_platform.h"
+#include "support/log_capture.h"
 
 namespace wk::testing {
 namespace {
@@ -85,6 +86,32 @@ TEST_F(SdlTextTest, FallsBackToTheDefaultFontThenToOneClearPixel) {
   const Pixels nothing = without.render("Hello", style);
   EXPECT_EQ(nothing.width, 1);
   EXPECT_EQ(nothing.alpha_at(0, 0), 0);
+}
+
+TEST_F(SdlTextTest, AFontCutShortIsRefusedWithAWarningAndTheNextFontDraws) {
+  // A face's first part only, where its names and sizes are: it opens, but has no outlines to
+  // draw.
+  auto whole = storage.read_data(SdlText::k_default_font);
+  ASSERT_TRUE(whole.has_value());
+  TempDir data;
+  for (std::size_t keep : {whole->size() / 2, whole->size() / 10}) {
+    SCOPED_TRACE(keep);
+    ASSERT_TRUE(write_file_atomically(data.path() / "fonts/NotoSans-Regular.ttf",
+                                      std::string(whole->begin(), whole->begin() + keep)));
+    auto fallback = storage.read_data(SdlText::k_default_font);
+    ASSERT_TRUE(fallback.has_value());
+    ASSERT_TRUE(write_file_atomically(data.path() / SdlText::k_default_font,
+                                      std::string(fallback->begin(), fallback->end())));
+    FileStorage cut{data.path(), private_dir.path()};
+    SdlText cut_text{cut};
+    LogCapture logs;
+    TextStyle style;
+    style.font = "fonts/NotoSans-Regular.ttf";
+    style.size = 30;
+    EXPECT_GT(covered(cut_text.render("Privacy policy", style)), 200);
+    EXPECT_GT(covered(cut_text.render("Terms of use", style)), 200);
+    EXPECT_EQ(logs.count(LogLevel::warning, "NotoSans-Regular"), 1u);
+  }
 }
 
 TEST_F(SdlTextTest, ShapesArabicRightToLeft) {

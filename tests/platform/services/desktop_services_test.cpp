@@ -2,6 +2,9 @@
 // private storage, and an analytics log that always reads line by line.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +12,7 @@
 #include "platform/headless/headless_device.h"
 #include "platform/headless/scripted_extensions.h"
 #include "platform/services/desktop_services.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace wk {
@@ -86,6 +90,96 @@ TEST_F(Services, TheStoreAnswersAsOneWithOrWithoutAnUpdate) {
   DesktopServices s = make();
   s.request("pack_cancel", {});
   ASSERT_EQ(inner.requests().size(), 1u);  // everything else is passed on
+}
+
+std::string read_file(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(Services, TheLogIsNeverWrittenThroughALinkOrIntoAFifo) {
+  namespace fs = std::filesystem;
+  const fs::path home = dir.path() / "private";
+  const fs::path log_file = home / "analytics.jsonl";
+  testing::TempDir outside;
+  const fs::path victim = outside.path() / "victim.txt";
+  ASSERT_TRUE(write_file_atomically(victim, "line one\npart of line two"));
+  fs::create_symlink(victim, log_file);
+  {
+    testing::LogCapture logs;
+    DesktopServices s = make();
+    s.request("analytics_event", {{"name", "session"}});
+    EXPECT_EQ(logs.count(LogLevel::warning, "link"), 1u);
+  }
+  EXPECT_EQ(read_file(victim), "line one\npart of line two");  // neither cut nor appended to
+  EXPECT_FALSE(fs::is_symlink(log_file));
+  EXPECT_EQ(log_lines().size(), 1u);
+
+  fs::remove(log_file);
+  ASSERT_EQ(::mkfifo(log_file.c_str(), 0600), 0);
+  testing::LogCapture logs;
+  DesktopServices s = make();  // neither the repair nor the append waits for a reader
+  s.request("analytics_event", {{"name", "session"}});
+  EXPECT_GE(logs.count(LogLevel::warning, "not a regular file"), 1u);
+}
+
+TEST_F(Services, ADamagedLogKeepsItsWholeLinesHoweverLongTheCutOneIs) {
+  namespace fs = std::filesystem;
+  const fs::path log_file = dir.path() / "private" / "analytics.jsonl";
+  const fs::path older = dir.path() / "private" / "analytics.jsonl.1";
+  auto two_lines = [&] {
+    DesktopServices s = make();
+    s.request("analytics_event", {{"name", "session"}});
+    s.request("analytics_event", {{"name", "funnel"}});
+  };
+  two_lines();
+  const std::string whole = read_file(log_file);
+  // A cut line shorter than any limit goes; the lines before it stay in place.
+  std::ofstream(log_file, std::ios::app) << std::string(300 * 1024, 'x');
+  {
+    testing::LogCapture logs;
+    DesktopServices s = make();
+    EXPECT_EQ(read_file(log_file), whole);
+    EXPECT_EQ(logs.count(LogLevel::warning, "cut short"), 1u);
+  }
+  // Twenty megabytes, or a sparse terabyte, without a line break: no line of the log is so long,
+  // so the file is set aside whole, unread, and a new log begins.
+  for (const std::uintmax_t garbage : {std::uintmax_t{20} << 20, std::uintmax_t{1} << 40}) {
+    SCOPED_TRACE(garbage);
+    fs::remove(older);
+    fs::resize_file(log_file, whole.size() + garbage);
+    testing::LogCapture logs;
+    DesktopServices s = make();
+    EXPECT_FALSE(fs::exists(log_file));
+    EXPECT_EQ(fs::file_size(older), whole.size() + garbage);
+    EXPECT_EQ(logs.count(LogLevel::warning, "without a line break"), 1u);
+    s.request("analytics_event", {{"name", "session"}});
+    EXPECT_EQ(log_lines().size(), 1u);
+    fs::rename(older, log_file);
+    fs::resize_file(log_file, whole.size());
+  }
+}
+
+TEST_F(Services, AFullLogBecomesTheOlderOneAndNoEventIsLost) {
+  namespace fs = std::filesystem;
+  const fs::path home = dir.path() / "private";
+  DesktopServices s(inner, storage, device, {home, false, false, 2000});
+  constexpr int k_events = 200;
+  for (int i = 0; i < k_events; ++i)
+    s.request("analytics_event", {{"name", "tick"}, {"params", nlohmann::json{{"i", i}}.dump()}});
+  EXPECT_LE(fs::file_size(home / "analytics.jsonl"), 2000u);
+  EXPECT_LE(fs::file_size(home / "analytics.jsonl.1"), 2000u);
+  // The two files hold the latest events, oldest first, each once, with none missing between.
+  std::vector<int> seen;
+  for (const char* name : {"analytics.jsonl.1", "analytics.jsonl"}) {
+    std::istringstream in(read_file(home / name));
+    for (std::string line; std::getline(in, line);)
+      seen.push_back(nlohmann::json::parse(line)["params"]["i"].get<int>());
+  }
+  ASSERT_GT(seen.size(), 40u);
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], k_events - seen.size() + i);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // reader keeps, skips and refuses.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "runtime/skeleton/atlas.h"
 #include "runtime/skeleton/json_reader.h"
 #include "skeleton_test_rig.h"
@@ -154,6 +157,55 @@ TEST(SkeletonReader, RefusesWhatIsNoSkeletonAndLeavesOutDamagedParts) {
   EXPECT_EQ(parsed.data->attachments.size(), 0u);
   EXPECT_EQ(parsed.data->errors.size(), 4u);  // the slot, both meshes, the bone of the timeline
   EXPECT_EQ(parsed.data->animations[0].duration, 2);
+}
+
+// Numbers from the file are clamped before they are converted or waited on: an IK order or an
+// event value of 1e30 and keys an absurd time away.
+TEST(SkeletonReader, ExtremeNumbersAreClampedAndKeyTimesBounded) {
+  skel::SkeletonParse parsed = skel::parse_skeleton_json(R"({
+    "bones": [{"name": "root"}, {"name": "arm", "parent": "root"}, {"name": "goal"}],
+    "ik": [{"name": "reach", "order": 1e30, "bones": ["arm"], "target": "goal"},
+           {"name": "low", "order": -1e30, "bones": ["arm"], "target": "goal"}],
+    "events": {"hit": {"int": 1e30}, "miss": {"int": -9223372036854775808}},
+    "animations": {"far": {"bones": {"arm": {"rotate": [{"time": 0}, {"time": 1e30}]}},
+                           "events": [{"time": 4611686018427387904, "name": "hit", "int": -1e30}]}}
+  })");
+  ASSERT_TRUE(parsed.data) << parsed.error;
+  const SkeletonData& d = *parsed.data;
+  ASSERT_EQ(d.ik.size(), 2u);
+  EXPECT_EQ(d.ik[0].order, INT_MIN);  // sorted by order
+  EXPECT_EQ(d.ik[1].order, INT_MAX);
+  EXPECT_EQ(d.events[static_cast<size_t>(d.find_event("hit"))].int_value, INT_MAX);
+  EXPECT_EQ(d.events[static_cast<size_t>(d.find_event("miss"))].int_value, INT_MIN);
+  ASSERT_EQ(d.animations.size(), 1u);
+  EXPECT_EQ(d.animations[0].duration, skel::k_max_key_time);
+  EXPECT_EQ(d.animations[0].events.keys.at(0).int_value, INT_MIN);
+  ASSERT_EQ(d.errors.size(), 1u);
+  EXPECT_NE(d.errors[0].find("taken as at 60 s"), std::string::npos) << d.errors[0];
+}
+
+// Bones, slots and the rest are found by name in constant time while reading; a file with more
+// than a skeleton may have is refused at once.
+TEST(SkeletonReader, ManyBonesReadByNameAndTooManyAreRefused) {
+  auto rig = [](size_t bones) {
+    std::string text = R"({"bones": [{"name": "b0"})";
+    for (size_t i = 1; i < bones; ++i)
+      text += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": "b)" +
+              std::to_string(i - 1) + "\"}";
+    text += R"(], "slots": [)";
+    for (size_t i = 0; i < bones; ++i)
+      text += (i ? ", " : "") + std::string(R"({"name": "s)") + std::to_string(i) +
+              R"(", "bone": "b)" + std::to_string(bones - 1 - i) + "\"}";
+    return text + "]}";
+  };
+  skel::SkeletonParse most = skel::parse_skeleton_json(rig(skel::k_max_bones));
+  ASSERT_TRUE(most.data) << most.error;
+  EXPECT_EQ(most.data->bones.back().parent, static_cast<int>(skel::k_max_bones) - 2);
+  EXPECT_EQ(most.data->slots.front().bone, static_cast<int>(skel::k_max_bones) - 1);
+  EXPECT_TRUE(most.data->errors.empty());
+  skel::SkeletonParse too_many = skel::parse_skeleton_json(rig(200000));
+  EXPECT_FALSE(too_many.data);
+  EXPECT_NE(too_many.error.find("200000 bones"), std::string::npos) << too_many.error;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // tapped colour, the same colour again only clicks, the hints, and the next-stage button.
 #include <set>
 
+#include "game/frame/fsnd.h"
 #include "game/frame/mt_pool.h"
 #include "game/menu/fairy_helper.h"
 #include "game/workshop/common/colour_helpers.h"
@@ -9,6 +10,7 @@
 #include "game/workshop/stuffed/g8_stuf_1_control.h"
 #include "game/workshop/stuffed/g8_stuf_cloth_scroll.h"
 #include "stuffed_fixture.h"
+#include "support/fake_ogg.h"
 #include "support/voice_ear.h"
 
 namespace wk::game {
@@ -193,6 +195,32 @@ TEST_F(FabricHeard, TheClosedCurtainWaitsForTheLineBeforeTheScreenChanges) {
   EXPECT_GT(held, 0) << "the curtain closed while the line was still being said";
   EXPECT_NE(scene().current_screen(), "rm_8_stuffed_1");
   EXPECT_GE(ear_->heard(line).seconds() + 1.5 / 60, ear_->length(line));
+}
+
+// A damaged pack's line claims hours (its header says 2^62 samples in a file long enough to hold
+// hours of sound): the closed curtain holds the screen, deaf to touch, no longer than the longest
+// line may last, then the next stage comes and answers a child's taps.
+TEST_F(FabricHeard, AClosedCurtainWaitsNoLongerThanTheLongestLineForALineClaimingHours) {
+  const std::string line = "game_8_mg2_fabric_selection_wrong";
+  ASSERT_TRUE(
+      write_file_atomically(data.path() / "en" / (line + ".ogg"),
+                            testing::fake_ogg_bytes(std::uint64_t{1} << 62, 44100, 200 * 1000)));
+  open_fabrics(stuf_bear);
+  wait_for_rolls();
+  tap_roll(*wrong_rolls()[0]);
+  auto* button = scene().first<g8_stuf_btn_next_lvl>();
+  for (int i = 0; i < 60 && !button->mt_enable; ++i) frames(1);
+  tap(button->pos, 2, 1);
+  int held = 0;
+  while (scene().current_screen() == "rm_8_stuffed_1" && held < 2 * fsnd::longest_line_frames) {
+    tap({512, 300}, 2, 1);  // a child tapping away at the closed curtain
+    held += 2;
+  }
+  EXPECT_EQ(scene().current_screen(), "rm_8_stuffed_2");
+  EXPECT_LE(held, fsnd::longest_line_frames + 60);
+  EXPECT_EQ(logs.count(LogLevel::warning, "longer than any line"), 1u);
+  for (int i = 0; i < 300 && scene().first<mtPool>()->mt_freeze; ++i) frames(1);
+  EXPECT_FALSE(scene().first<mtPool>()->mt_freeze) << "the next stage answers touch";
 }
 
 }  // namespace
