@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "platform/log.h"
+#include "platform/posix_io.h"
 
 namespace wk {
 
@@ -164,16 +165,10 @@ bool write_file_atomically(const fs::path& target, std::string_view content) {
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return false;
-  size_t written = 0;
-  while (written < content.size()) {
-    ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return false;
-    }
-    written += static_cast<size_t>(n);
+  if (!write_all(fd, content)) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
   }
   bool ok = ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
@@ -181,13 +176,7 @@ bool write_file_atomically(const fs::path& target, std::string_view content) {
     ::unlink(temp.c_str());
     return false;
   }
-  // Make the rename itself durable.
-  int dir =
-      ::open(target.has_parent_path() ? target.parent_path().c_str() : ".", O_RDONLY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  sync_folder(target.parent_path());  // makes the rename itself durable
   return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/file_storage.h"
 #include "platform/log.h"
+#include "platform/posix_io.h"
 
 namespace wk {
 
@@ -27,26 +28,6 @@ constexpr std::uint64_t k_manifest_read_limit = 4 * 1024 * 1024;
 
 std::string answer(std::string_view r) {
   return nlohmann::json{{"r", r}}.dump();
-}
-
-void sync_folder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-bool write_all(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 std::optional<PackManifest> read_manifest(const fs::path& file, std::string& error) {
@@ -279,7 +260,7 @@ bool PackExtensions::copy_slice(std::uint64_t budget) {
         fail("the archive cannot be read");
         return false;
       }
-      if (!write_all(in.out_fd, buffer.data(), n)) {
+      if (!write_all(in.out_fd, std::string_view(buffer.data(), n))) {
         fail("cannot write " + entry.name);
         return false;
       }

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "platform/log.h"
+#include "platform/posix_io.h"
 
 namespace wk {
 
@@ -26,19 +27,6 @@ constexpr int k_adult_above = 13;
 
 AsyncMessage consent_message(std::string_view action) {
   return {{"id", k_consent_id}, {"type", "cmp"}, {"action", action}};
-}
-
-bool write_all(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -176,8 +164,7 @@ void DesktopServices::append_event(const nlohmann::json& args) {
     }
   }
   // One write per line with O_APPEND: lines never interleave, and a cut line is repaired later.
-  if (!write_all(fd, text.data(), text.size()))
-    log(LogLevel::warning, "analytics: an event could not be written");
+  if (!write_all(fd, text)) log(LogLevel::warning, "analytics: an event could not be written");
   ::close(fd);
 }
 
