@@ -165,6 +165,7 @@ int run(const BotOptions& o) {
     so.private_dir = storage_dir.path();
     so.width = o.window_w;
     so.height = o.window_h;
+    so.fullscreen = o.fullscreen;
     so.vsync = !o.bench_scene;
     so.record_file = o.record_file;
     so.os = o.os;
