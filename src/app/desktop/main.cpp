@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   options.data_dir = *data;
+  wk::log(wk::LogLevel::info, "game data in ", data->string());
   options.title = k_title;
   const std::filesystem::path place_file =
       wk::default_private_dir() / std::string(wk::window_place_file);
