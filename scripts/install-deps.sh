@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages a set-up needs, only those missing:
 #   install-deps.sh play   building the game and generating its data
 #   install-deps.sh test   the above, and the tests, benchmarks, fuzzers and the package (default)
+#   install-deps.sh bench  the test set and gnuplot for the benchmark plots
 # apt-get runs as root (directly, or through sudo when this is run by another user).
 set -euo pipefail
 
@@ -14,7 +15,7 @@ packages=(
 )
 case $kind in
   play) ;;
-  test)
+  test | bench)
     packages+=(
       clang clang-format libgtest-dev libgmock-dev libbenchmark-dev
       # the real window under a virtual display, driven by keys, with a window manager
@@ -22,9 +23,10 @@ case $kind in
       # the Debian package and its checks
       dpkg-dev file desktop-file-utils appstream
     )
+    [ "$kind" = bench ] && packages+=(gnuplot-nox)
     ;;
   *)
-    echo "usage: scripts/install-deps.sh [play | test]" >&2
+    echo "usage: scripts/install-deps.sh [play | test | bench]" >&2
     exit 2
     ;;
 esac
