@@ -27,7 +27,8 @@ ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600 2>&1 | te
       head = substr($0, 1, RLENGTH); rest = substr($0, RLENGTH + 1)
       split(head, h, " "); name = rest; sub(/ .*/, "", name)
       result = rest; sub(/^[^ ]* \.*\**/, "", result); gsub(/ +/, " ", result)
-      printf "%s %s  %s\n", h[1], result, name; fflush(); next
+      sub(/^ /, "", result); if (result !~ /^Passed/) result = "** " result
+      printf "%-9s %-22s %s\n", h[1], result, name; fflush(); next
     }
     /tests passed|Total Test time/ { print; fflush() }
   '
