@@ -11,7 +11,7 @@ options=()
 [ -f build/CMakeCache.txt ] || options=(-DWORKSHOP_TESTS=OFF -DWORKSHOP_BENCH=OFF)
 step "configure build/" quietly cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "${options[@]}"
-step "build the game" ninja -C build workshop
-step "generate the data" ninja -C build data
+# One run, so the asset kit builds and draws while the game compiles.
+step "build the game and generate its data" ninja -C build workshop data
 echo "== opening the game ($(seconds_since "$step_started_all") s since the start)"
 exec build/bin/workshop

@@ -135,8 +135,8 @@ int main(int argc, char** argv) {
   options.data_dir = *data;
   wk::log(wk::LogLevel::info, "game data in ", data->string());
   options.title = k_title;
-  const std::filesystem::path place_file =
-      wk::default_private_dir() / std::string(wk::window_place_file);
+  options.private_dir = wk::default_private_dir();
+  const std::filesystem::path place_file = options.private_dir / std::string(wk::window_place_file);
   wk::WindowPlace opened;
   place_window(options, place_file, opened);
   wk::SdlPlatform sdl(options);
