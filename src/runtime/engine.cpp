@@ -94,10 +94,8 @@ void Engine::draw() {
   const Vec2 window = r.window_size();
   const Vec2 offset = display_offset();
 
-  std::vector<Object*> drawn = scene_->live_objects();
-  // Larger depth first, so that smaller depth ends on top; equal depths keep creation order.
-  std::stable_sort(drawn.begin(), drawn.end(),
-                   [](Object* a, Object* b) { return a->depth > b->depth; });
+  // Bottom of the stack first, so that what touch dispatch treats as on top ends on top.
+  const std::vector<Object*> drawn = scene_->drawing_order();
 
   if (surface_ != 0) {
     r.set_target(surface_);
