@@ -19,7 +19,7 @@ case $kind in
     packages+=(
       clang clang-format libgtest-dev libgmock-dev libbenchmark-dev
       # the real window under a virtual display, driven by keys, with a window manager
-      xvfb xauth xdotool openbox
+      xvfb xauth xdotool openbox x11-utils
       # the Debian package and its checks
       dpkg-dev file desktop-file-utils appstream
     )
@@ -57,5 +57,13 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt's and dpkg's own lines only when something goes wrong; another apt at work on the machine
+# is waited for.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+apt=("${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600)
+if ! { "${apt[@]}" update -qq && "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"; } \
+  >"$log" 2>&1; then
+  cat "$log" >&2
+  exit 1
+fi

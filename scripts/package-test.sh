@@ -18,15 +18,21 @@ echo "   made $(basename "$deb"), $(du -h "$deb" | cut -f1), in $(awk -v a="$sta
 dpkg-deb --field "$deb" Depends | sed 's/^/   depends: /'
 
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get install -y -qq "$root/$deb" >/dev/null
+# Another apt at work on the machine is waited for.
+apt=("${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600)
 work=$(mktemp -d)
 cleanup() {
-  rm -rf "$work"
   if dpkg-query -W -f='${Status}' toy-workshop 2>/dev/null | grep -q "install ok installed"; then
-    "${as_root[@]}" apt-get remove -y -qq toy-workshop >/dev/null || true
+    "${apt[@]}" remove -y -qq toy-workshop >/dev/null 2>&1 || true
   fi
+  rm -rf "$work"
 }
 trap cleanup EXIT
+if ! "${apt[@]}" install -y -qq "$root/$deb" >"$work/apt.txt" 2>&1; then
+  echo "   FAILED: apt-get install ./$(basename "$deb")" >&2
+  sed 's/^/     /' "$work/apt.txt" >&2
+  exit 1
+fi
 failed=0
 check() {  # check WHAT COMMAND...
   local what=$1
@@ -46,6 +52,15 @@ for size in 16 48 256 512; do
   check "icon ${size}x$size" test -s /usr/share/icons/hicolor/${size}x$size/apps/$app.png
 done
 check "workshop --version" /usr/bin/workshop --version
+# What a desktop's menu runs and shows for the entry is there.
+entry_resolves() {
+  local exec icon
+  exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' /usr/share/applications/$app.desktop)
+  icon=$(sed -n 's/^Icon=//p' /usr/share/applications/$app.desktop)
+  [ "$(command -v "$exec")" = /usr/bin/workshop ] &&
+    test -s "/usr/share/icons/hicolor/48x48/apps/$icon.png"
+}
+check "the desktop entry's program and icon are installed" entry_resolves
 
 # The installed program, from the folder a desktop starts it in, with a fresh home.
 mkdir -p "$work/home"
@@ -54,15 +69,16 @@ mkdir -p "$work/home"
   bash "$root/tests/app/desktop_session.sh" --wm /usr/bin/workshop) >"$work/session.txt" 2>&1 || true
 session_ok() {
   grep -q '^window ' "$work/session.txt" && grep -q '^exit 0$' "$work/session.txt" &&
-    grep -q 'game data in /usr/share/workshop/data$' "$work/game.log"
+    grep -q 'game data in /usr/share/workshop/data$' "$work/game.log" &&
+    grep -q '^icon 128x128$' "$work/session.txt"
 }
-check "the installed game opens its window and closes" session_ok
+check "the installed game opens its window with its icon, finds its data and closes" session_ok
 if ! session_ok; then
   sed 's/^/     /' "$work/session.txt" >&2
   tail -n 20 "$work/game.log" | sed 's/^/     /' >&2
 fi
 
-"${as_root[@]}" apt-get remove -y -qq toy-workshop >/dev/null
+"${apt[@]}" remove -y -qq toy-workshop >"$work/apt.txt" 2>&1 || sed 's/^/     /' "$work/apt.txt" >&2
 check "apt-get remove takes the program away" test ! -e /usr/bin/workshop
 check "and its data" test ! -e /usr/share/workshop
 exit "$failed"

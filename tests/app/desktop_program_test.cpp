@@ -1,8 +1,9 @@
 // The desktop program as a person meets it: its two options and the usage for any other, one
 // clear line and exit code 1 without a display, an error box without its data or without
 // OpenGL, and under a virtual display
-// a first window sized to the screen, remembered with its fullscreen across starts, F11 and
-// Alt+Enter switching fullscreen, and a remembered place off every screen brought back onto one.
+// a first window sized to the screen with the game's icon, remembered with its size and fullscreen
+// across starts, F11 and Alt+Enter switching fullscreen, and a remembered place off every screen
+// brought back onto one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,7 +68,13 @@ TEST(DesktopProgram, WithoutADisplaySaysSoInOneLineAndExits1) {
 
 #if defined(WORKSHOP_XVFB_RUN) && !defined(WORKSHOP_NO_WINDOW_TOOLS)
 
-const std::string k_screen = " -s '-screen 0 1920x1080x24' ";
+// A virtual display of its own for each run (the X server picks a free number, so the tests may
+// run side by side), with these server options.
+std::string virtual_display(const std::string& options) {
+  return std::string("bash ") + WORKSHOP_SOURCE + "/tests/app/virtual_display.sh -s '" + options +
+         "' ";
+}
+const std::string k_screen = "-screen 0 1920x1080x24";
 
 TEST(DesktopProgram, AFatalErrorShowsAnErrorBoxAsWellAsTheLogAndExits1) {
   struct Case {
@@ -77,9 +84,9 @@ TEST(DesktopProgram, AFatalErrorShowsAnErrorBoxAsWellAsTheLogAndExits1) {
     const char* logged;
   };
   const Case cases[] = {
-      {"no data", "WORKSHOP_DATA_DIR=/nonexistent/data", "",
+      {"no data", "WORKSHOP_DATA_DIR=/nonexistent/data", k_screen,
        "data cannot be found in /nonexistent/data"},
-      {"no OpenGL", "", " -s '-extension GLX'", "it needs OpenGL 3.3"},
+      {"no OpenGL", "", k_screen + " -extension GLX", "it needs OpenGL 3.3"},
   };
   for (const Case& c : cases) {
     wk::testing::TempDir home;
@@ -87,7 +94,7 @@ TEST(DesktopProgram, AFatalErrorShowsAnErrorBoxAsWellAsTheLogAndExits1) {
     // The box is a window titled as the game; Return answers it and the program ends.
     const Outcome o =
         run("SESSION_LOG=" + log.string() + " XDG_DATA_HOME=" + home.path().string() + " " +
-            c.environment + " timeout 60 " + WORKSHOP_XVFB_RUN + " -a" + c.display + " bash " +
+            c.environment + " timeout 60 " + virtual_display(c.display) + "bash " +
             WORKSHOP_SOURCE + "/tests/app/desktop_session.sh " + WORKSHOP_DESKTOP + " Return");
     EXPECT_NE(o.out.find("exit 1"), std::string::npos) << c.what << o.out << o.err;
     EXPECT_EQ(o.out.find("no window"), std::string::npos) << c.what << ": no error box was shown";
@@ -101,23 +108,30 @@ class DesktopWindow : public ::testing::Test {
   // the display saw it before closing, "1920x1080" say.
   std::string session(const std::string& keys, bool window_manager = true) {
     const Outcome o = run("LIBGL_ALWAYS_SOFTWARE=1 XDG_DATA_HOME=" + home.path().string() +
-                          " timeout 120 " + WORKSHOP_XVFB_RUN + " -a" + k_screen + "bash " +
-                          WORKSHOP_SOURCE + "/tests/app/desktop_session.sh " +
-                          (window_manager ? "--wm " : "") + WORKSHOP_DESKTOP + " " + keys);
+                          " timeout 120 " + virtual_display(k_screen) + "bash " + WORKSHOP_SOURCE +
+                          "/tests/app/desktop_session.sh " + (window_manager ? "--wm " : "") +
+                          WORKSHOP_DESKTOP + " " + keys);
     EXPECT_NE(o.out.find("exit 0"), std::string::npos) << o.out << o.err;
-    const size_t at = o.out.find("window ");
-    if (at == std::string::npos) return "no window";
-    return o.out.substr(at + 7, o.out.find(' ', at + 7) - at - 7);
+    icon = word_after(o.out, "icon ");
+    return word_after(o.out, "window ");
+  }
+  static std::string word_after(const std::string& text, const std::string& label) {
+    const size_t at = text.find(label);
+    if (at == std::string::npos) return "none";
+    const size_t from = at + label.size();
+    return text.substr(from, text.find_first_of(" \n", from) - from);
   }
   fs::path place_file() const { return home.path() / "workshop/workshop/window_place.txt"; }
   std::string place() const { return read_all(place_file()); }
 
   wk::testing::TempDir home;
+  std::string icon;  // the window's icon as the desktop saw it in the last session, "128x128"
 };
 
 TEST_F(DesktopWindow, OpensLargeRemembersItselfAndSwitchesFullscreenWithF11AndAltEnter) {
   const std::string first = "x=96\ny=54\nwidth=1728\nheight=972\n";
   EXPECT_EQ(session(""), "1728x972");
+  EXPECT_EQ(icon, "128x128");  // the game's icon on the window, not the desktop's default
   EXPECT_EQ(place(), first + "fullscreen=0\n");
   EXPECT_EQ(session("F11"), "1920x1080");
   EXPECT_EQ(place(), first + "fullscreen=1\n");  // the ordinary size is kept for leaving
@@ -126,7 +140,15 @@ TEST_F(DesktopWindow, OpensLargeRemembersItselfAndSwitchesFullscreenWithF11AndAl
   EXPECT_EQ(place(), first + "fullscreen=0\n");
 }
 
-TEST_F(DesktopWindow, APlaceOffEveryScreenIsBroughtBackAndAResizedWindowIsKept) {
+TEST_F(DesktopWindow, AResizedWindowComesBackAtItsNewSize) {
+  EXPECT_EQ(session("size:1280x720"), "1280x720");
+  EXPECT_NE(place().find("width=1280\nheight=720\nfullscreen=0\n"), std::string::npos) << place();
+  EXPECT_EQ(session(""), "1280x720");
+  // Fullscreen and back keeps the size the person chose.
+  EXPECT_EQ(session("F11 F11"), "1280x720");
+}
+
+TEST_F(DesktopWindow, APlaceOffEveryScreenIsBroughtBackAndAStrangeFileIsReplaced) {
   fs::create_directories(place_file().parent_path());
   std::ofstream(place_file()) << "x=5000\ny=3000\nwidth=800\nheight=600\nfullscreen=0\n";
   EXPECT_EQ(session("", false), "800x600");
