@@ -52,6 +52,9 @@ for size in 16 48 256 512; do
   check "icon ${size}x$size" test -s /usr/share/icons/hicolor/${size}x$size/apps/$app.png
 done
 check "workshop --version" /usr/bin/workshop --version
+# The asset kit's caches (.assetgen-recipes.json, the packs' .voices) stay in the build folder.
+no_kit_caches() { ! dpkg -L toy-workshop | grep '/\.'; }
+check "no asset kit caches in the package" no_kit_caches
 # What a desktop's menu runs and shows for the entry is there.
 entry_resolves() {
   local exec icon
