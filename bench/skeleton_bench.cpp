@@ -21,6 +21,14 @@ namespace {
 
 using nlohmann::json;
 
+// "b7": a name and a number (appended rather than added to a literal, which this compiler's
+// optimiser warns about falsely at -O3).
+std::string numbered(const char* name, int n) {
+  std::string out = name;
+  out += std::to_string(n);
+  return out;
+}
+
 // A rig like a character's: a spine of bones with limbs branching off, a region per bone, and
 // `animations` looping animations that turn and move every bone along bezier curves.
 json make_rig(int bones, int animations, int keys) {
@@ -30,17 +38,16 @@ json make_rig(int bones, int animations, int keys) {
   j["slots"] = json::array();
   json attachments = json::object();
   for (int i = 1; i < bones; ++i) {
-    const std::string name = "b" + std::to_string(i);
-    const std::string parent = i < 4 ? "root" : "b" + std::to_string(i / 2);
+    const std::string name = numbered("b", i);
+    const std::string parent = i < 4 ? "root" : numbered("b", i / 2);
     j["bones"].push_back({{"name", name},
                           {"parent", parent},
                           {"x", 20 + i},
                           {"y", i % 5},
                           {"rotation", (i * 37) % 360},
                           {"length", 30}});
-    j["slots"].push_back(
-        {{"name", "s" + std::to_string(i)}, {"bone", name}, {"attachment", "part"}});
-    attachments["s" + std::to_string(i)] = {
+    j["slots"].push_back({{"name", numbered("s", i)}, {"bone", name}, {"attachment", "part"}});
+    attachments[numbered("s", i)] = {
         {"part", {{"x", 10}, {"rotation", i}, {"width", 24}, {"height", 16}}}};
   }
   j["skins"] = json::array({{{"name", "default"}, {"attachments", attachments}}});
@@ -58,9 +65,9 @@ json make_rig(int bones, int animations, int keys) {
                              {"y", (k + i) % 4},
                              {"curve", {t + 0.08, 0, t + 0.17, 1, t + 0.08, 0, t + 0.17, 2}}});
       }
-      anim_bones["b" + std::to_string(i)] = {{"rotate", rotate}, {"translate", translate}};
+      anim_bones[numbered("b", i)] = {{"rotate", rotate}, {"translate", translate}};
     }
-    j["animations"]["anim" + std::to_string(a)] = {{"bones", anim_bones}};
+    j["animations"][numbered("anim", a)] = {{"bones", anim_bones}};
   }
   return j;
 }

@@ -258,9 +258,39 @@ void menu_alone(Tally& tally) {
               screen.c_str());
 }
 
+// Every frame's processor time, one file a stage (frames_<stage>.txt, microseconds, a line each),
+// and every change's worst frame (changes.tsv: from, to, wall ms, processor ms), for plots.
+void write_frames(const std::filesystem::path& dir, const Tally& tally) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  for (const auto& [stage, us] : tally.stage_cpu_us) {
+    if (FILE* f = std::fopen((dir / ("frames_" + stage + ".txt")).c_str(), "w")) {
+      for (const double v : us) std::fprintf(f, "%.1f\n", v);
+      std::fclose(f);
+    }
+  }
+  if (FILE* f = std::fopen((dir / "changes.tsv").c_str(), "w")) {
+    for (const auto& [from_to, c] : tally.changes) {
+      for (size_t i = 0; i < c.wall_us.size() && i < c.cpu_us.size(); ++i) {
+        std::fprintf(f, "%s\t%s\t%.3f\t%.3f\n", from_to.first.c_str(), from_to.second.c_str(),
+                     c.wall_us[i] / 1000, c.cpu_us[i] / 1000);
+      }
+    }
+    std::fclose(f);
+  }
+}
+
 }  // namespace
 
-int main() {
+// stage_bench [--frames-out DIR]: the table's lines on stdout; with DIR, every frame for plots.
+int main(int argc, char** argv) {
+  std::filesystem::path frames_out;
+  if (argc == 3 && std::string(argv[1]) == "--frames-out") {
+    frames_out = argv[2];
+  } else if (argc != 1) {
+    std::fprintf(stderr, "usage: stage_bench [--frames-out DIR]\n");
+    return 2;
+  }
   wk::set_log_threshold(wk::LogLevel::error);
   Tally tally;
   menu_alone(tally);
@@ -304,5 +334,6 @@ int main() {
   }
   std::sort(lines.begin(), lines.end(), std::greater<>());
   for (const auto& l : lines) std::fputs(l.second.c_str(), stdout);
+  if (!frames_out.empty()) write_frames(frames_out, tally);
   return 0;
 }

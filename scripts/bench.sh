@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
 # Builds the game and its benchmarks (Release, in build-bench/) and prints one table of the speed
-# and memory goals: measure | value | goal | pass. The table is also written to bench/results.md.
+# and memory goals: measure | value | goal | pass. The table, its notes and plots (frame times of
+# each stage, the screen changes' worst frames; PNG, with gnuplot) go to build-bench/results/,
+# which is not tracked; bench/results.md is rewritten only when asked:
+#   scripts/bench.sh [--update-results]
 # Takes a few minutes; the machine should be otherwise quiet for figures worth comparing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+source scripts/steps.sh
+update_results=0
+case ${1:-} in
+  "") ;;
+  --update-results) update_results=1 ;;
+  *) echo "usage: scripts/bench.sh [--update-results]" >&2; exit 2 ;;
+esac
 build=${WORKSHOP_BENCH_BUILD:-$root/build-bench}
+results=$build/results
 cold_runs=11
 
-# Release at -O2: at -O3 this compiler warns falsely about some of the asset kit's string and
-# buffer copies, and warnings are errors.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DWORKSHOP_TESTS=OFF >/dev/null
-ninja -C "$build" workshop-bot stage_bench curve_bench data >/dev/null
+step "packages for the benchmarks" bash scripts/install-deps.sh bench
+step "configure $build (Release)" quietly cmake -S . -B "$build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Release -DWORKSHOP_WERROR=ON -DWORKSHOP_TESTS=OFF
+step "build the bot and the benchmarks" ninja -C "$build" workshop-bot stage_bench curve_bench
+step "generate the data" ninja -C "$build" data
+rm -rf "$results"
+mkdir -p "$results/plots"
 bot=$build/bin/workshop-bot
 data=$build/data
 work=$(mktemp -d)
@@ -78,8 +91,10 @@ tour_row() {
     "$((peak_kb / 1024)) MB; $parts" "< 100 MB" "$(pass_if "$peak_kb" "<" 102400)"
 }
 # --- Frame cost per stage, screen changes and the menu's rate, from the stage bench.
-echo "stage bench (autoplay rounds)..." >&2
-"$build/bin/stage_bench" >"$work/stage.tsv" 2>"$work/stage.err"
+echo "== stage bench (autoplay rounds)..." >&2
+started=$EPOCHREALTIME
+"$build/bin/stage_bench" --frames-out "$results/frames" >"$work/stage.tsv" 2>"$work/stage.err"
+echo "   stage bench: $(seconds_since "$started") s" >&2
 if [ -s "$work/stage.err" ]; then
   echo "the stage bench logged:" >&2
   sort "$work/stage.err" | uniq -c | sort -rn | head -5 >&2
@@ -155,14 +170,14 @@ cold_start() {  # LABEL STORAGE_ARGS...
     "$median ms ($(echo "$sorted" | head -1)–$(echo "$sorted" | tail -1))" "< 150 ms" \
     "$(pass_if "$median" "<" 150)"
 }
-echo "cold start ($cold_runs runs each)..." >&2
+echo "== cold start ($cold_runs runs each)..." >&2
 cold_start "first launch"
 mkdir -p "$work/storage"
 cold_start "later launch" --storage "$work/storage"
 
 # --- The same tour headless, for comparison: the game's own memory without the software GL.
 if [[ $(tour_plan) == --tour* ]]; then
-  echo "headless tour..." >&2
+  echo "== headless tour..." >&2
   mkdir -p "$work/tour-headless"
   /usr/bin/time -f "%M" -o "$work/headless.time" "$bot" --data "$data" --quiet --frames 200000 \
     --tour "$work/tour-headless" >/dev/null 2>&1 || true
@@ -174,7 +189,7 @@ if [[ $(tour_plan) == --tour* ]]; then
 fi
 
 # --- The scissors' curve: building and one lap, per contour (median of repetitions).
-echo "curve benchmark..." >&2
+echo "== curve benchmark..." >&2
 "$build/bin/curve_bench" --benchmark_format=csv --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 >"$work/curve.csv" 2>/dev/null
 while IFS=$'\t' read -r name us label; do
@@ -195,7 +210,7 @@ done < <(awk -F, '
   }
 ' "$work/curve.csv")
 
-echo "memory tour (sdl backend under xvfb-run, a few minutes)..." >&2
+echo "== memory tour (sdl backend under xvfb-run, a few minutes)..." >&2
 tour_start
 tour_row
 # --- The floor under that figure: the same window and software GL with nothing to show (an empty
@@ -233,4 +248,42 @@ echo "$table"
   echo "- Peak memory is the largest resident size of the bot's process. \"own\" is memory of the process's own (pictures, the software GL's textures and buffers), \"mapped files\" the libraries' pages in use (mostly the software GL's compiler library), \"shared\" the virtual display's window image; each is its largest sample, so they need not add up to the peak."
   echo "- Where the sdl figure goes, measured by hand at 1920×1080: about 75 MB are library pages, nearly all the software GL's own (its compiler library alone about 56 MB); the shared window image is 8 MB. Of the process's own memory, the software GL keeps some 36 MB of its own working memory (it grows with the number of processors, one drawing thread each), a full-window buffer is 8 MB each (the window layer, the frame surface and, during a screen change, the old screen's picture), and every picture is held once, as the software GL's texture: decoded pixels go the moment their texture is made, all threads share one allocator heap, and its free pages go back to the system once a screen's pictures are in (each thread's arena kept its own freed buffers, about 13 MB for the two decoding threads). The same tour headless, without any GL, peaks at the comparison row's figure; an empty window with the same software GL and nothing to draw peaks at the other comparison row's figure, so under this driver a window that shows nothing is already over the goal. With a hardware GL driver the compiler library is not loaded and textures live in the driver's memory."
   echo "- Curve figures are processor time per contour (median of 5 repetitions), built as the scissors build theirs: points times 4, 8 samples per segment. \"cutting lines\" are the stuffed toys' real pieces; \"ellipses\" stand in with the same point counts when the contour data is missing."
-} >bench/results.md
+} >"$results/results.md"
+
+# Plots: each stage's frame times as a histogram, and every screen change's worst frame.
+if command -v gnuplot >/dev/null; then
+  for frames in "$results"/frames/frames_*.txt; do
+    [ -s "$frames" ] || continue
+    stage=$(basename "$frames" .txt)
+    stage=${stage#frames_}
+    gnuplot -e "
+      set terminal pngcairo size 800,450 font 'Noto Sans,10';
+      set output '$results/plots/frames_$stage.png';
+      set title 'Frame processor time, ${stage//_/\\_} ($(wc -l <"$frames") frames)';
+      set xlabel 'ms'; set ylabel 'frames'; set logscale y; set yrange [0.8:*];
+      set style fill solid 0.6; set boxwidth 0.02; set key off;
+      set arrow from 2, graph 0 to 2, graph 1 nohead dt 2 lc rgb 'red';
+      bin(x) = 0.02 * floor(x / 0.02) + 0.01;
+      plot '$frames' using (bin(\$1 / 1000)):(1.0) smooth freq with boxes lc rgb '#5CABDE'"
+  done
+  if [ -s "$results/frames/changes.tsv" ]; then
+    sort -t$'\t' -k3,3g "$results/frames/changes.tsv" | awk -F'\t' '{ print NR, $3, $4 }' \
+      >"$work/changes.dat"
+    gnuplot -e "
+      set terminal pngcairo size 900,450 font 'Noto Sans,10';
+      set output '$results/plots/screen_changes.png';
+      set title 'Worst frame of each screen change ($(wc -l <"$work/changes.dat") changes), shortest to longest';
+      set xlabel 'change'; set ylabel 'ms';
+      set arrow from graph 0, first 16.7 to graph 1, first 16.7 nohead dt 2 lc rgb 'red';
+      plot '$work/changes.dat' using 1:2 with impulses lw 2 lc rgb '#E76054' title 'wall',
+           '' using 1:3 with points pt 7 ps 0.4 lc rgb '#5A3B2E' title 'processor'"
+  fi
+  echo "plots: $(ls "$results"/plots | wc -l) in $results/plots" >&2
+else
+  echo "no gnuplot: no plots (scripts/install-deps.sh bench installs it)" >&2
+fi
+echo "results: $results/results.md" >&2
+if [ "$update_results" -eq 1 ]; then
+  cp "$results/results.md" bench/results.md
+  echo "bench/results.md updated" >&2
+fi

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds everything (game, bot, asset kit, data, tests, benchmarks) into build/.
+# Configures and builds everything (game, bot, asset kit, data, tests, benchmarks) into build/,
+# warnings as errors, saying what it does at each step and how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-ninja -C build
+source scripts/steps.sh
+step "packages for building and testing" bash scripts/install-deps.sh test
+step "configure build/" quietly cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DWORKSHOP_WERROR=ON -DWORKSHOP_TESTS=ON -DWORKSHOP_BENCH=ON "$@"
+step "build the game and the bot" ninja -C build workshop workshop-bot
+step "generate the data" ninja -C build data
+step "build the tests, tools and benchmarks" ninja -C build

@@ -37,7 +37,7 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefin
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-  -DWORKSHOP_SDL=OFF -DWORKSHOP_TESTS=OFF -DWORKSHOP_BENCH=OFF >/dev/null
+  -DWORKSHOP_SDL=OFF -DWORKSHOP_TESTS=OFF -DWORKSHOP_BENCH=OFF -DWORKSHOP_WERROR=ON >/dev/null
 
 # Every fuzz target with its corpus folder.
 targets=()

@@ -1,16 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game, its asset kit and its tests need, only those missing.
+# Installs the Debian 12 packages a set-up needs, only those missing:
+#   install-deps.sh play   building the game and generating its data
+#   install-deps.sh test   the above, and the tests, benchmarks, fuzzers and the package (default)
+#   install-deps.sh bench  the test set and gnuplot for the benchmark plots
 # apt-get runs as root (directly, or through sudo when this is run by another user).
 set -euo pipefail
 
+kind=${1:-test}
 packages=(
-  cmake ninja-build pkg-config g++ clang clang-format
+  cmake ninja-build pkg-config g++
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri
   libstb-dev nlohmann-json3-dev
   libcairo2-dev libharfbuzz-dev libfreetype-dev espeak-ng vorbis-tools sox fonts-noto-core fonts-noto-cjk
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
 )
+case $kind in
+  play) ;;
+  test | bench)
+    packages+=(
+      clang clang-format libgtest-dev libgmock-dev libbenchmark-dev
+      # the real window under a virtual display, driven by keys, with a window manager
+      xvfb xauth xdotool openbox x11-utils
+      # the Debian package and its checks
+      dpkg-dev file desktop-file-utils appstream
+    )
+    [ "$kind" = bench ] && packages+=(gnuplot-nox)
+    ;;
+  *)
+    echo "usage: scripts/install-deps.sh [play | test | bench]" >&2
+    exit 2
+    ;;
+esac
 if [ -n "${WORKSHOP_EXTRA_PACKAGES:-}" ]; then
   read -r -a extra <<<"$WORKSHOP_EXTRA_PACKAGES"
   packages+=("${extra[@]}")
@@ -22,9 +41,12 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "   all ${#packages[@]} packages for $kind are installed"
+  exit 0
+fi
 
-echo "installing: ${missing[*]}"
+echo "   installing ${#missing[@]} of the ${#packages[@]} packages for $kind: ${missing[*]}"
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null; then
@@ -35,5 +57,13 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt's and dpkg's own lines only when something goes wrong; another apt at work on the machine
+# is waited for.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+apt=("${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600)
+if ! { "${apt[@]}" update -qq && "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"; } \
+  >"$log" 2>&1; then
+  cat "$log" >&2
+  exit 1
+fi

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -47,10 +48,11 @@ struct ExitAnswer {
 
 TEST(DialogBot, TheBackKeyOnTheMenuOpensExitAndQuittingEndsTheGameAfterTheGoodbye) {
   const auto tap = [](int x, int y) {
-    const std::string at = "[" + std::to_string(x) + "," + std::to_string(y) + "]";
-    return "{\"frame\":" + std::to_string(answer_frame) + ",\"finger\":0,\"press\":" + at +
-           "}\n{\"frame\":" + std::to_string(answer_frame + 2) + ",\"finger\":0,\"release\":" + at +
-           "}\n";
+    std::ostringstream lines;
+    lines << "{\"frame\":" << answer_frame << ",\"finger\":0,\"press\":[" << x << ',' << y
+          << "]}\n{\"frame\":" << answer_frame + 2 << ",\"finger\":0,\"release\":[" << x << ',' << y
+          << "]}\n";
+    return lines.str();
   };
   const ExitAnswer answers[] = {
       {"the OK button", tap(512, 407), true},

@@ -3,6 +3,7 @@
 
 #include "asset_group.h"
 #include "content/age_pictures.h"
+#include "content/app_icon.h"
 #include "content/dialog_pictures.h"
 #include "content/engine_test_assets.h"
 #include "content/font_assets.h"
@@ -21,7 +22,7 @@
 namespace wk::assetgen {
 
 std::span<const AssetGroup> asset_groups() {
-  static constexpr std::array<AssetGroup, 15> groups{{
+  static constexpr std::array<AssetGroup, 16> groups{{
       {"engine_test", "the engine test screen: backdrop, ball, target, star, pinwheel, tap, hello",
        engine_test_jobs},
       {"fonts", "Noto fonts for the game's scripts", font_jobs},
@@ -48,6 +49,7 @@ std::span<const AssetGroup> asset_groups() {
       {"parents", "the gate's answer button, the parents' area's window, switches and buttons",
        parents_jobs},
       {"age", "the age gate's year-field highlight and the year wheel's frame", age_jobs},
+      {"icons", "the program's icon at every size of the desktop's icon theme", app_icon_jobs},
   }};
   return groups;
 }

@@ -20,7 +20,10 @@ TempFolder::~TempFolder() {
 }
 
 std::filesystem::path TempFolder::unique_file(std::string_view extension) {
-  return path_ / ("f" + std::to_string(next_++) + std::string(extension));
+  std::string name = "f";
+  name += std::to_string(next_++);
+  name += extension;
+  return path_ / name;
 }
 
 }  // namespace wk::assetgen

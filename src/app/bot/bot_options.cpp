@@ -12,6 +12,7 @@ const char* bot_usage() {
          "  --start SCREEN        begin on a named screen after start-up\n"
          "  --touches FILE        touch script, one JSON object a line\n"
          "  --window WxH          window size in pixels (default 1024x575)\n"
+         "  --fullscreen          desktop fullscreen on the main screen (sdl backend)\n"
          "  --os desktop|ios|android\n"
          "  --device-lang CODE    device language (default en)\n"
          "  --offline             no network connection\n"
@@ -56,6 +57,10 @@ ParseResult parse_bot_options(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") return fail("help");
     if (a == "--offline") {
       o.offline = true;
+      continue;
+    }
+    if (a == "--fullscreen") {
+      o.fullscreen = true;
       continue;
     }
     if (a == "--strict-assets") {

@@ -22,6 +22,7 @@ struct BotOptions {
   OsKind os = OsKind::desktop;
   std::string device_lang = "en";
   bool offline = false;
+  bool fullscreen = false;  // sdl backend: desktop fullscreen, --window the size for leaving it
   std::string autoplay;
   std::uint64_t seed = 1;
   bool strict_assets = false;

@@ -163,6 +163,7 @@ class BotPlatform {
       so.private_dir = storage;
       so.width = o.window_w;
       so.height = o.window_h;
+      so.fullscreen = o.fullscreen;
       so.vsync = !o.bench_scene;
       so.record_file = o.record_file;
       so.os = o.os;

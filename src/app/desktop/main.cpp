@@ -1,84 +1,123 @@
 // The desktop game: a window, the engine and the game, sixty frames a second until the window
-// closes. It takes no command-line options; the data folder is "data" beside the program's folder.
+// closes. The game takes no options; the program answers --help and --version. The data folder
+// is found beside the program, under its install prefix or where WORKSHOP_DATA_DIR says.
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <thread>
+#include <iostream>
+#include <optional>
+#include <string>
 
+#include "app/desktop/desktop_start.h"
 #include "game/game.h"
 #include "platform/log.h"
 #include "platform/memory.h"
+#include "platform/sdl/desktop_window.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/engine.h"
+#include "runtime/frame_pacer.h"
+
+#ifndef WORKSHOP_VERSION
+#define WORKSHOP_VERSION "0"
+#endif
+#ifndef WORKSHOP_INSTALLED_DATA_DIR
+#define WORKSHOP_INSTALLED_DATA_DIR ""
+#endif
 
 namespace {
 
-std::filesystem::path data_folder() {
-  std::filesystem::path exe_dir;
+constexpr const char* k_title = "Toy Workshop";
+
+std::filesystem::path exe_folder() {
   if (char* base = SDL_GetBasePath()) {
-    exe_dir = base;
+    std::filesystem::path dir = base;
     SDL_free(base);
-  } else {
-    std::error_code ec;
-    exe_dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    return dir;
   }
-  // build/bin/workshop reads build/data.
-  return (exe_dir / ".." / "data").lexically_normal();
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
 }
 
-// Keeps the fixed step of 60 frames a second. With vsync on a 60 Hz display, presenting already
-// waits for the display and this only steps in when presenting returned early (a hidden window
-// does not wait); otherwise it sleeps to the next frame's time.
-class FramePacer {
- public:
-  explicit FramePacer(bool display_paces) : display_paces_(display_paces) {}
-
-  void wait() {
-    using clock = std::chrono::steady_clock;
-    const auto now = clock::now();
-    if (display_paces_) {
-      // A display frame is ~16.7 ms; anything much shorter means presenting did not wait.
-      const auto earliest = last_ + frame_ - std::chrono::microseconds(1500);
-      if (now < earliest) std::this_thread::sleep_until(earliest);
-      last_ = clock::now();
-      return;
-    }
-    next_ += frame_;
-    if (now > next_ + std::chrono::milliseconds(100)) {
-      next_ = now;  // far behind (a stall): start counting again rather than rush to catch up
-    } else if (now < next_) {
-      std::this_thread::sleep_until(next_);
-    }
+// The window's first place: remembered, else sized to the main screen.
+void place_window(wk::SdlOptions& options, const std::filesystem::path& place_file,
+                  wk::WindowPlace& opened) {
+  if (const auto place = wk::opening_window_place(place_file)) {
+    opened = *place;
+    options.centred = false;
+    options.x = place->rect.x;
+    options.y = place->rect.y;
+    options.width = place->rect.w;
+    options.height = place->rect.h;
+    options.fullscreen = place->fullscreen;
+  } else {
+    opened = {{0, 0, options.width, options.height}, false};
   }
-
- private:
-  using duration = std::chrono::steady_clock::duration;
-  const duration frame_ =
-      std::chrono::duration_cast<duration>(std::chrono::duration<double>(wk::k_frame_seconds));
-  bool display_paces_;
-  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
-  std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
-};
+}
 
 }  // namespace
 
 // Whatever escapes the game (it absorbs its own failures) ends the program with a clear line, not
 // an abort.
-int main(int, char**) try {
-  wk::tune_allocator();
-  wk::SdlOptions options;
-  options.data_dir = data_folder();
-  wk::SdlPlatform sdl(options);
-  if (!sdl.ok()) {
-    wk::log(wk::LogLevel::error, "the desktop game cannot start without a window and OpenGL 3.3");
+int main(int argc, char** argv) try {
+  const std::string program = argc > 0 && argv[0] != nullptr
+                                  ? std::filesystem::path(argv[0]).filename().string()
+                                  : std::string("workshop");
+  const wk::desktop::CommandLine line = wk::desktop::parse_command_line(argc, argv);
+  switch (line.action) {
+    case wk::desktop::CommandLine::Action::help:
+      std::cout << wk::desktop::usage_text(program);
+      return 0;
+    case wk::desktop::CommandLine::Action::version:
+      std::cout << k_title << ' ' << WORKSHOP_VERSION << '\n';
+      return 0;
+    case wk::desktop::CommandLine::Action::refuse:
+      std::cerr << program << ": unknown option " << line.refused << "\n\n"
+                << wk::desktop::usage_text(program);
+      return 2;
+    case wk::desktop::CommandLine::Action::play:
+      break;
+  }
+
+  std::string why;
+  if (!wk::display_available(why)) {
+    std::cerr << program << ": " << why << "; the game needs a screen to play on.\n";
     return 1;
   }
-  if (!std::filesystem::is_directory(options.data_dir)) {
-    wk::log(wk::LogLevel::warning, "no data folder at ", options.data_dir.string());
+  wk::tune_allocator();
+  wk::SdlOptions options;
+  const char* named = std::getenv(wk::desktop::data_dir_variable);
+  const auto data = wk::desktop::find_data_folder(
+      wk::desktop::data_folder_candidates(exe_folder(), named, WORKSHOP_INSTALLED_DATA_DIR));
+  if (!data) {
+    const std::string where =
+        named != nullptr && *named != '\0'
+            ? std::string(" in ") + named + " (named by " + wk::desktop::data_dir_variable + ")"
+            : std::string(". Reinstall the game, or name its data folder in ") +
+                  wk::desktop::data_dir_variable;
+    wk::show_fatal_error(nullptr, k_title, "The game's data cannot be found" + where + ".");
+    return 1;
   }
+  options.data_dir = *data;
+  wk::log(wk::LogLevel::info, "game data in ", data->string());
+  options.title = k_title;
+  options.private_dir = wk::default_private_dir();
+  const std::filesystem::path place_file = options.private_dir / std::string(wk::window_place_file);
+  wk::WindowPlace opened;
+  place_window(options, place_file, opened);
+  wk::SdlPlatform sdl(options);
+  if (!sdl.ok()) {
+    wk::show_fatal_error(sdl.window.handle(), k_title,
+                         "The game cannot start: it needs OpenGL 3.3 and none could be opened. "
+                         "Updating the graphics driver may help.");
+    return 1;
+  }
+  wk::set_window_icon(sdl.window.handle(), options.data_dir / "icons" / "workshop_128.png");
+  // Destroyed before the window: writes where the window stood when the game closed.
+  wk::WindowPlaceKeeper keeper(sdl.window.handle(), place_file, opened);
 
   const auto seed =
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -87,7 +126,7 @@ int main(int, char**) try {
   game.start();
 
   const int refresh = sdl.window.refresh_rate();
-  FramePacer pacer(sdl.vsync() && refresh >= 59 && refresh <= 61);
+  wk::FramePacer pacer(sdl.vsync() && refresh >= 59 && refresh <= 61);
   while (!sdl.input.quit_requested() && !sdl.device.end_requested()) {
     engine.run_frame();
     pacer.wait();

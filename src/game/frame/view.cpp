@@ -10,6 +10,7 @@ namespace wk::game {
 bool compute_view(Vec2 window, Globals& g) {
   float width = window.x;
   float height = window.y;
+  const bool portrait = width < height;
   if (width < height) std::swap(width, height);  // the game is always landscape
   if (width < 1 || height < 1) return false;
   const float ratio = std::clamp(width / height, min_view_ratio, max_view_ratio);
@@ -27,6 +28,14 @@ bool compute_view(Vec2 window, Globals& g) {
     g.view_x = 0;
     g.display_w = width;
     g.display_h = width / ratio;
+  }
+  if (portrait) {
+    // The game is landscape on a window that stays upright (a desktop window drawn taller than
+    // wide): the landscape view shrinks to the window's width, or its edges, and the buttons
+    // pinned to them, would fall outside.
+    const float fit = std::min(window.x / g.display_w, window.y / g.display_h);
+    g.display_w *= fit;
+    g.display_h *= fit;
   }
   g.view_x_end = g.view_x + g.game_width;
   g.view_y_end = g.view_y + g.game_height;

@@ -1,6 +1,6 @@
 // Keeps the view fitted when the desktop window is resized in the middle of a screen (screens fit
 // it on entry; without this a resized window would show a stretched or cut picture until the
-// next screen).
+// next screen). Buttons anchored to a corner of the visible area follow their corner.
 #pragma once
 
 #include "game/game_object.h"

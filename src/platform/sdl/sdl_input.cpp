@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/log.h"
+#include "platform/sdl/desktop_window.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace wk {
@@ -144,8 +145,16 @@ void SdlInput::handle(const SDL_Event& e) {
       if (e.key.repeat != 0) break;
       switch (e.key.keysym.sym) {
         case SDLK_BACKSPACE:
+        case SDLK_ESCAPE:
         case SDLK_AC_BACK:
           key(Key::back);
+          break;
+        case SDLK_F11:
+          toggle_fullscreen(window_.handle());  // the window's business, not the game's
+          break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+          if ((e.key.keysym.mod & KMOD_ALT) != 0) toggle_fullscreen(window_.handle());
           break;
         case SDLK_RIGHT:
           key(Key::right);

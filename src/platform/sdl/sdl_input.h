@@ -1,5 +1,6 @@
 // Desktop input: the left mouse button is finger 0, touch-screen fingers take fingers 0 to 4,
-// Backspace is the back key. Can record what a person plays as a touch script for the bot.
+// Backspace and Escape are the back key; F11 and Alt+Enter turn fullscreen on and off. Can record
+// what a person plays as a touch script for the bot.
 #pragma once
 
 #include <array>

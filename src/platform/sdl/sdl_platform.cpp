@@ -12,7 +12,12 @@ namespace wk {
 
 namespace {
 SdlWindowOptions window_options(const SdlOptions& o) {
-  return {o.width, o.height, o.vsync, o.resizable, o.hidden, o.title};
+  SdlWindowOptions w{o.width, o.height, o.vsync, o.resizable, o.hidden, o.title};
+  w.centred = o.centred;
+  w.x = o.x;
+  w.y = o.y;
+  w.fullscreen = o.fullscreen;
+  return w;
 }
 
 std::filesystem::path packs_dir(const SdlOptions& o) {

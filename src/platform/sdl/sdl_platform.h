@@ -39,6 +39,11 @@ struct SdlOptions {
   // its own (with its test switches) and turns these off.
   bool desktop_services = true;
   SdlAudioOptions audio;  // which audio driver; silent for tests that must not make noise
+  // Where the window opens (see SdlWindowOptions): centred unless a place is given.
+  bool centred = true;
+  int x = 0;
+  int y = 0;
+  bool fullscreen = false;
 };
 
 class SdlPlatform {

@@ -24,11 +24,17 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(1, options.width), std::max(1, options.height), flags);
+  const int x = options.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : options.x;
+  const int y = options.centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : options.y;
+  window_ = SDL_CreateWindow(options.title.c_str(), x, y, std::max(1, options.width),
+                             std::max(1, options.height), flags);
   if (window_ == nullptr) {
     log(LogLevel::warning, "the window cannot be opened: ", SDL_GetError());
     return;
+  }
+  // Fullscreen after the window is made, so the desktop knows its ordinary size for leaving it.
+  if (options.fullscreen && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    log(LogLevel::warning, "the window cannot go fullscreen: ", SDL_GetError());
   }
   context_ = SDL_GL_CreateContext(window_);
   if (context_ == nullptr) {

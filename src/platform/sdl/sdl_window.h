@@ -17,6 +17,11 @@ struct SdlWindowOptions {
   bool resizable = true;
   bool hidden = false;
   std::string title = "Toy Workshop";
+  // Where the window opens: centred on the main screen unless a place is given.
+  bool centred = true;
+  int x = 0;
+  int y = 0;
+  bool fullscreen = false;  // desktop fullscreen from the start (width and height for leaving it)
 };
 
 class SdlWindow {

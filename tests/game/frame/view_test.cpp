@@ -44,8 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {1024, 800},
                  {0, -112.5f},
                  {1000, 781.25f}},  // square: taller than allowed
-        ViewCase{{1080, 1920}, {1024, 576}, {0, -0.5f}, {1920, 1080}},    // portrait = landscape
-        ViewCase{{600, 2400}, {1440, 575}, {-208, 0}, {1502.6f, 600}}));  // tall portrait window
+        // A portrait window shows the landscape view, shrunk to fit inside it.
+        ViewCase{{1080, 1920}, {1024, 576}, {0, -0.5f}, {1080, 607.5f}},
+        ViewCase{{700, 900}, {1024, 796.4f}, {0, -110.7f}, {700, 544.4f}},
+        ViewCase{{600, 2400}, {1440, 575}, {-208, 0}, {600, 239.6f}}));
 
 TEST(View, ZeroSizedWindowLeavesTheViewAsItWas) {
   Globals g;

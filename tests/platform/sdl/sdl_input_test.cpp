@@ -98,13 +98,13 @@ TEST(SdlInput, KeysAndClosingTheWindow) {
   WK_NEED_WINDOW();
   SdlInput input(sdl->window, {});
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  for (SDL_Keycode k : {SDLK_BACKSPACE, SDLK_RIGHT, SDLK_a, SDLK_SPACE, SDLK_UP})
+  for (SDL_Keycode k : {SDLK_BACKSPACE, SDLK_ESCAPE, SDLK_RIGHT, SDLK_a, SDLK_SPACE, SDLK_UP})
     input.handle(key_down(k));
   SDL_Event repeat = key_down(SDLK_RIGHT);
   repeat.key.repeat = 1;  // a held key does not press again
   input.handle(repeat);
   InputFrame f = input.poll();
-  EXPECT_EQ(f.keys, (std::vector<Key>{Key::back, Key::right, Key::space, Key::up}));
+  EXPECT_EQ(f.keys, (std::vector<Key>{Key::back, Key::back, Key::right, Key::space, Key::up}));
   EXPECT_FALSE(f.quit);
 
   SDL_Event close{};

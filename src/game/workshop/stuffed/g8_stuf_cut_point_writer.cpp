@@ -65,8 +65,11 @@ std::string g8_stuf_cut_point_writer::points_text() const {
   std::string out = "[";
   for (size_t i = 0; i < points.size(); ++i) {
     if (i > 0) out += ",";
-    out += "[" + std::to_string(static_cast<long>(std::lround(points[i].x))) + "," +
-           std::to_string(static_cast<long>(std::lround(points[i].y))) + "]";
+    out += '[';
+    out += std::to_string(static_cast<long>(std::lround(points[i].x)));
+    out += ',';
+    out += std::to_string(static_cast<long>(std::lround(points[i].y)));
+    out += ']';
   }
   return out + "]";
 }
