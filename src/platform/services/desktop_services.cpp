@@ -9,9 +9,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/posix_io.h"
@@ -62,23 +63,44 @@ int open_log(const fs::path& file, int flags) {
   return fd;
 }
 
-// Where the whole lines of the file end: just after its last line break, looked for in the last
-// `window` bytes only, read backwards in blocks; nullopt when there is none there.
-std::optional<off_t> end_of_whole_lines(int fd, off_t size, off_t window) {
+// The parts of the file that hold data, front to back: a sparse file's holes read as zeros and
+// hold no line breaks. One part, the whole file, where the file system cannot tell.
+std::vector<std::pair<off_t, off_t>> data_extents(int fd, off_t size) {
+  constexpr std::size_t k_most_extents = 4096;
+  std::vector<std::pair<off_t, off_t>> extents;
+  off_t at = 0;
+  while (at < size) {
+    const off_t data = ::lseek(fd, at, SEEK_DATA);
+    if (data < 0 && errno == ENXIO) break;  // only a hole is left
+    if (data < 0 || extents.size() == k_most_extents) return {{0, size}};
+    off_t hole = ::lseek(fd, data, SEEK_HOLE);
+    if (hole < 0 || hole > size) hole = size;
+    extents.emplace_back(data, hole);
+    at = hole;
+  }
+  return extents;
+}
+
+// Where the whole lines of the file end: just after its last line break, or 0 when it has none.
+// Read backwards in blocks over its data only, so a long cut line costs one pass over its bytes;
+// nullopt when more than `budget` bytes would have to be read (or reading fails).
+std::optional<off_t> end_of_whole_lines(int fd, off_t size, off_t budget) {
   constexpr off_t k_block = 64 * 1024;
   std::vector<char> block(static_cast<std::size_t>(std::min(size, k_block)));
-  const off_t stop = std::max<off_t>(0, size - window);
-  off_t end = size;
-  while (end > stop) {
-    const off_t start = std::max(stop, end - k_block);
-    const auto want = static_cast<std::size_t>(end - start);
-    if (::pread(fd, block.data(), want, start) != static_cast<ssize_t>(want)) return size;
-    for (std::size_t i = want; i-- > 0;)
-      if (block[i] == '\n') return start + static_cast<off_t>(i) + 1;
-    end = start;
+  const auto extents = data_extents(fd, size);
+  for (auto extent = extents.rbegin(); extent != extents.rend(); ++extent) {
+    for (off_t end = extent->second; end > extent->first;) {
+      const off_t start = std::max(extent->first, end - k_block);
+      const auto want = static_cast<std::size_t>(end - start);
+      budget -= static_cast<off_t>(want);
+      if (budget < 0) return std::nullopt;
+      if (::pread(fd, block.data(), want, start) != static_cast<ssize_t>(want)) return std::nullopt;
+      for (std::size_t i = want; i-- > 0;)
+        if (block[i] == '\n') return start + static_cast<off_t>(i) + 1;
+      end = start;
+    }
   }
-  if (stop == 0) return 0;
-  return std::nullopt;
+  return 0;
 }
 
 }  // namespace
@@ -98,16 +120,17 @@ void DesktopServices::repair_log() {
   if (fd < 0) return;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-    // What follows the last line break is a line cut short; the whole lines before it stay. No
-    // line of ours is as long as the log's limit: a longer tail is not a line cut short, and the
-    // whole file is set aside as the older log (nothing lost, nothing read) for a new one.
-    const auto window = static_cast<off_t>(
-        std::min<std::uint64_t>(options_.log_limit_bytes, std::numeric_limits<off_t>::max()));
-    const std::optional<off_t> keep = end_of_whole_lines(fd, st.st_size, window);
+    // What follows the last line break is a line cut short; the whole lines before it stay. A
+    // tail too long to read through at start (far longer than the log may grow) is not read: the
+    // whole file is set aside as the older log (nothing lost) and a new one begins.
+    const std::uint64_t budget = std::min<std::uint64_t>(
+        options_.log_limit_bytes * k_log_repair_read_logs, std::uint64_t{1} << 40);
+    const std::optional<off_t> keep =
+        end_of_whole_lines(fd, st.st_size, static_cast<off_t>(budget));
     if (!keep) {
       ::close(fd);
       if (rotate_log())
-        log(LogLevel::warning, "analytics: ", analytics_log_file, " ends in ", st.st_size,
+        log(LogLevel::warning, "analytics: ", analytics_log_file, " ends in more than ", budget,
             " bytes without a line break; kept as the older log and a new one begun");
       return;
     }

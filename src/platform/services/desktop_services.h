@@ -33,6 +33,9 @@ inline constexpr std::string_view analytics_older_suffix = ".1";
 inline constexpr std::string_view consent_service_file = "consent_service.json";
 // About twelve hours of play per file.
 inline constexpr std::uint64_t k_analytics_log_limit = 1024 * 1024;
+// The most of a damaged log's cut tail read at start to find the whole lines before it, in logs'
+// worth: 256 MB for the 1 MB log, a few tenths of a second.
+inline constexpr std::uint64_t k_log_repair_read_logs = 256;
 
 class DesktopServices final : public Extensions {
  public:

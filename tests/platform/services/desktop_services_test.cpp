@@ -144,22 +144,32 @@ TEST_F(Services, ADamagedLogKeepsItsWholeLinesHoweverLongTheCutOneIs) {
     EXPECT_EQ(read_file(log_file), whole);
     EXPECT_EQ(logs.count(LogLevel::warning, "cut short"), 1u);
   }
-  // Twenty megabytes, or a sparse terabyte, without a line break: no line of the log is so long,
-  // so the file is set aside whole, unread, and a new log begins.
+  // Twenty megabytes of a cut line, or a sparse terabyte: read back through (the holes of a sparse
+  // file are never read), the cut line goes and the whole lines before it stay in place.
   for (const std::uintmax_t garbage : {std::uintmax_t{20} << 20, std::uintmax_t{1} << 40}) {
     SCOPED_TRACE(garbage);
-    fs::remove(older);
-    fs::resize_file(log_file, whole.size() + garbage);
+    if (garbage < (std::uintmax_t{1} << 30)) {
+      std::ofstream(log_file, std::ios::app) << std::string(garbage, 'x');
+    } else {
+      fs::resize_file(log_file, whole.size() + garbage);
+    }
     testing::LogCapture logs;
     DesktopServices s = make();
-    EXPECT_FALSE(fs::exists(log_file));
-    EXPECT_EQ(fs::file_size(older), whole.size() + garbage);
-    EXPECT_EQ(logs.count(LogLevel::warning, "without a line break"), 1u);
-    s.request("analytics_event", {{"name", "session"}});
-    EXPECT_EQ(log_lines().size(), 1u);
-    fs::rename(older, log_file);
-    fs::resize_file(log_file, whole.size());
+    EXPECT_EQ(read_file(log_file), whole);
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_EQ(logs.count(LogLevel::warning, "cut short"), 1u);
   }
+  // A cut tail longer than is read at start (here for a log of 2000 bytes at most): the file is
+  // set aside whole, unread, as the older log (nothing lost), and a new log begins.
+  std::ofstream(log_file, std::ios::app) << std::string(2000 * k_log_repair_read_logs + 1, 'x');
+  const auto size = fs::file_size(log_file);
+  testing::LogCapture logs;
+  DesktopServices s(inner, storage, device, {dir.path() / "private", false, false, 2000});
+  EXPECT_FALSE(fs::exists(log_file));
+  EXPECT_EQ(fs::file_size(older), size);
+  EXPECT_EQ(logs.count(LogLevel::warning, "without a line break"), 1u);
+  s.request("analytics_event", {{"name", "session"}});
+  EXPECT_EQ(log_lines().size(), 1u);
 }
 
 TEST_F(Services, AFullLogBecomesTheOlderOneAndNoEventIsLost) {

@@ -184,6 +184,35 @@ TEST(SkeletonReader, ExtremeNumbersAreClampedAndKeyTimesBounded) {
   EXPECT_NE(d.errors[0].find("taken as at 60 s"), std::string::npos) << d.errors[0];
 }
 
+// Sizes, places and offsets far outside any page (at the edges of int) are refused line by line
+// with a warning, so nothing later sums them; a region keeps what was sane.
+TEST(SkeletonAtlas, NumbersAtTheEdgesOfIntAreRefusedWithAWarning) {
+  const skel::AtlasParse p = skel::parse_atlas(
+      "rig.png\nsize: 64, 64\n"
+      "box\nbounds: 2147483647, -2147483648, 2147483647, 2147483647\n"
+      "strip\nbounds: 40, 0, 10, 20\noffsets: -2147483648, 2147483647, 2147483647, 1\n"
+      "wide\nbounds: 0, 0, 65537, 4\n"
+      "edge\nbounds: 1, 2, 65536, 3\noffset: -65536, 65536\n");
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  // Regions left without a size go, with a line of their own.
+  const char* expected[] = {"bad bounds of box", "box has no size", "bad offsets of strip",
+                            "bad bounds of wide", "wide has no size"};
+  ASSERT_EQ(p.warnings.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i)
+    EXPECT_NE(p.warnings[i].find(expected[i]), std::string::npos) << p.warnings[i];
+  EXPECT_EQ(p.atlas.find("box"), nullptr);
+  EXPECT_EQ(p.atlas.find("wide"), nullptr);
+  const skel::AtlasRegion* strip = p.atlas.find("strip");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->x, 40);
+  EXPECT_EQ(strip->offset_x, 0);
+  const skel::AtlasRegion* edge = p.atlas.find("edge");
+  ASSERT_NE(edge, nullptr);
+  EXPECT_EQ(edge->width, 65536);
+  EXPECT_EQ(edge->offset_x, -65536);
+  EXPECT_EQ(edge->offset_y, 65536);
+}
+
 // Bones, slots and the rest are found by name in constant time while reading; a file with more
 // than a skeleton may have is refused at once.
 TEST(SkeletonReader, ManyBonesReadByNameAndTooManyAreRefused) {
