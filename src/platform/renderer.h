@@ -101,6 +101,16 @@ class Renderer {
                               float opacity, float depth, std::string_view debug_name) = 0;
   // Copy the current target's pixels (top row first). nullopt when there is nothing to read.
   virtual std::optional<Pixels> read_pixels() = 0;
+  // Whether the window's picture can be copied into a target while a frame is drawn. Where it
+  // can, the scene is drawn straight on the window and a copy kept, which fills every pixel once
+  // less than drawing it into a layer and the layer on the window.
+  virtual bool copies_window() const { return false; }
+  // Copies `pixels` of the window as drawn so far in this frame (top-left corner and size in
+  // window pixels) into target `into`, which has that size.
+  virtual void copy_window(Rect pixels, TargetId into) {
+    (void)pixels;
+    (void)into;
+  }
   virtual void end_frame() = 0;  // presents the window's picture
 };
 
