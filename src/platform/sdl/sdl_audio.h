@@ -1,7 +1,6 @@
 // The desktop game's sound through SDL_mixer: effects and voice lines on mixer channels, looping
 // streams (music) on the mixer's single music stream. Without an audio device it keeps time
-// silently instead (the headless audio, which keeps each sound's real length), so the game never
-// waits on sound that cannot play.
+// silently instead (the headless audio, which keeps each sound's real length), so the game never waits on sound that cannot play.
 //
 // Pausing holds everything, including sounds started while paused, until resume_all: the same
 // rule the headless audio follows, so the game behaves alike in tests and on the desktop.
