@@ -99,10 +99,10 @@ void Engine::draw() {
   std::stable_sort(drawn.begin(), drawn.end(),
                    [](Object* a, Object* b) { return a->depth > b->depth; });
 
-  // Where the renderer can copy the window, the scene is drawn on the window itself and a copy
-  // of it kept in the frame surface, for the pause's picture, transitions and screenshots. A
-  // transition composes the window itself, so then the scene goes into the surface.
-  direct_ = surface_ != 0 && auto_present_ && r.copies_window();
+  // Where the renderer can, the scene is drawn on the window itself and the frame surface holds
+  // its picture only when the pause, a transition or a screenshot asks for it. A transition
+  // composes the window itself, so then the scene goes into the surface.
+  direct_ = surface_ != 0 && auto_present_ && r.draws_scene_on_window();
   const bool draw_scene = !pictures_.batch_open() || surface_ == 0;
   if (direct_) {
     r.set_target(0);
@@ -110,6 +110,7 @@ void Engine::draw() {
     r.clear(k_black);
     const Rect shown{offset.x, offset.y, surface_size_.x, surface_size_.y};
     if (draw_scene) {
+      r.begin_scene(surface_, shown);
       r.set_camera({view_.area, shown});
       if (clear_color_ != k_black) {
         Quad q;
@@ -122,7 +123,7 @@ void Engine::draw() {
       for (Object* o : drawn)
         if (o->alive()) o->on_draw();
       scene_->flush();
-      r.copy_window(shown, surface_);
+      r.end_scene();
     } else {
       // While the screen's pictures are still decoding, the last frame drawn stays up.
       r.set_camera({{0, 0, window.x, window.y}, {0, 0, window.x, window.y}});

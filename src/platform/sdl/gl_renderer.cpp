@@ -271,6 +271,7 @@ TextureId GlRenderer::create_texture(const Pixels& pixels, std::string_view name
 void GlRenderer::destroy_texture(TextureId id) {
   auto it = textures_.find(id);
   if (it == textures_.end() || it->second.owned_by_target) return;  // targets free their own
+  if (kept_scene_uses(it->second.gl)) make_surface_picture();
   if (batch_texture_ == it->second.gl) flush();
   gl_.DeleteTextures(1, &it->second.gl);
   textures_.erase(it);
@@ -332,6 +333,12 @@ TextureId GlRenderer::target_texture(TargetId id) const {
 void GlRenderer::destroy_target(TargetId id) {
   auto it = targets_.find(id);
   if (it == targets_.end()) return;
+  if (id == scene_surface_) {
+    surface_waits_ = false;  // nobody can ask for its picture any more
+  } else if (auto tex = textures_.find(it->second.texture);
+             tex != textures_.end() && kept_scene_uses(tex->second.gl)) {
+    make_surface_picture();
+  }
   flush();
   auto tex = textures_.find(it->second.texture);
   if (tex != textures_.end()) {
@@ -346,6 +353,7 @@ void GlRenderer::destroy_target(TargetId id) {
 
 void GlRenderer::lose_targets() {
   if (targets_.empty()) return;
+  surface_waits_ = false;  // the surface goes too
   flush();
   std::vector<TargetId> ids;
   for (const auto& [id, target] : targets_) ids.push_back(id);
@@ -367,6 +375,11 @@ void GlRenderer::begin_frame() {
 }
 
 void GlRenderer::set_target(TargetId id) {
+  if (surface_waits_ && id != 0) {
+    const Texture* layer = find_texture(target_texture(id));
+    if (id == scene_surface_ || (layer != nullptr && kept_scene_uses(layer->gl)))
+      make_surface_picture();
+  }
   flush();
   target_ = id;
   if (id == 0) {
@@ -484,34 +497,143 @@ void GlRenderer::prepare_batch(GLuint texture, BlendMode blend, bool opaque) {
 
 void GlRenderer::flush() {
   if (indices_.empty()) return;
-  const bool effect = pending_effect_.effect != GlEffect::none;
+  if (keeping_scene_ && target_ == 0) {
+    KeptBatch k;
+    k.texture = batch_texture_;
+    k.blend = batch_blend_;
+    k.opaque = batch_opaque_;
+    k.effect = pending_effect_;
+    k.camera = camera_set_ ? camera_ : Camera{};
+    k.scissor = scissor_;
+    k.first_vertex = kept_vertices_.size();
+    k.vertex_count = vertices_.size();
+    k.first_index = kept_indices_.size();
+    k.index_count = indices_.size();
+    kept_.push_back(k);
+    kept_vertices_.insert(kept_vertices_.end(), vertices_.begin(), vertices_.end());
+    kept_indices_.insert(kept_indices_.end(), indices_.begin(), indices_.end());
+  }
+  send(batch_texture_, batch_blend_, batch_opaque_, pending_effect_, vertices_, indices_);
+  vertices_.clear();
+  indices_.clear();
+}
+
+void GlRenderer::send(GLuint texture, BlendMode blend, bool opaque, const EffectState& state,
+                      std::span<const BatchVertex> vertices,
+                      std::span<const std::uint32_t> indices) {
+  const bool effect = state.effect != GlEffect::none;
   const GlProgram& program = effect ? effects_ : plain_;
   if (current_program_ != program.id) {
     gl_.UseProgram(program.id);
     current_program_ = program.id;
   }
   apply_target(&program);
-  if (effect) apply_effect(pending_effect_);
-  apply_opaque(batch_opaque_);
-  if (!batch_opaque_) apply_blend(batch_blend_);
+  if (effect) apply_effect(state);
+  apply_opaque(opaque);
+  if (!opaque) apply_blend(blend);
   gl_.ActiveTexture(GL_TEXTURE0);
-  gl_.BindTexture(GL_TEXTURE_2D, batch_texture_);
+  gl_.BindTexture(GL_TEXTURE_2D, texture);
   gl_.BindVertexArray(vao_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(BatchVertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BatchVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
   gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STREAM_DRAW);
-  gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+  gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
   ++draw_calls_;
-  vertices_.clear();
-  indices_.clear();
+}
+
+void GlRenderer::begin_scene(TargetId surface, Rect pixels) {
+  if (!ok_) return;
+  flush();
+  // The last scene, if nobody asked for it, is not needed any more.
+  surface_waits_ = false;
+  kept_.clear();
+  kept_vertices_.clear();
+  kept_indices_.clear();
+  scene_surface_ = surface;
+  scene_pixels_ = pixels;
+  scene_ground_ = k_black;
+  keeping_scene_ = true;
+}
+
+void GlRenderer::end_scene() {
+  if (!ok_ || !keeping_scene_) return;
+  flush();
+  keeping_scene_ = false;
+  surface_waits_ = targets_.count(scene_surface_) != 0;
+}
+
+bool GlRenderer::kept_scene_uses(GLuint texture) const {
+  if (!surface_waits_) return false;
+  return std::any_of(kept_.begin(), kept_.end(), [&](const KeptBatch& k) {
+    return k.texture == texture || k.effect.mask == texture;
+  });
+}
+
+void GlRenderer::make_surface_picture() {
+  if (!surface_waits_) return;
+  surface_waits_ = false;
+  auto it = targets_.find(scene_surface_);
+  if (it == targets_.end()) return;
+  flush();
+  const Target surface = it->second;
+  const GLuint surface_texture = textures_.at(surface.texture).gl;
+  // Drawn as on the window, shifted by the scene's corner, onto what the window had there.
+  const TargetId old_target = target_;
+  const bool old_valid = target_valid_;
+  const int old_width = target_width_;
+  const int old_height = target_height_;
+  const Camera old_camera = camera_;
+  const bool old_camera_set = camera_set_;
+  const std::optional<Rect> old_scissor = scissor_;
+  target_ = scene_surface_;
+  target_valid_ = true;
+  target_width_ = surface.width;
+  target_height_ = surface.height;
+  scissor_.reset();
+  camera_set_ = false;
+  apply_target(nullptr);
+  gl_.Disable(GL_SCISSOR_TEST);
+  const Color g = scene_ground_;
+  gl_.ClearColor(g.r * g.a, g.g * g.a, g.b * g.a, g.a);
+  gl_.Clear(GL_COLOR_BUFFER_BIT);
+  const Vec2 shift{scene_pixels_.x, scene_pixels_.y};
+  for (const KeptBatch& k : kept_) {
+    if (k.texture == surface_texture || k.effect.mask == surface_texture) continue;
+    camera_ = k.camera;
+    camera_.viewport.x -= shift.x;
+    camera_.viewport.y -= shift.y;
+    camera_set_ = true;
+    scissor_ = k.scissor;
+    if (scissor_) {
+      scissor_->x -= shift.x;
+      scissor_->y -= shift.y;
+    }
+    send(k.texture, k.blend, k.opaque, k.effect,
+         std::span(kept_vertices_).subspan(k.first_vertex, k.vertex_count),
+         std::span(kept_indices_).subspan(k.first_index, k.index_count));
+  }
+  target_ = old_target;
+  target_valid_ = old_valid;
+  target_width_ = old_width;
+  target_height_ = old_height;
+  camera_ = old_camera;
+  camera_set_ = old_camera_set;
+  scissor_ = old_scissor;
 }
 
 void GlRenderer::clear(Color color) {
   if (!ok_ || !target_valid_) return;
   flush();
+  // A clear of the window in the middle of the scene empties the surface's picture as well.
+  if (keeping_scene_ && target_ == 0) {
+    kept_.clear();
+    kept_vertices_.clear();
+    kept_indices_.clear();
+    scene_ground_ = color;
+  }
   apply_target(nullptr);
   gl_.Disable(GL_SCISSOR_TEST);  // clearing empties the whole target
   gl_.ClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -530,6 +652,10 @@ void GlRenderer::draw_quad(const Quad& q) {
   if (q.effect == Effect::mask_fill) {
     mask = find_texture(q.mask);
     if (mask == nullptr) return;  // nothing to fill through
+  }
+  if (surface_waits_ && (q.texture == target_texture(scene_surface_) ||
+                         (mask != nullptr && q.mask == target_texture(scene_surface_)))) {
+    make_surface_picture();
   }
   // A picture without one visible pixel leaves every blend mode's result as it was.
   if (tex != nullptr && tex->empty && q.effect == Effect::none) return;
@@ -629,6 +755,7 @@ void GlRenderer::draw_triangles(TextureId texture, std::span<const Vertex> verti
   if (texture != 0) {
     tex = find_texture(texture);
     if (tex == nullptr || is_current_target_texture(texture)) return;
+    if (surface_waits_ && texture == target_texture(scene_surface_)) make_surface_picture();
   }
   for (std::uint16_t i : indices) {
     if (i >= vertices.size()) {

@@ -1,9 +1,11 @@
 // The desktop renderer: OpenGL 3.3 core or OpenGL ES 3.0 with our own shaders, quads batched by
 // texture and blend.
 //
-// The window is drawn on directly. Every framebuffer, the window's and the render targets', keeps
-// GL's own order (first row at the bottom), so a copy of the window into a target is a straight
-// copy; a target's texture is marked as stored bottom-up and drawn and read the right way round.
+// The window is drawn on directly. The scene's draws on it are kept (their vertices and state, a
+// few kilobytes), and drawn again into the frame surface only when somebody reads that surface,
+// draws it, or a picture they use is about to go. Every framebuffer, the window's and the render
+// targets', keeps GL's own order (first row at the bottom); a target's texture is marked as stored
+// bottom-up and drawn and read the right way round.
 // Pictures that are wholly opaque are drawn without blending, and pictures with transparent
 // margins are drawn as a small outline around their visible pixels instead of the whole
 // rectangle, so a software rasteriser fills no more pixels than the picture shows.
@@ -57,8 +59,9 @@ class GlRenderer final : public Renderer {
                       std::span<const std::uint16_t> indices, BlendMode blend, float opacity,
                       float depth, std::string_view debug_name) override;
   std::optional<Pixels> read_pixels() override;
-  bool copies_window() const override { return ok_; }
-  void copy_window(Rect pixels, TargetId into) override;
+  bool draws_scene_on_window() const override { return ok_; }
+  void begin_scene(TargetId surface, Rect pixels) override;
+  void end_scene() override;
   void end_frame() override;
 
   // Drops every render target, as a phone's driver may; their owners see target_exists false.
@@ -117,6 +120,20 @@ class GlRenderer final : public Renderer {
     GLuint mask = 0;
   };
 
+  // One batch of the scene as sent to the window, to be sent again into the frame surface.
+  struct KeptBatch {
+    GLuint texture = 0;
+    BlendMode blend = BlendMode::normal;
+    bool opaque = false;
+    EffectState effect;
+    Camera camera;  // in window pixels
+    std::optional<Rect> scissor;
+    size_t first_vertex = 0;
+    size_t vertex_count = 0;
+    size_t first_index = 0;
+    size_t index_count = 0;
+  };
+
   GLuint make_texture(int width, int height, const std::uint8_t* premultiplied_rgba);
   // Opacity, emptiness and outline of uploaded pixels.
   static void measure(const Pixels& pixels, Texture& texture);
@@ -137,7 +154,16 @@ class GlRenderer final : public Renderer {
   // Framebuffer rows from GL's bottom-up order to top first (read_pixels' order).
   std::optional<Pixels> read_framebuffer(GLuint framebuffer, int width, int height);
   GLuint framebuffer_of(TargetId id) const;
+  // Copies window pixels into a target of their size (kept frames).
+  void copy_window(Rect pixels, TargetId into);
+  // The scene kept from the window, drawn into the frame surface if it is not there yet. Called
+  // before anything reads, draws from or into, or removes what the kept scene uses.
+  void make_surface_picture();
+  bool kept_scene_uses(GLuint texture) const;
   void flush();
+  // Sends one batch to the current target with the current camera and scissor.
+  void send(GLuint texture, BlendMode blend, bool opaque, const EffectState& state,
+            std::span<const BatchVertex> vertices, std::span<const std::uint32_t> indices);
   void report_gl_errors();
 
   SdlWindow& window_;
@@ -160,6 +186,15 @@ class GlRenderer final : public Renderer {
   int window_width_ = 0;
   int window_height_ = 0;
   GLint max_texture_size_ = 0;
+  // The scene drawn on the window, kept for the frame surface.
+  bool keeping_scene_ = false;  // between begin_scene and end_scene
+  bool surface_waits_ = false;  // the kept scene is not yet in the surface
+  TargetId scene_surface_ = 0;
+  Rect scene_pixels_;
+  Color scene_ground_ = k_black;  // what the window held under the scene when it began
+  std::vector<KeptBatch> kept_;
+  std::vector<BatchVertex> kept_vertices_;
+  std::vector<std::uint32_t> kept_indices_;
   // The last presented frame, when frames are kept.
   bool keep_presented_ = false;
   TargetId presented_ = 0;
