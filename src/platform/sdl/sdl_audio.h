@@ -1,6 +1,7 @@
 // The desktop game's sound through SDL_mixer: effects and voice lines on mixer channels, looping
 // streams (music) on the mixer's single music stream. Without an audio device it keeps time
-// silently instead (the headless audio, which keeps each sound's real length), so the game never waits on sound that cannot play.
+// silently instead (the headless audio, which keeps each sound's real length), so the game never
+// waits on sound that cannot play.
 //
 // Pausing holds everything, including sounds started while paused, until resume_all: the same
 // rule the headless audio follows, so the game behaves alike in tests and on the desktop.
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -50,6 +52,9 @@ class SdlAudio final : public Audio {
   void resume_all() override;
   double duration(const std::string& path) override;
   void advance(double seconds) override;
+  // Holds every sound while the window is out of sight and lets them go on when it is back,
+  // without touching what the game itself paused. The game runs no frames meanwhile.
+  void suspend(bool on);
 
   static constexpr int k_channels = 16;
 
@@ -88,6 +93,10 @@ class SdlAudio final : public Audio {
   PlayId music_owner_ = 0;
   PlayId next_ = 1;
   bool paused_ = false;
+  // Out of sight: the channels and music that were sounding, held until the window is back.
+  bool suspended_ = false;
+  std::bitset<k_channels> held_channels_;
+  bool held_music_ = false;
 };
 
 }  // namespace wk
