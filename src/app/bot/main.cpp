@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -146,8 +147,17 @@ class BotPlatform {
   RecordingAudio& audio() { return *audio_; }
   DesktopServices& services() { return *services_; }
   RestartableDevice& device() { return *device_; }
+  // The draw calls the last frame sent to the driver; none on the headless platform.
+  std::optional<int> draw_calls() const {
+#ifdef WORKSHOP_HAVE_SDL
+    if (sdl_) return sdl_->renderer.last_frame_draw_calls();
+#endif
+    return std::nullopt;
+  }
   // A person plays in the real window (--record): the window's own touches count, at 60 a second.
-  bool person_plays() const { return person_plays_; }
+  bool person_plays() const {
+    return person_plays_;
+  }
 
  private:
   BotPlatform() = default;
@@ -236,6 +246,8 @@ struct RunResult {
   double seconds = 0;
   int restarts = 0;
   std::vector<std::string> missing;  // across every game the run started
+  std::vector<double> frame_ms;      // each frame's time (--frame-times)
+  std::vector<int> draw_calls;       // sent to the driver per frame (sdl backend, --frame-times)
 };
 
 // Plays frames until the limit, the wanted screen, the end of the monkey or the tour, or the
@@ -269,7 +281,14 @@ RunResult play(const BotOptions& o, BotPlatform& bot, ScriptedInput& script,
     session->driver->before_frame();
     const bool on_wanted_screen =
         !o.until_screen.empty() && engine.scene().current_screen() == o.until_screen;
+    const auto frame_start = std::chrono::steady_clock::now();
     engine.run_frame();
+    if (o.frame_times) {
+      result.frame_ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start)
+              .count());
+      if (const auto calls = bot.draw_calls()) result.draw_calls.push_back(*calls);
+    }
     if (monkey) monkey->after_frame(engine);
     if (tour) tour->after_frame();
     // Drawn means with its pictures: those decoding in the background arrive a few frames on.
@@ -329,6 +348,22 @@ int report(const BotOptions& o, BotPlatform& bot, Engine& engine, const RunResul
   if (o.bench_scene) {
     out["bench_fps"] = run.seconds > 0 ? run.frames / run.seconds : 0;
     out["peak_rss_kb"] = peak_rss_kb();
+  }
+  if (o.frame_times) {
+    std::vector<double> frame_ms = run.frame_ms;
+    std::vector<int> draw_calls = run.draw_calls;
+    std::sort(frame_ms.begin(), frame_ms.end());
+    const auto at = [&frame_ms](double q) {
+      if (frame_ms.empty()) return 0.0;
+      return frame_ms[std::min(frame_ms.size() - 1, static_cast<size_t>(q * frame_ms.size()))];
+    };
+    out["frame_ms_p50"] = at(0.5);
+    out["frame_ms_p99"] = at(0.99);
+    if (!draw_calls.empty()) {
+      std::sort(draw_calls.begin(), draw_calls.end());
+      out["draw_calls_p50"] = draw_calls[draw_calls.size() / 2];
+      out["draw_calls_max"] = draw_calls.back();
+    }
   }
   if (monkey) {
     out["monkey_touches"] = monkey->touches();

@@ -12,7 +12,14 @@ namespace wk {
 
 namespace {
 SdlWindowOptions window_options(const SdlOptions& o) {
-  SdlWindowOptions w{o.width, o.height, o.vsync, o.resizable, o.hidden, o.title};
+  SdlWindowOptions w;
+  w.width = o.width;
+  w.height = o.height;
+  w.vsync = o.vsync;
+  w.resizable = o.resizable;
+  w.hidden = o.hidden;
+  w.gles = o.gles;
+  w.title = o.title;
   w.centred = o.centred;
   w.x = o.x;
   w.y = o.y;
@@ -61,6 +68,19 @@ SdlPlatform::SdlPlatform(const SdlOptions& options)
           text,
           device} {
   renderer.set_before_present([this] { device.draw_toast(); });
+}
+
+bool SdlPlatform::rest_while_hidden() {
+  if (!window.ok() || window.showing()) return false;
+  log(LogLevel::info, "the window is out of sight: nothing drawn or heard until it is back");
+  audio.suspend(true);
+  while (!window.showing() && !input.quit_requested()) {
+    SDL_Event e;
+    // The timeout only guards against a window manager that never says the window is back.
+    if (SDL_WaitEventTimeout(&e, 1000) != 0) input.handle(e);
+  }
+  audio.suspend(false);
+  return true;
 }
 
 bool SdlPlatform::save_screenshot(const std::filesystem::path& png) {

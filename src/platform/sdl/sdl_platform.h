@@ -29,6 +29,7 @@ struct SdlOptions {
   bool vsync = true;
   bool resizable = true;
   bool hidden = false;
+  bool gles = false;  // an OpenGL ES 3.0 context (see SdlWindowOptions)
   std::string title = "Toy Workshop";
   std::filesystem::path record_file;  // when set, what a person plays is saved as a touch script
   OsKind os = OsKind::desktop;
@@ -55,11 +56,17 @@ class SdlPlatform {
   // False (already logged) when the window or OpenGL could not start; the parts then do nothing.
   bool ok() const { return window.ok() && renderer.ok(); }
   Platform& platform() { return platform_; }
-  // Writes the window's picture as last drawn to a PNG file. False when nothing could be read or
-  // written.
+  // Writes the window's picture to a PNG file: as last presented when the renderer keeps
+  // presented frames, otherwise as drawn so far in this frame. False when nothing could be read
+  // or written.
   bool save_screenshot(const std::filesystem::path& png);
   // Presenting waits for the display.
   bool vsync() const { return window.vsync(); }
+  // While the window is minimised or hidden: holds every sound and waits for window events
+  // (using no processor time) until the window shows again or is closed, then lets the sound go
+  // on. False at once when the window is showing. Events that arrive meanwhile reach the next
+  // frame's input as usual.
+  bool rest_while_hidden();
 
   // In construction order; destroyed in reverse, so the window (and SDL) outlive every part.
   SdlWindow window;

@@ -1,9 +1,10 @@
-// Opening the window: SDL video, a core-profile GL 3.3 context, the swap interval.
+// Opening the window: SDL video, a GL 3.3 core (or ES 3.0) context, the swap interval.
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/log.h"
 
@@ -15,9 +16,12 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) {
     return;
   }
   video_up_ = true;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  const char* gles_env = SDL_getenv("WORKSHOP_GLES");
+  gles_ = options.gles || (gles_env != nullptr && std::string_view(gles_env) == "1");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      gles_ ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles_ ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
@@ -38,7 +42,8 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) {
   }
   context_ = SDL_GL_CreateContext(window_);
   if (context_ == nullptr) {
-    log(LogLevel::warning, "no OpenGL 3.3 core context: ", SDL_GetError());
+    log(LogLevel::warning,
+        gles_ ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 core context: ", SDL_GetError());
     return;
   }
   // Adaptive sync first (tears only when late), then plain vsync.
@@ -79,6 +84,11 @@ int SdlWindow::refresh_rate() const {
   const int display = SDL_GetWindowDisplayIndex(window_);
   if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
   return mode.refresh_rate;
+}
+
+bool SdlWindow::showing() const {
+  if (window_ == nullptr) return false;
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 void SdlWindow::present() {
