@@ -305,7 +305,13 @@ bool PackExtensions::switch_in() {
   std::error_code ec;
   if (fs::exists(target, ec)) {
     // One atomic swap; the previous pack ends up under the staging name and is removed below.
+#ifdef __EMSCRIPTEN__
+    // The browser's file system has no swap; the two renames below are recoverable.
+    errno = ENOSYS;
+    if (true) {
+#else
     if (::renameat2(AT_FDCWD, in.staging.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+#endif
       if (errno != EINVAL && errno != ENOSYS) {
         fail(std::string("cannot swap the pack in: ") + std::strerror(errno));
         return false;

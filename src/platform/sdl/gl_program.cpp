@@ -113,6 +113,12 @@ void main() {
 
 GLuint compile(const GlApi& gl, GLenum kind, const char* source) {
   const GLuint shader = gl.CreateShader(kind);
+#ifdef __EMSCRIPTEN__
+  // WebGL 2 takes the same shaders as GLSL ES 3.00, with the precision it asks to be named.
+  std::string es = source;
+  es.replace(0, es.find('\n'), "#version 300 es\nprecision highp float;\nprecision highp int;");
+  source = es.c_str();
+#endif
   gl.ShaderSource(shader, 1, &source, nullptr);
   gl.CompileShader(shader);
   GLint ok = 0;

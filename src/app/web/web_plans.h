@@ -1,0 +1,16 @@
+// Plans the browser test plays besides the bot's: "pause" (enter the left door, open the pause
+// and press Play) and "language:CODE" (pass the parents' gate, open the language screen and tap
+// CODE's button). They touch what the screen shows, like the bot's plans.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/bot/autoplay.h"
+
+namespace wk::web {
+
+// A web plan, else the bot's plan of that name; null for an unknown name.
+std::unique_ptr<bot::AutoplayPlan> make_plan(const std::string& name);
+
+}  // namespace wk::web
