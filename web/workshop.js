@@ -259,6 +259,7 @@ Module.workshop = (function () {
   function frame(screen, frames, pending) {
     state.screen = screen;
     state.frames = frames;
+    state.pending = pending;
     if (!state.hallShownMs && screen === "rm_menu" && !pending) {
       state.hallShownMs = performance.now();
       loadRest();

@@ -3,7 +3,7 @@
 // sound. With "?autoplay=PLAN" in the address the bot's autoplay plan plays (the browser test
 // uses it to make toys); every other touch comes from the browser. With "&touch=relay" as well
 // the plan's touches are not fed to the game but handed to the page (workshopState.relay), for
-// the browser test to make them real touches of the screen.
+// the browser test to make them real touches of the screen. "?bench=1" opens the bench scene.
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -84,7 +84,7 @@ class TouchRelay {
 };
 
 struct WebGame {
-  WebGame(const std::string& plan_name, bool relay_touches)
+  WebGame(const std::string& plan_name, bool relay_touches, bool bench)
       : input(web.input, script),
         platform{web.renderer, web.audio, input, web.storage, web.services, web.text, web.device},
         plan(plan_name.empty() ? nullptr : wk::web::make_plan(plan_name)),
@@ -98,6 +98,10 @@ struct WebGame {
     engine = std::make_unique<wk::Engine>(platform, seed);
     wk::game::GameOptions options;
     options.seed_from_clock = true;
+    if (bench) {
+      options.start_screen = "rm_bench_scene";
+      options.direct_start = true;
+    }
     game = std::make_unique<wk::game::Game>(*engine, options);
     driver = std::make_unique<wk::bot::TouchDriver>(*engine, script);
     game->start();
@@ -180,7 +184,8 @@ int main() {
     }
     return value;
   };
-  g_game = std::make_unique<WebGame>(parameter("autoplay"), parameter("touch") == "relay");
+  const bool bench = parameter("bench") == "1";
+  g_game = std::make_unique<WebGame>(parameter("autoplay"), parameter("touch") == "relay", bench);
   if (!g_game->web.ok()) {
     wk::log(wk::LogLevel::error, "the game cannot start without WebGL 2");
     return 1;
@@ -188,5 +193,7 @@ int main() {
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibility_changed);
   // The display paces the frames (requestAnimationFrame): sixty a second on most tablets.
   emscripten_set_main_loop(run_frame, 0, false);
+  // The bench scene ("?bench=1") runs as fast as the browser lets it, not at the display's pace.
+  if (bench) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
   return 0;
 }

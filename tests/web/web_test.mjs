@@ -1,0 +1,266 @@
+// The browser game in headless Chromium, played by touches only (scripts/web-test.sh):
+//   node web_test.mjs URL SHOTS_DIR
+// Every step leaves a screenshot in SHOTS_DIR; any error in the browser's console fails the run.
+// Plans of the bot play through "?autoplay=PLAN&touch=relay": the game hands each touch its plan
+// wants to this script, which makes it a real touch of the screen (DevTools' touch events).
+import fs from "node:fs";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const [url, shots] = process.argv.slice(2);
+const base = url.endsWith("/") ? url : url + "/";
+fs.mkdirSync(shots, {recursive: true});
+const started = Date.now();
+const problems = [];
+const figures = {};
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+  headless: true,
+  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+         "--window-size=1280,720", "--autoplay-policy=user-gesture-required"],
+});
+const page = await browser.newPage();
+await page.setViewport({width: 1280, height: 720, hasTouch: true});
+const cdp = await page.createCDPSession();
+const consoleErrors = [];
+page.on("console", (m) => {
+  if (m.type() === "error") consoleErrors.push(m.text());
+  if (process.env.WEB_TEST_VERBOSE) console.log("  console." + m.type() + ": " + m.text());
+});
+page.on("pageerror", (e) => consoleErrors.push("page error: " + e.message));
+
+let step = 0;
+function log(text) {
+  console.log(`[${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
+}
+async function shot(name) {
+  const file = path.join(shots, `${String(++step).padStart(2, "0")}-${name}.png`);
+  await page.screenshot({path: file});
+  return file;
+}
+function check(ok, what) {
+  if (!ok) problems.push(what);
+  log((ok ? "ok: " : "FAILED: ") + what);
+}
+const state = () => page.evaluate(() => Object.assign({}, window.workshopState, {relay: undefined}));
+
+// Fingers held down now, for the touch events' lists.
+const held = new Map();
+async function touch(e) {
+  const point = {x: e.x, y: e.y, id: e.finger, radiusX: 4, radiusY: 4, force: 1};
+  if (e.kind === "start") held.set(e.finger, point);
+  if (e.kind === "move") held.set(e.finger, point);
+  if (e.kind === "end") held.delete(e.finger);
+  const type = {start: "touchStart", move: "touchMove", end: "touchEnd"}[e.kind];
+  await cdp.send("Input.dispatchTouchEvent", {
+    type: type, touchPoints: e.kind === "end" ? [...held.values()] : [...held.values()]});
+}
+async function tapAt(x, y) {
+  await touch({kind: "start", finger: 9, x: x, y: y});
+  await new Promise((r) => setTimeout(r, 80));
+  await touch({kind: "end", finger: 9, x: x, y: y});
+}
+
+// Runs the page until `done(state)` holds, making the touches the plan hands over.
+async function play(until, timeoutMs, what) {
+  const end = Date.now() + timeoutMs;
+  while (Date.now() < end) {
+    const events = await page.evaluate(() => (window.workshopState ? window.workshopState.relay.splice(0) : []));
+    for (const e of events) await touch(e);
+    if (events.length === 0) {
+      const s = await state();
+      if (s && until(s)) return s;
+      await new Promise((r) => setTimeout(r, 10));
+    }
+  }
+  check(false, `${what} within ${timeoutMs / 1000} s (screen ${(await state()).screen})`);
+  return null;
+}
+// Lets the page run for `ms`, making the touches its plan hands over.
+async function relayFor(ms) {
+  const end = Date.now() + ms;
+  while (Date.now() < end) {
+    const events = await page.evaluate(() => (window.workshopState ? window.workshopState.relay.splice(0) : []));
+    for (const e of events) await touch(e);
+    if (events.length === 0) await new Promise((r) => setTimeout(r, 10));
+  }
+}
+async function open(query) {
+  held.clear();
+  await page.goto(base + (query ? "?" + query : ""), {waitUntil: "load"});
+}
+const hall = (s) => s.screen === "rm_menu" && s.hallShownMs > 0;
+
+// Numbers about a picture of the screen: distinct colours, and the colour of a few places.
+async function looks(file) {
+  const data = fs.readFileSync(file).toString("base64");
+  return page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + b64;
+    await img.decode();
+    const c = document.createElement("canvas");
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, c.width, c.height).data;
+    const colours = new Set();
+    for (let i = 0; i < px.length; i += 4 * 97) colours.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+    const at = (fx, fy) => {
+      const i = (Math.floor(fy * c.height) * c.width + Math.floor(fx * c.width)) * 4;
+      return [px[i], px[i + 1], px[i + 2]];
+    };
+    return {colours: colours.size, leftDoor: at(0.2, 0.55), rightDoor: at(0.8, 0.55)};
+  }, data);
+}
+const readPrivate = (name) => page.evaluate((n) => {
+  try { return FS.readFile("/private/" + n, {encoding: "utf8"}); } catch (e) { return null; }
+}, name);
+
+try {
+  // 1. The hall, on a first visit: how much came down before it showed, and how soon.
+  await open("");
+  const first = await play(hall, 60000, "the hall shows");
+  if (first) {
+    const nav = await page.evaluate((t) => {
+      const all = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+      return all.filter((e) => e.responseEnd <= t).reduce((sum, e) => sum + (e.transferSize || 0), 0);
+    }, first.hallShownMs);
+    figures.first_visit_bytes_before_hall = nav;
+    figures.first_hall_frame_ms = Math.round(first.hallShownMs);
+    check(nav <= 15e6, `first visit downloads ${(nav / 1e6).toFixed(1)} MB before the hall (at most 15)`);
+    await play((s) => s.frames > first.frames + 240, 30000, "the hall plays on");
+    const file = await shot("hall");
+    const look = await looks(file);
+    // The doors: a red one on the left, a blue one on the right.
+    const red = look.leftDoor[0] > look.leftDoor[2] + 40;
+    const blue = look.rightDoor[2] > look.rightDoor[0] + 40;
+    check(look.colours > 200 && red && blue,
+          `the hall is drawn with its doors (${look.colours} colours, left ${look.leftDoor}, right ${look.rightDoor})`);
+  }
+
+  // 2. Both doors, then one toy of each kind made and packed.
+  for (const [plan, screen, name] of [["menu:stuffed", "rm_8_stuffed_0", "right-door"],
+                                      ["menu:solid", "rm_8_solid_0", "left-door"]]) {
+    await open(`autoplay=${plan}&touch=relay`);
+    const s = await play((st) => st.screen === screen && !st.pending, 90000, `the ${name} leads in`);
+    if (s) {
+      await play((st) => st.frames > s.frames + 120, 20000, "the stage opens");
+      await shot(name);
+      check(true, `the ${name} leads to ${screen}`);
+    }
+  }
+  for (const [plan, packaging, next, name] of [
+      ["solid:4", "rm_8_solid_packaging", "rm_8_solid_0", "solid-toy"],
+      ["stuffed", "rm_8_stuffed_packaging", "rm_8_stuffed_0", "stuffed-toy"]]) {
+    const t0 = Date.now();
+    await open(`autoplay=${plan}&touch=relay`);
+    const s = await play((st) => st.screen === packaging, 600000, `a ${name} reaches the packaging`);
+    if (s) {
+      await play((st) => st.frames > s.frames + 150, 20000, "the packaging opens");
+      await shot(`${name}-packaging`);
+      const packed = await play((st) => st.screen === next, 300000, `the ${name} is packed`);
+      if (packed) {
+        await shot(`${name}-packed-next`);
+        check(true, `a ${name} made and packed in ${((Date.now() - t0) / 1000).toFixed(0)} s`);
+      }
+    }
+  }
+
+  // 3. The pause over a stage, and Play.
+  await open("autoplay=pause&touch=relay");
+  const paused = await play((s) => s.screen === "rm_pause", 120000, "the pause opens");
+  if (paused) {
+    await play((s) => s.frames > paused.frames + 30, 10000, "the pause settles");
+    await shot("pause");
+    const back = await play((s) => s.screen.startsWith("rm_8_solid"), 60000, "Play goes back to the stage");
+    if (back) {
+      await shot("pause-play");
+      check(true, "Play returns to the stage it paused");
+    }
+  }
+
+  // 4. The parents' gate, the sound switched off, and a reload that keeps it.
+  await open("autoplay=parents&touch=relay");
+  const parental = await play((s) => s.screen === "rm_parental", 90000, "the gate leads to the parents' area");
+  if (parental) {
+    await relayFor(4000);  // the plan taps the sound switch meanwhile
+    const persistedBefore = (await state()).persisted;
+    await play((s) => s.persisted > persistedBefore || s.persisted > 0, 5000, "the settings reach IndexedDB");
+    await shot("parents-sound-off");
+    const settings = JSON.parse((await readPrivate("setting.json")) || "{}");
+    check(Number(settings.sound) === 0, `sound is off in the saved settings (${JSON.stringify(settings)})`);
+  }
+  await open("");
+  const again = await play(hall, 60000, "the hall shows after a reload");
+  if (again) {
+    const settings = JSON.parse((await readPrivate("setting.json")) || "{}");
+    check(Number(settings.sound) === 0, "after a reload the sound is still off");
+    await shot("reload-settings-kept");
+  }
+
+  // 5. A language pack over the network, with its progress bar (the network slowed down so that
+  // the bar can be seen filling).
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions",
+                 {offline: false, latency: 20, downloadThroughput: 1.5e6, uploadThroughput: 1e6});
+  await open("autoplay=language:de&touch=relay");
+  const progress = await (async () => {
+    const end = Date.now() + 120000;
+    while (Date.now() < end) {
+      const events = await page.evaluate(() => window.workshopState.relay.splice(0));
+      for (const e of events) await touch(e);
+      const f = await page.evaluate(() => Module.workshop && Module.workshop.fetch &&
+        {state: Module.workshop.fetch.state, received: Module.workshop.fetch.received, total: Module.workshop.fetch.total});
+      if (f && f.state === 1 && f.total > 0 && f.received > f.total * 0.3) return f;
+      await new Promise((r) => setTimeout(r, 20));
+    }
+    return null;
+  })();
+  check(progress !== null, "the pack's download reports its progress");
+  if (progress) await shot("pack-progress");
+  await cdp.send("Network.emulateNetworkConditions",
+                 {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+  const installed = await play((s) => s.screen === "rm_menu" && s.frames > 0, 180000, "the pack installs and the hall opens in German");
+  if (installed) {
+    await play((s) => s.frames > installed.frames + 120, 20000, "the hall greets");
+    await shot("pack-installed-hall");
+    const manifest = await readPrivate("packs/de/.pack.json");
+    check(manifest !== null, "the German pack is in the saved files");
+    const settings = JSON.parse((await readPrivate("setting.json")) || "{}");
+    check(settings.lang === "de", `the game plays in German now (${settings.lang})`);
+  }
+
+  // 6. No network: the game still starts, and a missing pack says "no connection".
+  await new Promise((r) => setTimeout(r, 1500));  // the service worker has cached this build
+  const sw = await page.evaluate(async () => {
+    const r = await navigator.serviceWorker.ready;
+    return !!r.active;
+  });
+  check(sw, "the service worker is active");
+  await page.setOfflineMode(true);
+  await open("");
+  const offline = await play(hall, 60000, "the hall shows without a network");
+  if (offline) {
+    await play((s) => s.frames > offline.frames + 120, 20000, "the hall plays offline");
+    await shot("offline-hall");
+    check(true, "the game starts without a network");
+  }
+  await open("autoplay=language:fr&touch=relay");
+  const noNet = await play((s) => s.screen === "rm_langSel", 90000, "the language screen opens offline");
+  if (noNet) {
+    await play((s) => s.frames > noNet.frames + 200, 20000, "the tap on a missing pack");
+    await shot("offline-no-connection");
+  }
+  await page.setOfflineMode(false);
+} catch (e) {
+  problems.push("the test itself failed: " + (e && e.stack ? e.stack : e));
+} finally {
+  await browser.close();
+}
+
+for (const e of consoleErrors) problems.push("console error: " + e);
+figures.web_test_seconds = Math.round((Date.now() - started) / 1000);
+console.log(JSON.stringify({figures: figures, problems: problems, screenshots: shots}));
+process.exit(problems.length === 0 ? 0 : 1);
