@@ -101,6 +101,18 @@ class Renderer {
                               float opacity, float depth, std::string_view debug_name) = 0;
   // Copy the current target's pixels (top row first). nullopt when there is nothing to read.
   virtual std::optional<Pixels> read_pixels() = 0;
+  // Whether the scene can be drawn straight on the window, the frame surface's picture made from
+  // it only when somebody asks for it. That fills every pixel once instead of twice (into a layer,
+  // then the layer on the window) and costs nothing in the frames nobody captures.
+  virtual bool draws_scene_on_window() const { return false; }
+  // Between these two, what is drawn on the window is also the picture of target `surface`, which
+  // shows window pixels `pixels` (top-left corner and size; the target has that size). The
+  // renderer makes that picture when the target is next read, drawn from or drawn into.
+  virtual void begin_scene(TargetId surface, Rect pixels) {
+    (void)surface;
+    (void)pixels;
+  }
+  virtual void end_scene() {}
   virtual void end_frame() = 0;  // presents the window's picture
 };
 

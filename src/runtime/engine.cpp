@@ -99,33 +99,59 @@ void Engine::draw() {
   std::stable_sort(drawn.begin(), drawn.end(),
                    [](Object* a, Object* b) { return a->depth > b->depth; });
 
-  if (surface_ != 0) {
-    r.set_target(surface_);
-    r.set_camera({view_.area, {0, 0, surface_size_.x, surface_size_.y}});
-  } else {
+  // Where the renderer can, the scene is drawn on the window itself and the frame surface holds
+  // its picture only when the pause, a transition or a screenshot asks for it. A transition
+  // composes the window itself, so then the scene goes into the surface.
+  direct_ = surface_ != 0 && auto_present_ && r.draws_scene_on_window();
+  const bool draw_scene = !pictures_.batch_open() || surface_ == 0;
+  if (direct_) {
     r.set_target(0);
-    r.set_camera({view_.area, {offset.x, offset.y, view_.display.x, view_.display.y}});
-  }
-  // While the screen's pictures are still decoding the frame surface keeps the last frame drawn
-  // (there is nothing to draw yet); the window still shows it, with the overlays.
-  if (!pictures_.batch_open() || surface_ == 0) {
-    r.clear(clear_color_);
-    for (Object* o : drawn)
-      if (o->alive()) o->on_draw();
-    scene_->flush();
-  }
-
-  r.set_target(0);
-  r.set_camera({{0, 0, window.x, window.y}, {0, 0, window.x, window.y}});
-  if (surface_ != 0) {
+    r.set_camera({{0, 0, window.x, window.y}, {0, 0, window.x, window.y}});
     r.clear(k_black);
-    if (auto_present_) {
-      Quad q;
-      q.texture = r.target_texture(surface_);
-      q.source = {0, 0, surface_size_.x, surface_size_.y};
-      q.position = offset;
-      q.debug_name = "<frame>";
-      r.draw_quad(q);
+    const Rect shown{offset.x, offset.y, surface_size_.x, surface_size_.y};
+    if (draw_scene) {
+      r.begin_scene(surface_, shown);
+      r.set_camera({view_.area, shown});
+      if (clear_color_ != k_black) {
+        Quad q;
+        q.source = {0, 0, view_.area.w, view_.area.h};
+        q.position = {view_.area.x, view_.area.y};
+        q.tint = clear_color_;
+        q.debug_name = "<clear>";
+        r.draw_quad(q);
+      }
+      for (Object* o : drawn)
+        if (o->alive()) o->on_draw();
+      scene_->flush();
+      r.end_scene();
+    } else {
+      // While the screen's pictures are still decoding, the last frame drawn stays up.
+      r.set_camera({{0, 0, window.x, window.y}, {0, 0, window.x, window.y}});
+      present_surface(offset);
+    }
+    r.set_target(0);
+    r.set_camera({{0, 0, window.x, window.y}, {0, 0, window.x, window.y}});
+  } else {
+    if (surface_ != 0) {
+      r.set_target(surface_);
+      r.set_camera({view_.area, {0, 0, surface_size_.x, surface_size_.y}});
+    } else {
+      r.set_target(0);
+      r.set_camera({view_.area, {offset.x, offset.y, view_.display.x, view_.display.y}});
+    }
+    // While the screen's pictures are still decoding the frame surface keeps the last frame
+    // drawn (there is nothing to draw yet); the window still shows it, with the overlays.
+    if (draw_scene) {
+      r.clear(clear_color_);
+      for (Object* o : drawn)
+        if (o->alive()) o->on_draw();
+      scene_->flush();
+    }
+    r.set_target(0);
+    r.set_camera({{0, 0, window.x, window.y}, {0, 0, window.x, window.y}});
+    if (surface_ != 0) {
+      r.clear(k_black);
+      if (auto_present_) present_surface(offset);
     }
   }
   for (Object* o : drawn)
@@ -134,16 +160,27 @@ void Engine::draw() {
   r.end_frame();
 }
 
+void Engine::present_surface(Vec2 offset) {
+  Renderer& r = platform_.renderer;
+  Quad q;
+  q.texture = r.target_texture(surface_);
+  q.source = {0, 0, surface_size_.x, surface_size_.y};
+  q.position = offset;
+  q.debug_name = "<frame>";
+  r.draw_quad(q);
+}
+
 void Engine::target_scene() {
   Renderer& r = platform_.renderer;
-  if (surface_ != 0 && r.target_exists(surface_)) {
+  if (!direct_ && surface_ != 0 && r.target_exists(surface_)) {
     const Vec2 size = r.texture_size(r.target_texture(surface_));
     r.set_target(surface_);
     r.set_camera({view_.area, {0, 0, size.x, size.y}});
   } else {
     const Vec2 offset = display_offset();
+    const Vec2 size = direct_ ? surface_size_ : view_.display;
     r.set_target(0);
-    r.set_camera({view_.area, {offset.x, offset.y, view_.display.x, view_.display.y}});
+    r.set_camera({view_.area, {offset.x, offset.y, size.x, size.y}});
   }
 }
 

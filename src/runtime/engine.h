@@ -63,7 +63,8 @@ class Engine {
   void post_message(AsyncMessage message);
 
   // The frame surface holds the scene's drawing of this frame. Normally the engine presents it
-  // in the window; a transition switches that off and composes the window itself.
+  // in the window (or, where the renderer can copy the window, draws the scene on the window and
+  // keeps a copy here); a transition switches that off and composes the window itself.
   void set_auto_present(bool on) { auto_present_ = on; }
   bool auto_present() const { return auto_present_; }
   TargetId frame_surface() const { return surface_; }
@@ -85,6 +86,8 @@ class Engine {
   void run_timers(const std::vector<Object*>& objects);
   void advance_animations(const std::vector<Object*>& objects);
   void draw();
+  // Draws the frame surface's picture on the window at `offset`, one to one.
+  void present_surface(Vec2 offset);
 
   Platform& platform_;
   PictureLoader pictures_;
@@ -97,6 +100,7 @@ class Engine {
   TargetId surface_ = 0;
   Vec2 surface_size_;
   bool auto_present_ = true;
+  bool direct_ = false;  // this frame's scene is drawn straight on the window
   Color clear_color_{0, 0, 0, 1};
   EngineClient* client_ = nullptr;
 };

@@ -1,7 +1,10 @@
-// The shaders (GLSL 3.30 core) and their compilation.
+// The shaders and their compilation. One source serves GLSL 3.30 core (the desktop) and GLSL ES
+// 3.00 (phones, tablets, WebGL 2): the version line and default precisions are put in front at
+// load, and the bodies use only what both languages have.
 #include "platform/sdl/gl_program.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/log.h"
 
@@ -9,8 +12,7 @@ namespace wk {
 
 namespace {
 
-constexpr const char* k_vertex_shader = R"(#version 330 core
-layout(location = 0) in vec2 a_position;
+constexpr const char* k_vertex_shader = R"(layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec2 a_mask_uv;
 layout(location = 3) in vec4 a_color;
@@ -30,8 +32,7 @@ void main() {
 
 // Ordinary quads and meshes: by far most of what is drawn, so kept as short as a shader can be
 // (a software rasteriser pays for every instruction on every pixel).
-constexpr const char* k_plain_fragment_shader = R"(#version 330 core
-in vec2 v_uv;
+constexpr const char* k_plain_fragment_shader = R"(in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
 out vec4 frag;
@@ -40,8 +41,7 @@ void main() { frag = texture(u_texture, v_uv) * v_color; }
 
 // Every branch works on premultiplied colour. The blur weights follow a Gaussian whose sigma is
 // half the radius; samples are kept inside the source rectangle so atlas neighbours never bleed in.
-constexpr const char* k_effect_fragment_shader = R"(#version 330 core
-in vec2 v_uv;
+constexpr const char* k_effect_fragment_shader = R"(in vec2 v_uv;
 in vec2 v_mask_uv;
 in vec4 v_color;
 in vec2 v_design;
@@ -111,15 +111,18 @@ void main() {
 }
 )";
 
-GLuint compile(const GlApi& gl, GLenum kind, const char* source) {
+// What goes in front of every source: the version line, and for ES the default precisions a
+// fragment shader must declare. highp: soft clips compare design units across a whole screen.
+const char* preamble(GlslDialect dialect) {
+  return dialect == GlslDialect::es300
+             ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+             : "#version 330 core\n";
+}
+
+GLuint compile(const GlApi& gl, GLenum kind, GlslDialect dialect, const char* body) {
   const GLuint shader = gl.CreateShader(kind);
-#ifdef __EMSCRIPTEN__
-  // WebGL 2 takes the same shaders as GLSL ES 3.00, with the precision it asks to be named.
-  std::string es = source;
-  es.replace(0, es.find('\n'), "#version 300 es\nprecision highp float;\nprecision highp int;");
-  source = es.c_str();
-#endif
-  gl.ShaderSource(shader, 1, &source, nullptr);
+  const char* parts[2] = {preamble(dialect), body};
+  gl.ShaderSource(shader, 2, parts, nullptr);
   gl.CompileShader(shader);
   GLint ok = 0;
   gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -128,7 +131,7 @@ GLuint compile(const GlApi& gl, GLenum kind, const char* source) {
     GLsizei length = 0;
     gl.GetShaderInfoLog(shader, static_cast<GLsizei>(message.size()), &length, message.data());
     message.resize(static_cast<size_t>(length));
-    log(LogLevel::warning, "shader does not compile: ", message);
+    log(LogLevel::warning, "shader does not compile as ", glsl_name(dialect), ": ", message);
     gl.DeleteShader(shader);
     return 0;
   }
@@ -137,10 +140,22 @@ GLuint compile(const GlApi& gl, GLenum kind, const char* source) {
 
 }  // namespace
 
-bool build_gl_program(const GlApi& gl, GlProgram& program, bool effects) {
-  const GLuint vs = compile(gl, GL_VERTEX_SHADER, k_vertex_shader);
-  const GLuint fs =
-      compile(gl, GL_FRAGMENT_SHADER, effects ? k_effect_fragment_shader : k_plain_fragment_shader);
+const char* glsl_name(GlslDialect dialect) {
+  return dialect == GlslDialect::es300 ? "GLSL ES 3.00" : "GLSL 3.30 core";
+}
+
+GlslDialect glsl_dialect_for(const char* gl_version) {
+  // "OpenGL ES 3.0 Mesa ...", and in a browser "OpenGL ES 3.0 (WebGL 2.0)" or "WebGL 2.0".
+  const std::string_view v = gl_version != nullptr ? gl_version : "";
+  return v.starts_with("OpenGL ES") || v.find("WebGL") != std::string_view::npos
+             ? GlslDialect::es300
+             : GlslDialect::core330;
+}
+
+bool build_gl_program(const GlApi& gl, GlProgram& program, bool effects, GlslDialect dialect) {
+  const GLuint vs = compile(gl, GL_VERTEX_SHADER, dialect, k_vertex_shader);
+  const GLuint fs = compile(gl, GL_FRAGMENT_SHADER, dialect,
+                            effects ? k_effect_fragment_shader : k_plain_fragment_shader);
   if (vs == 0 || fs == 0) {
     if (vs != 0) gl.DeleteShader(vs);
     if (fs != 0) gl.DeleteShader(fs);

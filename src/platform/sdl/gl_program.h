@@ -41,8 +41,14 @@ struct GlProgram {
   GLint feather = -1;
 };
 
+// The shading language the context speaks. The same sources serve both.
+enum class GlslDialect { core330, es300 };
+const char* glsl_name(GlslDialect dialect);
+// Which one a context takes, from its GL_VERSION string (ES and WebGL contexts say so there).
+GlslDialect glsl_dialect_for(const char* gl_version);
+
 // Compiles and links the plain program or the effects program; false with a log line carrying
 // the driver's message. Uniforms the plain program lacks have location -1.
-bool build_gl_program(const GlApi& gl, GlProgram& program, bool effects);
+bool build_gl_program(const GlApi& gl, GlProgram& program, bool effects, GlslDialect dialect);
 
 }  // namespace wk

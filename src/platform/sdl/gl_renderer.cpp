@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <numbers>
+#include <string_view>
+
+#include <SDL.h>
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_window.h"
@@ -38,7 +41,10 @@ void unpremultiply(std::vector<std::uint8_t>& rgba) {
 GlRenderer::GlRenderer(SdlWindow& window) : window_(window) {
   if (!window.ok()) return;
   if (!load_gl_api(gl_)) return;
-  if (!build_gl_program(gl_, plain_, false) || !build_gl_program(gl_, effects_, true)) return;
+  dialect_ = glsl_dialect_for(reinterpret_cast<const char*>(gl_.GetString(GL_VERSION)));
+  if (!build_gl_program(gl_, plain_, false, dialect_) ||
+      !build_gl_program(gl_, effects_, true, dialect_))
+    return;
 
   gl_.GenVertexArrays(1, &vao_);
   gl_.BindVertexArray(vao_);
@@ -77,15 +83,24 @@ GlRenderer::GlRenderer(SdlWindow& window) : window_(window) {
   }
   current_program_ = effects_.id;
 
+  gl_.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_texture_size_);
   const Vec2 size = window.drawable_size();
-  if (!make_window_layer(static_cast<int>(size.x), static_cast<int>(size.y))) return;
+  window_width_ = target_width_ = static_cast<int>(size.x);
+  window_height_ = target_height_ = static_cast<int>(size.y);
+#ifdef NDEBUG
+  const char* checks = SDL_getenv("WORKSHOP_GL_CHECKS");
+  check_errors_ = checks != nullptr && std::string_view(checks) == "1";
+#else
+  check_errors_ = true;
+#endif
   if (const GLenum error = gl_.GetError(); error != GL_NO_ERROR) {
     log(LogLevel::warning, "OpenGL set-up failed with error ", error);
     return;
   }
   const auto* name = reinterpret_cast<const char*>(gl_.GetString(GL_RENDERER));
   const auto* version = reinterpret_cast<const char*>(gl_.GetString(GL_VERSION));
-  log(LogLevel::info, "drawing with ", name ? name : "?", ", OpenGL ", version ? version : "?");
+  log(LogLevel::info, "drawing with ", name ? name : "?", ", ", version ? version : "?",
+      ", shaders in ", glsl_name(dialect_));
   ok_ = true;
 }
 
@@ -93,8 +108,6 @@ GlRenderer::~GlRenderer() {
   if (gl_.DeleteTextures == nullptr || !window_.ok()) return;
   for (auto& [id, target] : targets_) gl_.DeleteFramebuffers(1, &target.framebuffer);
   for (auto& [id, texture] : textures_) gl_.DeleteTextures(1, &texture.gl);
-  if (window_framebuffer_ != 0) gl_.DeleteFramebuffers(1, &window_framebuffer_);
-  if (window_texture_ != 0) gl_.DeleteTextures(1, &window_texture_);
   if (white_ != 0) gl_.DeleteTextures(1, &white_);
   if (vbo_ != 0) gl_.DeleteBuffers(1, &vbo_);
   if (ebo_ != 0) gl_.DeleteBuffers(1, &ebo_);
@@ -116,29 +129,99 @@ GLuint GlRenderer::make_texture(int width, int height, const std::uint8_t* rgba)
   return id;
 }
 
-bool GlRenderer::make_window_layer(int width, int height) {
-  width = std::max(1, width);
-  height = std::max(1, height);
-  if (window_framebuffer_ != 0) gl_.DeleteFramebuffers(1, &window_framebuffer_);
-  if (window_texture_ != 0) gl_.DeleteTextures(1, &window_texture_);
-  window_texture_ = make_texture(width, height, nullptr);
-  gl_.GenFramebuffers(1, &window_framebuffer_);
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, window_framebuffer_);
-  gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, window_texture_, 0);
-  if (gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    log(LogLevel::warning, "the window layer (", width, "x", height, ") cannot be made");
-    return false;
+void GlRenderer::measure(const Pixels& pixels, Texture& texture) {
+  bool opaque = true;
+  float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+  float sum0 = 1e9f, sum1 = -1e9f, diff0 = 1e9f, diff1 = -1e9f;
+  const std::uint8_t* rgba = pixels.rgba.data();
+  for (int y = 0; y < pixels.height; ++y) {
+    const std::uint8_t* row = rgba + static_cast<size_t>(y) * pixels.width * 4;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < pixels.width; ++x) {
+      const std::uint8_t a = row[x * 4 + 3];
+      if (a != 255) opaque = false;
+      if (a == 0) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    if (first < 0) continue;
+    // The row's visible pixels are squares from (first, y) to (last + 1, y + 1).
+    const auto fy = static_cast<float>(y);
+    const auto ff = static_cast<float>(first);
+    const auto fl = static_cast<float>(last + 1);
+    x0 = std::min(x0, ff);
+    x1 = std::max(x1, fl);
+    y0 = std::min(y0, fy);
+    y1 = std::max(y1, fy + 1);
+    sum0 = std::min(sum0, ff + fy);
+    sum1 = std::max(sum1, fl + fy + 1);
+    diff0 = std::min(diff0, ff - fy - 1);
+    diff1 = std::max(diff1, fl - fy);
   }
-  gl_.Disable(GL_SCISSOR_TEST);
-  gl_.ClearColor(0, 0, 0, 1);
-  gl_.Clear(GL_COLOR_BUFFER_BIT);
-  window_width_ = width;
-  window_height_ = height;
-  if (target_ == 0) {
-    target_width_ = width;
-    target_height_ = height;
+  texture.opaque = opaque;
+  texture.empty = x1 < x0;
+  if (opaque || texture.empty) return;
+  // Linear filtering blends a texel into its neighbours up to half a texel away: one texel of
+  // margin on every side (a little more on the diagonals, whose units are shorter).
+  constexpr float m = 1.0f;
+  constexpr float md = 1.5f;
+  const auto w = static_cast<float>(pixels.width);
+  const auto h = static_cast<float>(pixels.height);
+  Outline o{std::max(0.0f, x0 - m),
+            std::min(w, x1 + m),
+            std::max(0.0f, y0 - m),
+            std::min(h, y1 + m),
+            sum0 - md,
+            sum1 + md,
+            diff0 - md,
+            diff1 + md};
+  // Worth it only when it leaves out a fair part of the rectangle: a few corner pixels are
+  // cheaper to fill than the extra triangles.
+  Vec2 corners[8];
+  const int n = outline_polygon(o, {0, 0, w, h}, corners);
+  float area = 0;
+  for (int i = 0; i < n; ++i) {
+    const Vec2 p = corners[i];
+    const Vec2 q = corners[(i + 1) % n];
+    area += p.x * q.y - q.x * p.y;
   }
-  return true;
+  if (std::abs(area) / 2 < w * h * 0.92f) texture.outline = o;
+}
+
+int GlRenderer::outline_polygon(const Outline& o, Rect source, Vec2 (&corners)[8]) {
+  const float x0 = std::max(o.x0, source.x);
+  const float x1 = std::min(o.x1, source.x + source.w);
+  const float y0 = std::max(o.y0, source.y);
+  const float y1 = std::min(o.y1, source.y + source.h);
+  if (x1 <= x0 || y1 <= y0) return 0;
+  // The rectangle cut by the four diagonal bounds in turn; each cut adds at most one corner.
+  Vec2 a[8] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  int n = 4;
+  struct Bound {
+    float ax, ay, limit;  // keeps ax * x + ay * y <= limit
+  };
+  const Bound bounds[4] = {{-1, -1, -o.sum0}, {1, 1, o.sum1}, {-1, 1, -o.diff0}, {1, -1, o.diff1}};
+  for (const Bound& bound : bounds) {
+    Vec2 b[8];
+    int m = 0;
+    for (int i = 0; i < n && m < 8; ++i) {
+      const Vec2 p = a[i];
+      const Vec2 q = a[(i + 1) % n];
+      const float dp = bound.ax * p.x + bound.ay * p.y - bound.limit;
+      const float dq = bound.ax * q.x + bound.ay * q.y - bound.limit;
+      if (dp <= 0) b[m++] = p;
+      if ((dp < 0 && dq > 0) || (dp > 0 && dq < 0)) {
+        const float t = dp / (dp - dq);
+        if (m < 8) b[m++] = {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+      }
+    }
+    n = m;
+    std::copy(b, b + m, a);
+    if (n < 3) return 0;
+  }
+  std::copy(a, a + n, corners);
+  return n;
 }
 
 const GlRenderer::Texture* GlRenderer::find_texture(TextureId id) const {
@@ -162,11 +245,9 @@ TextureId GlRenderer::create_texture(const Pixels& pixels, std::string_view name
     log(LogLevel::warning, "texture ", name, " has no usable pixels");
     return 0;
   }
-  GLint max_size = 0;
-  gl_.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
-  if (pixels.width > max_size || pixels.height > max_size) {
+  if (pixels.width > max_texture_size_ || pixels.height > max_texture_size_) {
     log(LogLevel::warning, "texture ", name, " (", pixels.width, "x", pixels.height,
-        ") is larger than the driver allows (", max_size, ")");
+        ") is larger than the driver allows (", max_texture_size_, ")");
     return 0;
   }
   GLuint texture = 0;
@@ -177,14 +258,20 @@ TextureId GlRenderer::create_texture(const Pixels& pixels, std::string_view name
     premultiply_alpha(blended);
     texture = make_texture(pixels.width, pixels.height, blended.rgba.data());
   }
+  Texture t;
+  t.gl = texture;
+  t.width = pixels.width;
+  t.height = pixels.height;
+  measure(pixels, t);
   const TextureId id = next_id_++;
-  textures_[id] = {texture, pixels.width, pixels.height, false};
+  textures_[id] = t;
   return id;
 }
 
 void GlRenderer::destroy_texture(TextureId id) {
   auto it = textures_.find(id);
   if (it == textures_.end() || it->second.owned_by_target) return;  // targets free their own
+  if (kept_scene_uses(it->second.gl)) make_surface_picture();
   if (batch_texture_ == it->second.gl) flush();
   gl_.DeleteTextures(1, &it->second.gl);
   textures_.erase(it);
@@ -198,9 +285,7 @@ Vec2 GlRenderer::texture_size(TextureId id) const {
 
 TargetId GlRenderer::create_target(int width, int height) {
   if (!ok_ || width <= 0 || height <= 0) return 0;
-  GLint max_size = 0;
-  gl_.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
-  if (width > max_size || height > max_size) {
+  if (width > max_texture_size_ || height > max_texture_size_) {
     log(LogLevel::warning, "render target ", width, "x", height,
         " is larger than the driver allows");
     return 0;
@@ -224,7 +309,13 @@ TargetId GlRenderer::create_target(int width, int height) {
   gl_.ClearColor(0, 0, 0, 0);
   gl_.Clear(GL_COLOR_BUFFER_BIT);
   target.texture = next_id_++;
-  textures_[target.texture] = {texture, width, height, true};
+  Texture t;
+  t.gl = texture;
+  t.width = width;
+  t.height = height;
+  t.owned_by_target = true;
+  t.bottom_up = true;
+  textures_[target.texture] = t;
   const TargetId id = next_id_++;
   targets_[id] = target;
   return id;
@@ -242,6 +333,12 @@ TextureId GlRenderer::target_texture(TargetId id) const {
 void GlRenderer::destroy_target(TargetId id) {
   auto it = targets_.find(id);
   if (it == targets_.end()) return;
+  if (id == scene_surface_) {
+    surface_waits_ = false;  // nobody can ask for its picture any more
+  } else if (auto tex = textures_.find(it->second.texture);
+             tex != textures_.end() && kept_scene_uses(tex->second.gl)) {
+    make_surface_picture();
+  }
   flush();
   auto tex = textures_.find(it->second.texture);
   if (tex != textures_.end()) {
@@ -251,10 +348,12 @@ void GlRenderer::destroy_target(TargetId id) {
   gl_.DeleteFramebuffers(1, &it->second.framebuffer);
   targets_.erase(it);
   if (target_ == id) target_valid_ = false;
+  if (presented_ == id) presented_ = 0;
 }
 
 void GlRenderer::lose_targets() {
   if (targets_.empty()) return;
+  surface_waits_ = false;  // the surface goes too
   flush();
   std::vector<TargetId> ids;
   for (const auto& [id, target] : targets_) ids.push_back(id);
@@ -269,14 +368,18 @@ void GlRenderer::begin_frame() {
   if (!ok_) return;
   draw_calls_ = 0;
   const Vec2 size = window_.drawable_size();
-  const int w = static_cast<int>(size.x);
-  const int h = static_cast<int>(size.y);
-  if (w > 0 && h > 0 && (w != window_width_ || h != window_height_)) make_window_layer(w, h);
+  window_width_ = std::max(1, static_cast<int>(size.x));
+  window_height_ = std::max(1, static_cast<int>(size.y));
   set_target(0);
   scissor_.reset();
 }
 
 void GlRenderer::set_target(TargetId id) {
+  if (surface_waits_ && id != 0) {
+    const Texture* layer = find_texture(target_texture(id));
+    if (id == scene_surface_ || (layer != nullptr && kept_scene_uses(layer->gl)))
+      make_surface_picture();
+  }
   flush();
   target_ = id;
   if (id == 0) {
@@ -302,32 +405,35 @@ void GlRenderer::set_scissor(std::optional<Rect> pixels) {
   scissor_ = pixels;
 }
 
+GLuint GlRenderer::framebuffer_of(TargetId id) const {
+  if (id == 0) return 0;
+  auto it = targets_.find(id);
+  return it == targets_.end() ? 0 : it->second.framebuffer;
+}
+
 void GlRenderer::apply_target(const GlProgram* program) {
-  GLuint framebuffer = window_framebuffer_;
-  if (target_ != 0) {
-    auto it = targets_.find(target_);
-    framebuffer = it == targets_.end() ? 0 : it->second.framebuffer;
-  }
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_of(target_));
   const float tw = static_cast<float>(target_width_);
   const float th = static_cast<float>(target_height_);
   Camera cam = camera_set_ ? camera_ : Camera{{0, 0, tw, th}, {0, 0, tw, th}};
+  // Rectangles come top-down; GL counts rows from the bottom.
+  const long vw = std::max(0L, std::lround(cam.viewport.w));
+  const long vh = std::max(0L, std::lround(cam.viewport.h));
   gl_.Viewport(static_cast<GLint>(std::lround(cam.viewport.x)),
-               static_cast<GLint>(std::lround(cam.viewport.y)),
-               static_cast<GLsizei>(std::max(0L, std::lround(cam.viewport.w))),
-               static_cast<GLsizei>(std::max(0L, std::lround(cam.viewport.h))));
-  // Design units to clip space. The first row of every framebuffer is the top of the picture,
-  // so design y grows towards clip -1.
+               static_cast<GLint>(target_height_ - std::lround(cam.viewport.y) - vh),
+               static_cast<GLsizei>(vw), static_cast<GLsizei>(vh));
+  // Design units to clip space: design y grows downwards, clip y upwards.
   const float sx = cam.view.w != 0 ? 2.0f / cam.view.w : 0.0f;
-  const float sy = cam.view.h != 0 ? 2.0f / cam.view.h : 0.0f;
+  const float sy = cam.view.h != 0 ? -2.0f / cam.view.h : 0.0f;
   if (program != nullptr)
-    gl_.Uniform4f(program->projection, sx, sy, -1.0f - cam.view.x * sx, -1.0f - cam.view.y * sy);
+    gl_.Uniform4f(program->projection, sx, sy, -1.0f - cam.view.x * sx, 1.0f - cam.view.y * sy);
   if (scissor_) {
+    const long sw = std::max(0L, std::lround(scissor_->w));
+    const long sh = std::max(0L, std::lround(scissor_->h));
     gl_.Enable(GL_SCISSOR_TEST);
     gl_.Scissor(static_cast<GLint>(std::lround(scissor_->x)),
-                static_cast<GLint>(std::lround(scissor_->y)),
-                static_cast<GLsizei>(std::max(0L, std::lround(scissor_->w))),
-                static_cast<GLsizei>(std::max(0L, std::lround(scissor_->h))));
+                static_cast<GLint>(target_height_ - std::lround(scissor_->y) - sh),
+                static_cast<GLsizei>(sw), static_cast<GLsizei>(sh));
   } else {
     gl_.Disable(GL_SCISSOR_TEST);
   }
@@ -353,6 +459,16 @@ void GlRenderer::apply_blend(BlendMode blend) {
   }
 }
 
+void GlRenderer::apply_opaque(bool opaque) {
+  if (applied_opaque_ == opaque) return;
+  applied_opaque_ = opaque;
+  if (opaque) {
+    gl_.Disable(GL_BLEND);
+  } else {
+    gl_.Enable(GL_BLEND);
+  }
+}
+
 void GlRenderer::apply_effect(const EffectState& s) {
   // Effect draws are rare (a few a frame): setting all their inputs each time costs nothing.
   const GlProgram& p = effects_;
@@ -369,44 +485,155 @@ void GlRenderer::apply_effect(const EffectState& s) {
   gl_.ActiveTexture(GL_TEXTURE0);
 }
 
-void GlRenderer::prepare_batch(GLuint texture, BlendMode blend) {
+void GlRenderer::prepare_batch(GLuint texture, BlendMode blend, bool opaque) {
   if (!indices_.empty() && (texture != batch_texture_ || blend != batch_blend_ ||
-                            vertices_.size() > k_batch_vertex_limit)) {
+                            opaque != batch_opaque_ || vertices_.size() > k_batch_vertex_limit)) {
     flush();
   }
   batch_texture_ = texture;
   batch_blend_ = blend;
+  batch_opaque_ = opaque;
 }
 
 void GlRenderer::flush() {
   if (indices_.empty()) return;
-  const bool effect = pending_effect_.effect != GlEffect::none;
+  if (keeping_scene_ && target_ == 0) {
+    KeptBatch k;
+    k.texture = batch_texture_;
+    k.blend = batch_blend_;
+    k.opaque = batch_opaque_;
+    k.effect = pending_effect_;
+    k.camera = camera_set_ ? camera_ : Camera{};
+    k.scissor = scissor_;
+    k.first_vertex = kept_vertices_.size();
+    k.vertex_count = vertices_.size();
+    k.first_index = kept_indices_.size();
+    k.index_count = indices_.size();
+    kept_.push_back(k);
+    kept_vertices_.insert(kept_vertices_.end(), vertices_.begin(), vertices_.end());
+    kept_indices_.insert(kept_indices_.end(), indices_.begin(), indices_.end());
+  }
+  send(batch_texture_, batch_blend_, batch_opaque_, pending_effect_, vertices_, indices_);
+  vertices_.clear();
+  indices_.clear();
+}
+
+void GlRenderer::send(GLuint texture, BlendMode blend, bool opaque, const EffectState& state,
+                      std::span<const BatchVertex> vertices,
+                      std::span<const std::uint32_t> indices) {
+  const bool effect = state.effect != GlEffect::none;
   const GlProgram& program = effect ? effects_ : plain_;
   if (current_program_ != program.id) {
     gl_.UseProgram(program.id);
     current_program_ = program.id;
   }
   apply_target(&program);
-  if (effect) apply_effect(pending_effect_);
-  apply_blend(batch_blend_);
+  if (effect) apply_effect(state);
+  apply_opaque(opaque);
+  if (!opaque) apply_blend(blend);
   gl_.ActiveTexture(GL_TEXTURE0);
-  gl_.BindTexture(GL_TEXTURE_2D, batch_texture_);
+  gl_.BindTexture(GL_TEXTURE_2D, texture);
   gl_.BindVertexArray(vao_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(BatchVertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BatchVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
   gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STREAM_DRAW);
-  gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+  gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
   ++draw_calls_;
-  vertices_.clear();
-  indices_.clear();
+}
+
+void GlRenderer::begin_scene(TargetId surface, Rect pixels) {
+  if (!ok_) return;
+  flush();
+  // The last scene, if nobody asked for it, is not needed any more.
+  surface_waits_ = false;
+  kept_.clear();
+  kept_vertices_.clear();
+  kept_indices_.clear();
+  scene_surface_ = surface;
+  scene_pixels_ = pixels;
+  scene_ground_ = k_black;
+  keeping_scene_ = true;
+}
+
+void GlRenderer::end_scene() {
+  if (!ok_ || !keeping_scene_) return;
+  flush();
+  keeping_scene_ = false;
+  surface_waits_ = targets_.count(scene_surface_) != 0;
+}
+
+bool GlRenderer::kept_scene_uses(GLuint texture) const {
+  if (!surface_waits_) return false;
+  return std::any_of(kept_.begin(), kept_.end(), [&](const KeptBatch& k) {
+    return k.texture == texture || k.effect.mask == texture;
+  });
+}
+
+void GlRenderer::make_surface_picture() {
+  if (!surface_waits_) return;
+  surface_waits_ = false;
+  auto it = targets_.find(scene_surface_);
+  if (it == targets_.end()) return;
+  flush();
+  const Target surface = it->second;
+  const GLuint surface_texture = textures_.at(surface.texture).gl;
+  // Drawn as on the window, shifted by the scene's corner, onto what the window had there.
+  const TargetId old_target = target_;
+  const bool old_valid = target_valid_;
+  const int old_width = target_width_;
+  const int old_height = target_height_;
+  const Camera old_camera = camera_;
+  const bool old_camera_set = camera_set_;
+  const std::optional<Rect> old_scissor = scissor_;
+  target_ = scene_surface_;
+  target_valid_ = true;
+  target_width_ = surface.width;
+  target_height_ = surface.height;
+  scissor_.reset();
+  camera_set_ = false;
+  apply_target(nullptr);
+  gl_.Disable(GL_SCISSOR_TEST);
+  const Color g = scene_ground_;
+  gl_.ClearColor(g.r * g.a, g.g * g.a, g.b * g.a, g.a);
+  gl_.Clear(GL_COLOR_BUFFER_BIT);
+  const Vec2 shift{scene_pixels_.x, scene_pixels_.y};
+  for (const KeptBatch& k : kept_) {
+    if (k.texture == surface_texture || k.effect.mask == surface_texture) continue;
+    camera_ = k.camera;
+    camera_.viewport.x -= shift.x;
+    camera_.viewport.y -= shift.y;
+    camera_set_ = true;
+    scissor_ = k.scissor;
+    if (scissor_) {
+      scissor_->x -= shift.x;
+      scissor_->y -= shift.y;
+    }
+    send(k.texture, k.blend, k.opaque, k.effect,
+         std::span(kept_vertices_).subspan(k.first_vertex, k.vertex_count),
+         std::span(kept_indices_).subspan(k.first_index, k.index_count));
+  }
+  target_ = old_target;
+  target_valid_ = old_valid;
+  target_width_ = old_width;
+  target_height_ = old_height;
+  camera_ = old_camera;
+  camera_set_ = old_camera_set;
+  scissor_ = old_scissor;
 }
 
 void GlRenderer::clear(Color color) {
   if (!ok_ || !target_valid_) return;
   flush();
+  // A clear of the window in the middle of the scene empties the surface's picture as well.
+  if (keeping_scene_ && target_ == 0) {
+    kept_.clear();
+    kept_vertices_.clear();
+    kept_indices_.clear();
+    scene_ground_ = color;
+  }
   apply_target(nullptr);
   gl_.Disable(GL_SCISSOR_TEST);  // clearing empties the whole target
   gl_.ClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -426,6 +653,12 @@ void GlRenderer::draw_quad(const Quad& q) {
     mask = find_texture(q.mask);
     if (mask == nullptr) return;  // nothing to fill through
   }
+  if (surface_waits_ && (q.texture == target_texture(scene_surface_) ||
+                         (mask != nullptr && q.mask == target_texture(scene_surface_)))) {
+    make_surface_picture();
+  }
+  // A picture without one visible pixel leaves every blend mode's result as it was.
+  if (tex != nullptr && tex->empty && q.effect == Effect::none) return;
   const float tw = tex ? static_cast<float>(tex->width) : 1.0f;
   const float th = tex ? static_cast<float>(tex->height) : 1.0f;
   Rect src = q.source;
@@ -438,6 +671,9 @@ void GlRenderer::draw_quad(const Quad& q) {
                      b = to_byte(q.tint.b * alpha), a = to_byte(alpha);
   const float mw = mask ? static_cast<float>(mask->width) : 1.0f;
   const float mh = mask ? static_cast<float>(mask->height) : 1.0f;
+  // Target textures are stored bottom-up: their v runs the other way.
+  const bool flip = tex != nullptr && tex->bottom_up;
+  const bool mask_flip = mask != nullptr && mask->bottom_up;
 
   EffectState effect;
   if (q.effect != Effect::none) {
@@ -447,36 +683,62 @@ void GlRenderer::draw_quad(const Quad& q) {
     effect.strength = q.strength;
     effect.step = q.step;
     effect.texel = {1.0f / tw, 1.0f / th};
-    effect.uv_rect = {(src.x + 0.5f) / tw, (src.y + 0.5f) / th, (src.x + src.w - 0.5f) / tw,
-                      (src.y + src.h - 0.5f) / th};
+    const float v_top = (src.y + 0.5f) / th;
+    const float v_bottom = (src.y + src.h - 0.5f) / th;
+    effect.uv_rect = {(src.x + 0.5f) / tw, flip ? 1 - v_bottom : v_top, (src.x + src.w - 0.5f) / tw,
+                      flip ? 1 - v_top : v_bottom};
     effect.clip = q.clip;
     effect.feather = q.feather;
     effect.mask = mask ? mask->gl : 0;
   }
-  prepare_batch(tex ? tex->gl : white_, q.blend);
+  // Opaque: a flat colour or an opaque picture, drawn whole over what is below.
+  const bool opaque = q.blend == BlendMode::normal && q.effect == Effect::none && a == 255 &&
+                      (tex == nullptr || tex->opaque);
+  prepare_batch(tex ? tex->gl : white_, q.blend, opaque);
+
+  // The corners to draw, in texels of the source rectangle: its four corners, or the outline of
+  // the picture's visible pixels inside it.
+  Vec2 corners[8];
+  int count = 4;
+  if (tex != nullptr && tex->outline && q.effect == Effect::none) {
+    count = outline_polygon(*tex->outline, src, corners);
+    if (count < 3) return;  // nothing visible in this part of the picture
+    for (int i = 0; i < count; ++i) corners[i] = {corners[i].x - src.x, corners[i].y - src.y};
+  } else {
+    corners[0] = {0, 0};
+    corners[1] = {src.w, 0};
+    corners[2] = {src.w, src.h};
+    corners[3] = {0, src.h};
+  }
 
   const auto base = static_cast<std::uint32_t>(vertices_.size());
-  const float cx[4] = {0, src.w, src.w, 0};
-  const float cy[4] = {0, 0, src.h, src.h};
-  for (int i = 0; i < 4; ++i) {
-    const float lx = (cx[i] - q.origin.x) * q.scale.x;
-    const float ly = (cy[i] - q.origin.y) * q.scale.y;
+  for (int i = 0; i < count; ++i) {
+    const float cx = corners[i].x;
+    const float cy = corners[i].y;
+    const float lx = (cx - q.origin.x) * q.scale.x;
+    const float ly = (cy - q.origin.y) * q.scale.y;
     BatchVertex v{};
     // Counterclockwise on a y-down screen, as the pictures' hit tests assume.
     v.x = q.position.x + lx * c + ly * s;
     v.y = q.position.y - lx * s + ly * c;
     if (tex) {
-      v.u = (src.x + cx[i]) / tw;
-      v.v = (src.y + cy[i]) / th;
+      v.u = (src.x + cx) / tw;
+      v.v = (src.y + cy) / th;
+      if (flip) v.v = 1 - v.v;
     } else {
       v.u = v.v = 0.5f;
     }
-    v.mask_u = (src.x + cx[i]) / mw;
-    v.mask_v = (src.y + cy[i]) / mh;
+    v.mask_u = (src.x + cx) / mw;
+    v.mask_v = (src.y + cy) / mh;
+    if (mask_flip) v.mask_v = 1 - v.mask_v;
     v.r = r, v.g = g, v.b = b, v.a = a;
     vertices_.push_back(v);
   }
-  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
+  for (int i = 1; i + 1 < count; ++i) {
+    indices_.push_back(base);
+    indices_.push_back(base + static_cast<std::uint32_t>(i));
+    indices_.push_back(base + static_cast<std::uint32_t>(i + 1));
+  }
 
   if (q.effect != Effect::none) {
     pending_effect_ = effect;
@@ -493,6 +755,7 @@ void GlRenderer::draw_triangles(TextureId texture, std::span<const Vertex> verti
   if (texture != 0) {
     tex = find_texture(texture);
     if (tex == nullptr || is_current_target_texture(texture)) return;
+    if (surface_waits_ && texture == target_texture(scene_surface_)) make_surface_picture();
   }
   for (std::uint16_t i : indices) {
     if (i >= vertices.size()) {
@@ -500,15 +763,16 @@ void GlRenderer::draw_triangles(TextureId texture, std::span<const Vertex> verti
       return;
     }
   }
-  prepare_batch(tex ? tex->gl : white_, blend);
+  prepare_batch(tex ? tex->gl : white_, blend, false);
   const auto base = static_cast<std::uint32_t>(vertices_.size());
   const float o = std::clamp(opacity, 0.0f, 1.0f);
+  const bool flip = tex != nullptr && tex->bottom_up;
   for (const Vertex& in : vertices) {
     BatchVertex v{};
     v.x = in.position.x;
     v.y = in.position.y;
     v.u = tex ? in.uv.x : 0.5f;
-    v.v = tex ? in.uv.y : 0.5f;
+    v.v = tex ? (flip ? 1 - in.uv.y : in.uv.y) : 0.5f;
     const float a = std::clamp(in.color.a * o, 0.0f, 1.0f);
     v.r = to_byte(in.color.r * a), v.g = to_byte(in.color.g * a), v.b = to_byte(in.color.b * a);
     v.a = to_byte(a);
@@ -524,9 +788,18 @@ std::optional<Pixels> GlRenderer::read_framebuffer(GLuint framebuffer, int width
   Pixels p;
   p.width = width;
   p.height = height;
-  p.rgba.resize(static_cast<size_t>(width) * height * 4);
-  // Row 0 of our framebuffers is the top of the picture, so GL's bottom-up order is top first.
+  const size_t row = static_cast<size_t>(width) * 4;
+  p.rgba.resize(row * height);
   gl_.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
+  // GL gives the bottom row first.
+  std::vector<std::uint8_t> swap(row);
+  for (int y = 0; y < height / 2; ++y) {
+    std::uint8_t* top = p.rgba.data() + row * y;
+    std::uint8_t* bottom = p.rgba.data() + row * (height - 1 - y);
+    std::copy(top, top + row, swap.data());
+    std::copy(bottom, bottom + row, top);
+    std::copy(swap.data(), swap.data() + row, bottom);
+  }
   unpremultiply(p.rgba);
   return p;
 }
@@ -534,15 +807,45 @@ std::optional<Pixels> GlRenderer::read_framebuffer(GLuint framebuffer, int width
 std::optional<Pixels> GlRenderer::read_pixels() {
   if (!ok_ || !target_valid_) return std::nullopt;
   flush();
-  if (target_ == 0) return read_framebuffer(window_framebuffer_, window_width_, window_height_);
+  if (target_ == 0) return read_framebuffer(0, window_width_, window_height_);
   const Target& t = targets_.at(target_);
   return read_framebuffer(t.framebuffer, t.width, t.height);
+}
+
+void GlRenderer::copy_window(Rect pixels, TargetId into) {
+  if (!ok_) return;
+  auto it = targets_.find(into);
+  if (it == targets_.end()) return;
+  flush();
+  const auto x = static_cast<GLint>(std::lround(pixels.x));
+  const auto w = static_cast<GLint>(std::lround(pixels.w));
+  const auto h = static_cast<GLint>(std::lround(pixels.h));
+  const auto y = static_cast<GLint>(window_height_ - std::lround(pixels.y) - h);
+  const Target& t = it->second;
+  // Same size and the same row order: a plain copy, no filtering, no shading.
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, t.framebuffer);
+  gl_.Disable(GL_SCISSOR_TEST);
+  gl_.BlitFramebuffer(x, y, x + w, y + h, 0, 0, std::min(w, t.width), std::min(h, t.height),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_of(target_));
+}
+
+void GlRenderer::keep_presented_frames(bool on) {
+  keep_presented_ = on;
+  if (!on && presented_ != 0) {
+    destroy_target(presented_);
+    presented_ = 0;
+  }
 }
 
 std::optional<Pixels> GlRenderer::read_window() {
   if (!ok_) return std::nullopt;
   flush();
-  return read_framebuffer(window_framebuffer_, window_width_, window_height_);
+  if (!keep_presented_) return read_framebuffer(0, window_width_, window_height_);
+  auto it = targets_.find(presented_);
+  if (it == targets_.end()) return std::nullopt;
+  return read_framebuffer(it->second.framebuffer, it->second.width, it->second.height);
 }
 
 void GlRenderer::report_gl_errors() {
@@ -569,17 +872,18 @@ void GlRenderer::end_frame() {
     flush();
   }
   last_draw_calls_ = draw_calls_;
-  const Vec2 screen = window_.drawable_size();
-  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, window_framebuffer_);
-  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  gl_.Disable(GL_SCISSOR_TEST);
-  const auto sw = static_cast<GLint>(screen.x);
-  const auto sh = static_cast<GLint>(screen.y);
-  const bool same = sw == window_width_ && sh == window_height_;
-  // Flipped: our first row is the top, the screen's is the bottom.
-  gl_.BlitFramebuffer(0, 0, window_width_, window_height_, 0, sh, sw, 0, GL_COLOR_BUFFER_BIT,
-                      same ? GL_NEAREST : GL_LINEAR);
-  report_gl_errors();
+  if (keep_presented_) {
+    auto it = targets_.find(presented_);
+    if (it == targets_.end() || it->second.width != window_width_ ||
+        it->second.height != window_height_) {
+      if (presented_ != 0) destroy_target(presented_);
+      presented_ = create_target(window_width_, window_height_);
+    }
+    if (presented_ != 0)
+      copy_window({0, 0, static_cast<float>(window_width_), static_cast<float>(window_height_)},
+                  presented_);
+  }
+  if (check_errors_) report_gl_errors();
   window_.present();
 }
 

@@ -1,9 +1,14 @@
-// The desktop renderer: OpenGL 3.3 core with our own shaders, quads batched by texture and blend.
+// The desktop renderer: OpenGL 3.3 core or OpenGL ES 3.0 with our own shaders, quads batched by
+// texture and blend.
 //
-// Everything is drawn into framebuffer objects whose first row is the top of the picture, so a
-// render target's texture is upright like any uploaded picture. The window too is drawn into one
-// (the "window layer") and copied to the screen at end_frame, flipped; this keeps the last frame
-// readable for screenshots at any time.
+// The window is drawn on directly. The scene's draws on it are kept (their vertices and state, a
+// few kilobytes), and drawn again into the frame surface only when somebody reads that surface,
+// draws it, or a picture they use is about to go. Every framebuffer, the window's and the render
+// targets', keeps GL's own order (first row at the bottom); a target's texture is marked as stored
+// bottom-up and drawn and read the right way round.
+// Pictures that are wholly opaque are drawn without blending, and pictures with transparent
+// margins are drawn as a small outline around their visible pixels instead of the whole
+// rectangle, so a software rasteriser fills no more pixels than the picture shows.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +37,8 @@ class GlRenderer final : public Renderer {
   GlRenderer& operator=(const GlRenderer&) = delete;
 
   bool ok() const { return ok_; }
+  // The shading language the shaders were compiled as (ES on an OpenGL ES context).
+  GlslDialect shader_dialect() const { return dialect_; }
 
   TextureId create_texture(const Pixels& pixels, std::string_view name) override;
   bool premultiplies() const override { return true; }
@@ -52,25 +59,44 @@ class GlRenderer final : public Renderer {
                       std::span<const std::uint16_t> indices, BlendMode blend, float opacity,
                       float depth, std::string_view debug_name) override;
   std::optional<Pixels> read_pixels() override;
+  bool draws_scene_on_window() const override { return ok_; }
+  void begin_scene(TargetId surface, Rect pixels) override;
+  void end_scene() override;
   void end_frame() override;
 
   // Drops every render target, as a phone's driver may; their owners see target_exists false.
   void lose_targets();
-  // The window's picture as last drawn (straight alpha, top row first).
+  // Keeps a copy of every frame as presented, for read_window after end_frame (screenshots of
+  // the whole window, tests). Off by default: the window is not copied for nothing.
+  void keep_presented_frames(bool on);
+  // The window's picture (straight alpha, top row first): as presented last when frames are
+  // kept, otherwise as drawn so far in this frame.
   std::optional<Pixels> read_window();
   // Runs at end_frame after the game's drawing and before presenting (the toast draws here).
   void set_before_present(std::function<void()> hook) { before_present_ = std::move(hook); }
   // Draw calls sent to the driver in the last finished frame (batching shows here).
   int last_frame_draw_calls() const { return last_draw_calls_; }
   // OpenGL errors found since start; each frame's are logged at error level (the first few).
+  // Asking the driver stalls it, so release builds ask only when WORKSHOP_GL_CHECKS=1.
   std::int64_t gl_errors() const { return gl_errors_; }
+  bool checks_gl_errors() const { return check_errors_; }
 
  private:
+  // The visible pixels of a picture, enclosed by at most eight sides: bounds on x, y, x + y and
+  // x - y in texels, a texel wider than the pixels themselves (linear filtering reaches half a
+  // texel beyond them).
+  struct Outline {
+    float x0, x1, y0, y1, sum0, sum1, diff0, diff1;
+  };
   struct Texture {
     GLuint gl = 0;
     int width = 0;
     int height = 0;
     bool owned_by_target = false;
+    bool bottom_up = false;          // a target's texture: first row at the bottom, as GL draws
+    bool opaque = false;             // every pixel fully opaque: drawn without blending
+    bool empty = false;              // no visible pixel at all
+    std::optional<Outline> outline;  // only where it leaves out a useful part of the rectangle
   };
   struct Target {
     GLuint framebuffer = 0;
@@ -94,8 +120,26 @@ class GlRenderer final : public Renderer {
     GLuint mask = 0;
   };
 
+  // One batch of the scene as sent to the window, to be sent again into the frame surface.
+  struct KeptBatch {
+    GLuint texture = 0;
+    BlendMode blend = BlendMode::normal;
+    bool opaque = false;
+    EffectState effect;
+    Camera camera;  // in window pixels
+    std::optional<Rect> scissor;
+    size_t first_vertex = 0;
+    size_t vertex_count = 0;
+    size_t first_index = 0;
+    size_t index_count = 0;
+  };
+
   GLuint make_texture(int width, int height, const std::uint8_t* premultiplied_rgba);
-  bool make_window_layer(int width, int height);
+  // Opacity, emptiness and outline of uploaded pixels.
+  static void measure(const Pixels& pixels, Texture& texture);
+  // The outline's corners inside the texel rectangle `source`, in order (at most 8; fewer than
+  // 3 when nothing of the picture is visible there).
+  static int outline_polygon(const Outline& outline, Rect source, Vec2 (&corners)[8]);
   const Texture* find_texture(TextureId id) const;
   bool is_current_target_texture(TextureId id) const;
   // Binds the framebuffer, viewport and scissor of the current target and camera, and sets the
@@ -104,13 +148,27 @@ class GlRenderer final : public Renderer {
   void apply_blend(BlendMode blend);
   void apply_effect(const EffectState& state);
   // Makes room for a draw with this texture and blend; flushes the batch when they differ.
-  void prepare_batch(GLuint texture, BlendMode blend);
-  void flush();
+  // `opaque`: drawn without blending (replaces what is below, as "normal" over it would).
+  void prepare_batch(GLuint texture, BlendMode blend, bool opaque);
+  void apply_opaque(bool opaque);
+  // Framebuffer rows from GL's bottom-up order to top first (read_pixels' order).
   std::optional<Pixels> read_framebuffer(GLuint framebuffer, int width, int height);
+  GLuint framebuffer_of(TargetId id) const;
+  // Copies window pixels into a target of their size (kept frames).
+  void copy_window(Rect pixels, TargetId into);
+  // The scene kept from the window, drawn into the frame surface if it is not there yet. Called
+  // before anything reads, draws from or into, or removes what the kept scene uses.
+  void make_surface_picture();
+  bool kept_scene_uses(GLuint texture) const;
+  void flush();
+  // Sends one batch to the current target with the current camera and scissor.
+  void send(GLuint texture, BlendMode blend, bool opaque, const EffectState& state,
+            std::span<const BatchVertex> vertices, std::span<const std::uint32_t> indices);
   void report_gl_errors();
 
   SdlWindow& window_;
   GlApi gl_;
+  GlslDialect dialect_ = GlslDialect::core330;
   GlProgram plain_;
   GlProgram effects_;
   GLuint current_program_ = 0;
@@ -124,11 +182,22 @@ class GlRenderer final : public Renderer {
   std::unordered_map<TargetId, Target> targets_;
   std::uint32_t next_id_ = 1;
 
-  // The window layer: what target 0 means.
-  GLuint window_framebuffer_ = 0;
-  GLuint window_texture_ = 0;
+  // Target 0 is the window's own framebuffer, at its drawable size of this frame.
   int window_width_ = 0;
   int window_height_ = 0;
+  GLint max_texture_size_ = 0;
+  // The scene drawn on the window, kept for the frame surface.
+  bool keeping_scene_ = false;  // between begin_scene and end_scene
+  bool surface_waits_ = false;  // the kept scene is not yet in the surface
+  TargetId scene_surface_ = 0;
+  Rect scene_pixels_;
+  Color scene_ground_ = k_black;  // what the window held under the scene when it began
+  std::vector<KeptBatch> kept_;
+  std::vector<BatchVertex> kept_vertices_;
+  std::vector<std::uint32_t> kept_indices_;
+  // The last presented frame, when frames are kept.
+  bool keep_presented_ = false;
+  TargetId presented_ = 0;
 
   TargetId target_ = 0;
   bool target_valid_ = true;  // false after set_target on a missing target: draws are dropped
@@ -142,11 +211,14 @@ class GlRenderer final : public Renderer {
   std::vector<std::uint32_t> indices_;
   GLuint batch_texture_ = 0;
   BlendMode batch_blend_ = BlendMode::normal;
+  bool batch_opaque_ = false;
   std::optional<BlendMode> applied_blend_;
+  std::optional<bool> applied_opaque_;
   EffectState pending_effect_;  // the effect of the quad being flushed; none for batches
   int draw_calls_ = 0;
   int last_draw_calls_ = 0;
   std::int64_t gl_errors_ = 0;
+  bool check_errors_ = false;
   std::function<void()> before_present_;
 };
 

@@ -12,7 +12,15 @@ namespace wk {
 
 namespace {
 SdlWindowOptions window_options(const SdlOptions& o) {
-  return {o.width, o.height, o.vsync, o.resizable, o.hidden, o.title};
+  SdlWindowOptions w;
+  w.width = o.width;
+  w.height = o.height;
+  w.vsync = o.vsync;
+  w.resizable = o.resizable;
+  w.hidden = o.hidden;
+  w.gles = o.gles;
+  w.title = o.title;
+  return w;
 }
 
 std::filesystem::path packs_dir(const SdlOptions& o) {

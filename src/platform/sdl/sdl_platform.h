@@ -29,6 +29,7 @@ struct SdlOptions {
   bool vsync = true;
   bool resizable = true;
   bool hidden = false;
+  bool gles = false;  // an OpenGL ES 3.0 context (see SdlWindowOptions)
   std::string title = "Toy Workshop";
   std::filesystem::path record_file;  // when set, what a person plays is saved as a touch script
   OsKind os = OsKind::desktop;
@@ -50,8 +51,9 @@ class SdlPlatform {
   // False (already logged) when the window or OpenGL could not start; the parts then do nothing.
   bool ok() const { return window.ok() && renderer.ok(); }
   Platform& platform() { return platform_; }
-  // Writes the window's picture as last drawn to a PNG file. False when nothing could be read or
-  // written.
+  // Writes the window's picture to a PNG file: as last presented when the renderer keeps
+  // presented frames, otherwise as drawn so far in this frame. False when nothing could be read
+  // or written.
   bool save_screenshot(const std::filesystem::path& png);
   // Presenting waits for the display.
   bool vsync() const { return window.vsync(); }

@@ -1,9 +1,10 @@
-// Opening the window: SDL video, a core-profile GL 3.3 context, the swap interval.
+// Opening the window: SDL video, a GL 3.3 core (or ES 3.0) context, the swap interval.
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/log.h"
 
@@ -15,16 +16,12 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) {
     return;
   }
   video_up_ = true;
-#ifdef __EMSCRIPTEN__
-  // In a browser: WebGL 2, which is OpenGL ES 3.0.
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  const char* gles_env = SDL_getenv("WORKSHOP_GLES");
+  gles_ = options.gles || (gles_env != nullptr && std::string_view(gles_env) == "1");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      gles_ ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-#else
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-#endif
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles_ ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
@@ -39,7 +36,8 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) {
   }
   context_ = SDL_GL_CreateContext(window_);
   if (context_ == nullptr) {
-    log(LogLevel::warning, "no OpenGL 3.3 core context: ", SDL_GetError());
+    log(LogLevel::warning,
+        gles_ ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 core context: ", SDL_GetError());
     return;
   }
   // Adaptive sync first (tears only when late), then plain vsync.

@@ -1,4 +1,5 @@
-// The desktop window and its OpenGL 3.3 core context. Owns SDL's video side: created first and
+// The desktop window and its OpenGL context: 3.3 core, or OpenGL ES 3.0 (as phones and browsers
+// have) when asked for. Owns SDL's video side: created first and
 // closed last by SdlPlatform, so every other part can rely on SDL being up while it lives.
 #pragma once
 
@@ -16,6 +17,9 @@ struct SdlWindowOptions {
   bool vsync = true;
   bool resizable = true;
   bool hidden = false;
+  // An OpenGL ES 3.0 context instead of 3.3 core. WORKSHOP_GLES=1 in the environment asks too, so
+  // any of the programs and the window tests can be run on the ES path.
+  bool gles = false;
   std::string title = "Toy Workshop";
 };
 
@@ -36,6 +40,8 @@ class SdlWindow {
   Vec2 point_size() const;
   // True when presenting waits for the display (swap interval set and accepted).
   bool vsync() const { return vsync_; }
+  // The context is OpenGL ES.
+  bool gles() const { return gles_; }
   // The display's refresh rate in Hz, 0 when unknown.
   int refresh_rate() const;
   void present();
@@ -45,6 +51,7 @@ class SdlWindow {
   void* context_ = nullptr;
   bool video_up_ = false;
   bool vsync_ = false;
+  bool gles_ = false;
 };
 
 }  // namespace wk

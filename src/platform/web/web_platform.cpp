@@ -29,7 +29,8 @@ void WebPages::request(std::string_view method, const nlohmann::json& args) {
 }
 
 WebPlatform::WebPlatform(const WebOptions& options)
-    : window(SdlWindowOptions{options.width, options.height, true, true, false, "Toy Workshop"}),
+    // WebGL 2 is OpenGL ES 3.0.
+    : window(SdlWindowOptions{.width = options.width, .height = options.height, .gles = true}),
       storage(options.data_dir, options.private_dir),
       renderer(window),
       audio(storage),

@@ -30,7 +30,11 @@ inline SdlPlatform* sdl_platform() {
     o.audio.silent = true;
     o.device_lang = "de";
     auto p = std::make_unique<SdlPlatform>(o);
-    if (!p->ok()) p.reset();
+    if (!p->ok()) {
+      p.reset();
+    } else {
+      p->renderer.keep_presented_frames(true);  // the tests read the window after presenting
+    }
     return p;
   }();
   return platform.get();
