@@ -310,9 +310,54 @@ def resample(keys, count):
     return out
 
 
+def twin_of(toy, piece):
+    """An earlier piece of the toy drawn from the same sketch, or None."""
+    if (toy, piece) in GIVEN:
+        return None
+    keys = SKETCHES[toy](piece)
+    for other in range(piece):
+        if (toy, other) not in GIVEN and SKETCHES[toy](other) == keys:
+            return other
+    return None
+
+
+def curve_gap(a, b):
+    """How far apart two closed curves through point lists get (the furthest sample of either
+    from the other)."""
+    ca, cb = catmull(a, 16), catmull(b, 16)
+
+    def furthest(p, q):
+        return max(min(math.dist(x, y) for y in q) for x in p)
+    return max(furthest(ca, cb), furthest(cb, ca))
+
+
+def twin_contour(toy, piece, twin):
+    """A piece cut from the same sketch as an earlier one: the earlier row moved to this piece's
+    place, so the two look exactly alike. A longer row gets its extra points on the earlier
+    row's curve, each where it changes that curve least."""
+    dx = OFFSETS[toy][piece][0] - OFFSETS[toy][twin][0]
+    dy = OFFSETS[toy][piece][1] - OFFSETS[toy][twin][1]
+    base = [(x + dx, y + dy) for x, y in contour(toy, twin)]
+    row = list(base)
+    while len(row) < COUNTS[toy][piece]:
+        halves = catmull(row, 2)
+        best = None
+        for seg in range(len(row)):
+            mid = tuple(int(round(v)) for v in halves[2 * seg + 1])
+            trial = row[:seg + 1] + [mid] + row[seg + 1:]
+            gap = curve_gap(trial, base)
+            if best is None or gap < best[0]:
+                best = (gap, trial)
+        row = best[1]
+    return row[:COUNTS[toy][piece]] if len(row) > COUNTS[toy][piece] else row
+
+
 def contour(toy, piece):
     if (toy, piece) in GIVEN:
         return GIVEN[(toy, piece)]
+    twin = twin_of(toy, piece)
+    if twin is not None and COUNTS[toy][piece] >= COUNTS[toy][twin]:
+        return twin_contour(toy, piece, twin)
     keys = SKETCHES[toy](piece)
     ox = FABRIC_CENTRE[0] + OFFSETS[toy][piece][0]
     oy = FABRIC_CENTRE[1] + OFFSETS[toy][piece][1]

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/pixels.h"
@@ -11,10 +12,19 @@ namespace wk {
 
 enum class TextAlign { left, center, right };
 
+// One font of a text's chain: a data-relative file and the face within a collection (.ttc).
+struct FontFace {
+  std::string font;
+  int face = 0;
+};
+
 struct TextStyle {
   std::string font = "fonts/NotoSans-Bold.ttf";  // data-relative
   int face = 0;                                  // which face of a font collection (.ttc) to use
-  float size = 32;                               // pixels
+  // Fonts asked, in order, for a character the main font has no glyph for (a Hebrew face has no
+  // "?"): the text falls back glyph by glyph, never to a missing-glyph box.
+  std::vector<FontFace> fallbacks;
+  float size = 32;  // pixels
   bool bold = false;
   bool italic = false;
   Color color = k_white;
@@ -30,6 +40,11 @@ class TextRaster {
   virtual ~TextRaster() = default;
   // Never fails: an unknown font falls back to the default one, empty text gives a 1x1 picture.
   virtual Pixels render(std::string_view utf8, const TextStyle& style) = 0;
+  // The characters of `utf8` (spaces and controls aside) that no font of the style's chain has a
+  // glyph for. A raster without fonts knows of none.
+  virtual std::u32string missing_glyphs(std::string_view /*utf8*/, const TextStyle& /*style*/) {
+    return {};
+  }
 };
 
 }  // namespace wk

@@ -94,10 +94,8 @@ void Engine::draw() {
   const Vec2 window = r.window_size();
   const Vec2 offset = display_offset();
 
-  std::vector<Object*> drawn = scene_->live_objects();
-  // Larger depth first, so that smaller depth ends on top; equal depths keep creation order.
-  std::stable_sort(drawn.begin(), drawn.end(),
-                   [](Object* a, Object* b) { return a->depth > b->depth; });
+  // Bottom of the stack first, so that what touch dispatch treats as on top ends on top.
+  const std::vector<Object*> drawn = scene_->drawing_order();
 
   // Where the renderer can, the scene is drawn on the window itself and the frame surface holds
   // its picture only when the pause, a transition or a screenshot asks for it. A transition

@@ -92,6 +92,8 @@ class Object {
   friend class Scene;
   Engine* engine_ = nullptr;  // the engine owns the scene that owns this object
   ObjectId id_;
+  // Place among objects of equal depth: later-made objects stack over earlier ones (Scene).
+  std::uint64_t stacking_ = 0;
   bool alive_ = true;
   // Frame number at which each timer fires; -1 when off.
   std::array<std::int64_t, k_timer_count> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

@@ -46,6 +46,7 @@ void Scene::adopt(std::unique_ptr<Object> object, Vec2 position, float depth) {
   o.start_pos = position;
   o.depth = depth;
   o.id_ = registry_->add(&o);
+  o.stacking_ = next_stacking_++;
   created_.push_back(std::move(object));
   o.on_create();
 }
@@ -65,6 +66,12 @@ std::vector<Object*> Scene::live_objects() const {
   out.reserve(objects_.size());
   for (const auto& o : objects_)
     if (o->alive()) out.push_back(o.get());
+  return out;
+}
+
+std::vector<Object*> Scene::drawing_order() const {
+  std::vector<Object*> out = live_objects();
+  std::sort(out.begin(), out.end(), [](Object* a, Object* b) { return drawn_over(*b, *a); });
   return out;
 }
 

@@ -102,6 +102,16 @@ class Scene {
   bool change_pending() const { return !pending_screen_.empty(); }
   const std::string& pending_screen() const { return pending_screen_; }
 
+  // The one stacking order of the screen, used both to draw and to decide what a finger lands
+  // on: `a` is drawn over `b` when its depth is smaller or, at equal depth, when it was made
+  // later. Objects keep their place while their screen is kept aside (the pause).
+  static bool drawn_over(const Object& a, const Object& b) {
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return a.stacking_ > b.stacking_;
+  }
+  // Live objects from the bottom of the stack to its top: the order they are drawn in.
+  std::vector<Object*> drawing_order() const;
+
   // --- used by the engine's frame loop -------------------------------------------------------
   // Live objects in creation order (a copy of pointers, safe to iterate while events run).
   std::vector<Object*> live_objects() const;
@@ -135,6 +145,7 @@ class Scene {
   std::string current_;
   std::string pending_screen_;
   ScreenChange pending_how_;
+  std::uint64_t next_stacking_ = 1;
   bool preserving_ = false;
   bool restoring_ = false;
 };

@@ -20,7 +20,7 @@ bool contains(const nlohmann::json& list, const std::string& name) {
 TEST(MonkeyBot, RoamsEveryPartOfTheGameAndKeepsTheClosingLineInOrder) {
   wk::testing::TempDir storage;
   const wk::testing::BotRun run =
-      run_bot("--storage " + storage.path().string() + " --monkey 2500 --seed 1");
+      run_bot("--storage " + storage.path().string() + " --monkey 2500 --seed 1 --device-lang de");
   const nlohmann::json& r = run.result;
   ASSERT_TRUE(r.is_object());
   EXPECT_EQ(run.exit_code, 0) << r.dump().substr(0, 2000);
@@ -38,6 +38,7 @@ TEST(MonkeyBot, RoamsEveryPartOfTheGameAndKeepsTheClosingLineInOrder) {
   EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 6), first);
   EXPECT_GT(std::find(keys.begin(), keys.end(), "monkey_touches") - keys.begin(), 5);
 
+  // A German device meets the language screen first (an English one goes straight to the hall).
   for (const char* screen :
        {"rm_menu", "rm_8_solid_0", "rm_8_stuffed_0", "rm_pause", "rm_parental", "rm_langSel"}) {
     EXPECT_TRUE(contains(r["screens_visited"], screen)) << screen << " " << r["screens_visited"];

@@ -15,6 +15,7 @@
 
 #include "content/stuffed_pattern.h"
 #include "game/workshop/stuffed/cut_contour_table.h"
+#include "game/workshop/stuffed/pattern_kinds.h"
 #include "game/workshop/stuffed/pattern_table.h"
 #include "game/workshop/stuffed/sewing_table.h"
 #include "kit_run.h"
@@ -249,6 +250,69 @@ TEST_F(PatternContent, PaperPatternsCoverTheirDottedLines) {
       EXPECT_EQ(uncovered, 0);
     }
   }
+}
+
+// How two pictures, laid centre on centre, differ: the share of the shown pixels that a child
+// would see differ, and the number of pixels that differ at all.
+struct Unlike {
+  double share = 1;
+  int pixels = 0;
+};
+Unlike unlike(const Pixels& a, const Pixels& b) {
+  const int w = std::max(a.width, b.width), h = std::max(a.height, b.height);
+  int shown = 0, differ = 0, pixels = 0;
+  auto get = [&](const Pixels& p, int x, int y) {
+    x -= (w - p.width) / 2, y -= (h - p.height) / 2;
+    return x < 0 || y < 0 || x >= p.width || y >= p.height ? Rgba{} : at(p, x, y);
+  };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const Rgba c = get(a, x, y), d = get(b, x, y);
+      const int most = std::max(
+          {std::abs(c.a - d.a), std::abs(c.r - d.r), std::abs(c.g - d.g), std::abs(c.b - d.b)});
+      pixels += most > 8;
+      if (c.a < 128 && d.a < 128) continue;
+      ++shown;
+      differ += std::abs(c.a - d.a) > 96 || std::abs(c.r - d.r) > 48 || std::abs(c.g - d.g) > 48 ||
+                std::abs(c.b - d.b) > 48;
+    }
+  return {shown > 0 ? static_cast<double>(differ) / shown : 1.0, pixels};
+}
+
+// The same row of points, moved.
+bool moved_copy(int toy, int a, int b) {
+  const auto p = game::cut_contour(toy, a), q = game::cut_contour(toy, b);
+  if (p.size() != q.size() || p.empty()) return false;
+  for (size_t i = 0; i < p.size(); ++i)
+    if (p[i] - p[0] != q[i] - q[0]) return false;
+  return true;
+}
+
+// The game lets pieces of one shape trade places; their paper patterns must look the same, the
+// pattern maker's tally marks included, and pieces of other shapes must not.
+TEST_F(PatternContent, PiecesOfOneShapeHavePapersThatLookTheSame) {
+  int alike_pairs = 0, copies = 0;
+  for (int toy = 0; toy < game::stuffed_toy_count; ++toy) {
+    for (int a = 0; a < pieces_of(toy); ++a) {
+      for (int b = a + 1; b < pieces_of(toy); ++b) {
+        SCOPED_TRACE(name_of(toy) + " " + std::to_string(a) + " and " + std::to_string(b));
+        const Unlike u = unlike(picture(game::pattern_picture(name_of(toy), a)),
+                                picture(game::pattern_picture(name_of(toy), b)));
+        if (game::pattern_kind(toy, a) != game::pattern_kind(toy, b)) {
+          EXPECT_GT(u.share, 0.1);
+          continue;
+        }
+        ++alike_pairs;
+        EXPECT_LT(u.share, 0.05);
+        if (moved_copy(toy, a, b)) {
+          ++copies;
+          EXPECT_EQ(u.pixels, 0) << "the same line moved: the same picture";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(alike_pairs, 6 + 1 + 1 + 1) << "the giraffe's legs, two feet twice, the pig's ears";
+  EXPECT_EQ(copies, 3 + 1 + 1) << "three of the legs, the hare's feet, the pig's ears";
 }
 
 TEST_F(PatternContent, ClothIsPaleForTheTintAndThePenguinsWhiteClothIsWhite) {

@@ -192,5 +192,109 @@ TEST_F(StuffedContent, ChoiceAccessoriesLeaveEyesBelowThemFree) {
   }
 }
 
+// Every accessory the decorating tray offers, with the picture shown for it there.
+std::vector<std::pair<const game::StuffedToySpec*, int>> offered_accessories() {
+  std::vector<std::pair<const game::StuffedToySpec*, int>> all;
+  for (const game::StuffedToySpec& toy : game::stuffed_toys)
+    for (int j = 0; j < game::offerable_count(toy); ++j)
+      all.push_back(
+          {&toy, toy.tray_picture >= 0 && j == toy.tray_stands_for ? toy.tray_picture : j});
+  return all;
+}
+
+TEST_F(StuffedContent, EveryAccessoryShowsAtLeast60UnitsAcrossInTheTray) {
+  for (const auto& [toy, j] : offered_accessories()) {
+    const game::AccessoryPicture& a = toy->accessories[static_cast<size_t>(j)];
+    SCOPED_TRACE(std::string(a.path));
+    const Pixels p = picture(a.path);
+    ASSERT_FALSE(p.empty());
+    int x0 = p.width, x1 = -1, y0 = p.height, y1 = -1;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x)
+        if (at(p, x, y).a >= 128)
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    const float across = static_cast<float>(std::max(x1 - x0 + 1, y1 - y0 + 1));
+    EXPECT_GE(across * game::accessory_tray_scale(a.size), 60);
+  }
+}
+
+float luminance(float r, float g, float b) {
+  auto ch = [](float v) {
+    return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * ch(r) + 0.7152f * ch(g) + 0.0722f * ch(b);
+}
+
+// The tray as it is seen: its colour at its opacity over the room's warm wall.
+TEST_F(StuffedContent, AccessoriesStandOutFromTheDecoratingTray) {
+  const Color wall = Color::from_rgb8(0xF3, 0xDD, 0xB8);
+  const Color tray = game::deco_tray_colour;
+  const float o = game::deco_tray_shown_opacity;
+  const float tray_lum = luminance(tray.r * o + wall.r * (1 - o), tray.g * o + wall.g * (1 - o),
+                                   tray.b * o + wall.b * (1 - o));
+  for (const auto& [toy, j] : offered_accessories()) {
+    const game::AccessoryPicture& a = toy->accessories[static_cast<size_t>(j)];
+    SCOPED_TRACE(std::string(a.path));
+    const Pixels p = picture(a.path);
+    ASSERT_FALSE(p.empty());
+    // Its rim: opaque pixels beside clear ones, where it meets the tray.
+    int rim = 0, standing_out = 0;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        const Rgba c = at(p, x, y);
+        if (c.a < 192) continue;
+        bool edge = false;
+        for (int dy = -2; dy <= 2; ++dy)
+          for (int dx = -2; dx <= 2; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            edge |= nx < 0 || ny < 0 || nx >= p.width || ny >= p.height || at(p, nx, ny).a < 64;
+          }
+        if (!edge) continue;
+        ++rim;
+        const float l = luminance(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
+        standing_out += (std::max(l, tray_lum) + 0.05f) / (std::min(l, tray_lum) + 0.05f) >= 3;
+      }
+    ASSERT_GT(rim, 20);
+    EXPECT_GE(static_cast<double>(standing_out) / rim, 0.75);
+  }
+}
+
+// Markings printed on the fur (the giraffe's spots) stay on the body's cloth, inside its outlines.
+TEST_F(StuffedContent, SpotsLieInsideTheBody) {
+  int markings = 0;
+  for (const game::StuffedToySpec& toy : game::stuffed_toys) {
+    const Pixels body = picture(toy.fill_pictures[2]);
+    ASSERT_FALSE(body.empty());
+    for (int j = game::choice_accessory_count; j < toy.picture_count; ++j) {
+      const game::AccessoryPicture& a = toy.accessories[static_cast<size_t>(j)];
+      if (accessory_kind(a.look) != AccessoryKind::spots) continue;
+      ++markings;
+      SCOPED_TRACE(std::string(a.path));
+      const Pixels p = picture(a.path);
+      ASSERT_FALSE(p.empty());
+      const Vec2 spot = game::accessory_spot(toy, j);
+      const int x0 = static_cast<int>(body.width / 2 + spot.x) - a.size.w / 2;
+      const int y0 = static_cast<int>(body.height / 2 + spot.y) - a.size.h / 2;
+      int shown = 0, outside = 0;
+      for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+          if (at(p, x, y).a < 128) continue;
+          ++shown;
+          // On the cloth: the body there is opaque and pale, not its dark outline.
+          const int bx = x0 + x, by = y0 + y;
+          bool inside = bx >= 0 && by >= 0 && bx < body.width && by < body.height;
+          if (inside) {
+            const Rgba b = at(body, bx, by);
+            inside = b.a >= 250 && std::max({b.r, b.g, b.b}) > 120;
+          }
+          outside += !inside;
+        }
+      EXPECT_GT(shown, 200);
+      EXPECT_EQ(outside, 0);
+    }
+  }
+  EXPECT_EQ(markings, 1) << "the giraffe's";
+}
+
 }  // namespace
 }  // namespace wk::assetgen

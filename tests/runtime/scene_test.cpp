@@ -149,6 +149,38 @@ TEST_F(SceneTest, SmallerDepthIsDrawnLater) {
   EXPECT_EQ(order, (std::vector<std::string>{"five", "zero", "minus_three"}));
 }
 
+// At equal depth the later made is drawn over the earlier, and a kept screen that comes back
+// keeps that order against an object made afterwards that lasted across (the pause's own object
+// over the stage it kept); touch dispatch asks the same order (Scene::drawn_over).
+TEST_F(SceneTest, EqualDepthsStackInTheOrderMadeAlsoOnAKeptScreenThatComesBack) {
+  Pixels px{2, 2, std::vector<std::uint8_t>(16, 255)};
+  auto drawn = [&] {
+    std::vector<std::string> order;
+    for (const DrawRecord& r : platform.renderer.last_frame_on(engine.frame_surface()))
+      order.push_back(r.name);
+    return order;
+  };
+  for (const char* name : {"first", "second"})
+    make(name, -20).picture = engine.pictures().from_pixels(px, name);
+  engine.run_frame();
+  Probe& later = make("later", -20);
+  later.picture = engine.pictures().from_pixels(px, "later");
+  later.lasting = true;
+  engine.run_frame();
+  EXPECT_EQ(drawn(), (std::vector<std::string>{"first", "second", "later"}));
+  engine.scene().request_screen("rm_b", {.preserve_current = true, .between = nullptr});
+  engine.run_frame();
+  engine.scene().request_screen("rm_a");
+  engine.run_frame();
+  engine.run_frame();
+  EXPECT_EQ(drawn(), (std::vector<std::string>{"first", "second", "later"}));
+  const std::vector<Object*> stack = engine.scene().drawing_order();
+  for (size_t i = 1; i < stack.size(); ++i) {
+    EXPECT_TRUE(Scene::drawn_over(*stack[i], *stack[i - 1]));
+    EXPECT_FALSE(Scene::drawn_over(*stack[i - 1], *stack[i]));
+  }
+}
+
 TEST_F(SceneTest, ScreenChangeRequestedMidFrameHappensAtTheEndOfIt) {
   Probe& requester = make("requester");
   make("later");

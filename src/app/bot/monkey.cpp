@@ -23,6 +23,7 @@ namespace wk::bot {
 namespace {
 // One gesture in this many aims at a known button; the rest land anywhere.
 constexpr int k_aim_one_in = 5;
+constexpr int k_aim_at_gate_one_in = 2;
 
 template <class T>
 T* pick(Random& random, const std::vector<T*>& from) {
@@ -128,7 +129,7 @@ bool Monkey::queue_aimed(Engine& engine) {
   }
   if (screen == game::screen_menu) {
     const double r = random_.uniform();
-    if (r < 0.8) {
+    if (r < 0.5) {
       std::vector<game::menu_ch_door*> open;
       for (game::menu_ch_door* door : scene.all<game::menu_ch_door>())
         if (door->mt_enable) open.push_back(door);
@@ -166,7 +167,10 @@ bool Monkey::queue_aimed(Engine& engine) {
 void Monkey::queue_gesture(Engine& engine) {
   ++sent_;
 
-  if (random_.next() % k_aim_one_in == 0 && queue_aimed(engine)) {
+  // At the parents' gate the monkey is as often a grown-up who answers as a child who taps
+  // around it, so a long run reaches the parents' area whatever the timing of the screens.
+  const int aim_one_in = game::gate_open(engine.scene()) ? k_aim_at_gate_one_in : k_aim_one_in;
+  if (random_.next() % aim_one_in == 0 && queue_aimed(engine)) {
     ++aimed_;
   } else {
     const double r = random_.uniform();

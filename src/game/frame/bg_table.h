@@ -27,7 +27,7 @@ inline constexpr std::array<BackgroundSpec, 12> background_table{{
     {"rm_8_stuffed_2", "background/master_bg_2_0.png", "spr_g8_bg_2_0", ScreenMusic::workshop},
     {"rm_8_stuffed_1", "background/master_bg_2_1.png", "spr_g8_bg_2_1", ScreenMusic::workshop},
     {"rm_8_stuffed_3", "background/master_bg_2_3.png", "spr_g8_bg_2_3", ScreenMusic::workshop},
-    {"rm_8_stuffed_4", "background/master_bg_2_3.png", "spr_g8_bg_2_4", ScreenMusic::workshop},
+    {"rm_8_stuffed_4", "background/master_bg_2_4.png", "spr_g8_bg_2_4", ScreenMusic::workshop},
     {"rm_8_solid_packaging", "background/master_bg_2_0.png", "spr_g8_bg_5", ScreenMusic::workshop},
     {"rm_8_stuffed_packaging", "background/master_bg_2_0.png", "spr_g8_bg_5",
      ScreenMusic::workshop},

@@ -38,16 +38,39 @@ void end_anim::set_freeze(bool on) {
 }
 
 void end_anim::on_animation_end(std::string_view track) {
-  set_freeze(false);
   if (track == curtain_close) {
-    if (scene().current_screen() == screen_pause) {
-      change_screen_directly(game(), rm);
-    } else {
-      go_to_screen(game(), rm, transition_fade, true);
-    }
     // The closed curtain stays on the last frame, covering the screen, until the screen goes.
+    // A line still being heard ends first (the pause screen holds its voices, so not there);
+    // touch stays frozen meanwhile, as nothing under the curtain is to be touched.
+    fsnd* line = speaking_voice(game());
+    if (line && scene().current_screen() != screen_pause) {
+      held_line_ = scene().handle_of(*line);
+      holding_ = true;
+    } else {
+      leave();
+    }
   } else if (track == curtain_open) {
+    set_freeze(false);
     destroy();
+  } else {
+    set_freeze(false);
+  }
+}
+
+void end_anim::on_step() {
+  if (holding_ && !held_line_) leave();
+}
+
+void end_anim::leave() {
+  if (left_) return;
+  left_ = true;
+  holding_ = false;
+  held_line_.reset();
+  set_freeze(false);
+  if (scene().current_screen() == screen_pause) {
+    change_screen_directly(game(), rm);
+  } else {
+    go_to_screen(game(), rm, transition_fade, true);
   }
 }
 

@@ -1,9 +1,11 @@
 // The curtain: opens over a new stage ("action_1") and closes over a finished one ("action_0").
-// The whole screen is deaf to touch while it plays.
+// The whole screen is deaf to touch while it plays. A closed curtain lets the voice line that
+// was speaking end before the screen changes, so leaving a stage never cuts a line short.
 #pragma once
 
 #include <string>
 
+#include "game/frame/fsnd.h"
 #include "game/game_object.h"
 
 namespace wk::game {
@@ -12,6 +14,7 @@ class end_anim : public GameObject {
  public:
   void on_create() override;
   void on_animation_end(std::string_view track) override;
+  void on_step() override;
   void on_destroy() override;
 
   // Makes this curtain a closing one that leads to `screen` (run right after creating it).
@@ -19,8 +22,15 @@ class end_anim : public GameObject {
 
   std::string rm;  // where to go after closing; the menu unless the creator says otherwise
 
+  // True while the closed curtain waits for a voice line before the screen changes.
+  bool holding() const { return holding_; }
+
  private:
   void set_freeze(bool on);
+  void leave();
+  Handle<fsnd> held_line_;
+  bool holding_ = false;
+  bool left_ = false;
   bool froze_ = false;
 };
 

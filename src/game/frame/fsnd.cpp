@@ -4,8 +4,26 @@
 
 namespace wk::game {
 
-void snd_lfplay(Game& game, std::string_view name, Handle<GameObject> callback, int operation) {
-  game.engine.scene().create<fsnd>({0, 0}, 0, std::string(name), std::move(callback), operation);
+Handle<fsnd> snd_lfplay(Game& game, std::string_view name, Handle<GameObject> callback,
+                        int operation) {
+  Scene& scene = game.engine.scene();
+  if (fsnd* same = speaking_voice(game); same && same->name == name) {
+    same->join(std::move(callback), operation);
+    return scene.handle_of(*same);
+  }
+  const std::vector<fsnd*> before = scene.all<fsnd>();
+  fsnd& line = scene.create<fsnd>({0, 0}, 0, std::string(name), std::move(callback), operation);
+  if (!line.speaking()) return {};  // it could not play and has called back already
+  Handle<fsnd> started = scene.handle_of(line);
+  // Only one voice is heard: whatever was speaking ends where it is.
+  for (fsnd* other : before) other->give_way();
+  return started;
+}
+
+fsnd* speaking_voice(Game& game) {
+  for (fsnd* line : game.engine.scene().all<fsnd>())
+    if (line->speaking()) return line;
+  return nullptr;
 }
 
 void fsnd::on_create() {
@@ -29,6 +47,10 @@ void fsnd::start_line() {
   started_ = true;
 }
 
+void fsnd::join(Handle<GameObject> callback_object, int callback_operation) {
+  joined_.emplace_back(std::move(callback_object), callback_operation);
+}
+
 void fsnd::on_step() {
   if (!started_ || finished_) return;
   const double position = engine().platform().audio.position(sound);
@@ -50,6 +72,7 @@ void fsnd::on_step() {
 
 void fsnd::silence() {
   if (sound != 0) engine().platform().audio.stop(sound);
+  silenced_ = true;
 }
 
 void fsnd::on_screen_end() {
@@ -66,11 +89,13 @@ void fsnd::on_destroy() {
 void fsnd::finish(bool with_callback) {
   if (finished_) return;
   finished_ = true;
-  silence();
+  if (sound != 0) engine().platform().audio.stop(sound);
   sound = 0;
   destroy();
-  if (with_callback) {
-    if (GameObject* target = cb_obj.get(); target && cb_ev >= 0) target->on_operation(cb_ev);
+  if (!with_callback) return;
+  if (GameObject* target = cb_obj.get(); target && cb_ev >= 0) target->on_operation(cb_ev);
+  for (auto& [who, operation] : joined_) {
+    if (GameObject* target = who.get(); target && operation >= 0) target->on_operation(operation);
   }
 }
 

@@ -1,9 +1,12 @@
 // A voice line being spoken: plays the current language's file once, then tells whoever asked.
 // The callback runs exactly once: at the end of the line, at once when the line cannot play
 // (sound off, file missing), or within 10 frames when the line is stopped from outside or stalls.
+// One voice speaks at a time: a new line takes over from the one playing, which ends there.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/game_object.h"
 #include "platform/audio.h"
@@ -22,6 +25,12 @@ class fsnd : public GameObject {
 
   // Stops the sound; the player notices and ends within 10 frames (the back key, the gate).
   void silence();
+  // True while the line is being heard: started, not yet over, not silenced.
+  bool speaking() const { return started_ && !finished_ && !silenced_; }
+  // One more caller of the same line: told when it ends, with the first caller.
+  void join(Handle<GameObject> callback_object, int callback_operation);
+  // A new line takes over: this one stops now and calls back as if it had ended.
+  void give_way() { finish(true); }
 
   std::string name;
   std::string f_name;
@@ -38,13 +47,21 @@ class fsnd : public GameObject {
 
   bool started_ = false;
   bool playing_ = false;
+  bool silenced_ = false;
   double last_position_ = -1;
   int still_ = 0;
   bool finished_ = false;
+  std::vector<std::pair<Handle<GameObject>, int>> joined_;
 };
 
 // Plays voice line `name` of the current language; runs `operation` of `callback` when it is over.
-void snd_lfplay(Game& game, std::string_view name, Handle<GameObject> callback = {},
-                int operation = -1);
+// A line already being heard is not started again: the caller joins it and hears of its end. Any
+// other line that is speaking gives way to the new one once the new one has started. Returns the
+// player, or an empty handle when the line could not play (its callback has run already).
+Handle<fsnd> snd_lfplay(Game& game, std::string_view name, Handle<GameObject> callback = {},
+                        int operation = -1);
+
+// The line being heard now, or null.
+fsnd* speaking_voice(Game& game);
 
 }  // namespace wk::game

@@ -1,7 +1,5 @@
 #include "game/frame/mt_pool.h"
 
-#include <limits>
-
 #include "runtime/engine.h"
 
 namespace wk::game {
@@ -36,20 +34,29 @@ void mtPool::deliver_back_key() {
   if (GameObject* o = target.get()) o->on_back_key();
 }
 
+touch_object* mtPool::touch_target_at(Vec2 point) const {
+  return topmost_at(scene().all<touch_object>(), point);
+}
+
+touch_object* mtPool::topmost_at(const std::vector<touch_object*>& objects, Vec2 point) {
+  touch_object* top = nullptr;
+  for (touch_object* o : objects) {
+    if (!o->alive() || !o->mt_enable || !o->touch_test(point)) continue;
+    if (top == nullptr || Scene::drawn_over(*o, *top)) top = o;
+  }
+  return top;
+}
+
 void mtPool::dispatch(const InputFrame& input) {
   std::array<Vec2, k_finger_count> at{};
   for (int k = 0; k < k_finger_count; ++k)
     at[k] = engine().window_to_view(input.fingers[k].position);
 
-  Handle<touch_object> candidate;
-  int candidate_finger = -1;
-  float candidate_depth = std::numeric_limits<float>::infinity();
-
-  for (touch_object* o : scene().all<touch_object>()) {
+  const std::vector<touch_object*> objects = scene().all<touch_object>();
+  for (touch_object* o : objects) {
     // Notifications may remove or switch off objects (this one or others): check before each.
     auto usable = [&] { return o->alive() && o->mt_enable; };
     if (!usable()) continue;
-    const Handle<touch_object> self = scene().handle_of(*o);
     if (o->mt_global) {
       for (int k = 0; k < k_finger_count && usable(); ++k) {
         if (!input.fingers[k].pressed) continue;
@@ -67,18 +74,12 @@ void mtPool::dispatch(const InputFrame& input) {
       if (g >= 0 && g < k_finger_count) o->mt_mouse_x = at[g].x, o->mt_mouse_y = at[g].y;
     }
     for (int k = 0; k < k_finger_count && usable(); ++k) {
+      if (o->mt_devId_p != k) continue;
       const bool on = o->touch_test(at[k]);
-      if (o->mt_devId_p == k) {
-        o->mt_mouse_xprev = o->mt_mouse_x, o->mt_mouse_yprev = o->mt_mouse_y;
-        o->mt_mouse_x = at[k].x, o->mt_mouse_y = at[k].y;
-        o->mt_over = on;
-      }
-      if (input.fingers[k].pressed && on && o->depth < candidate_depth) {
-        candidate = self;
-        candidate_finger = k;
-        candidate_depth = o->depth;
-      }
-      if (input.fingers[k].released && o->mt_devId_p == k) {
+      o->mt_mouse_xprev = o->mt_mouse_x, o->mt_mouse_yprev = o->mt_mouse_y;
+      o->mt_mouse_x = at[k].x, o->mt_mouse_y = at[k].y;
+      o->mt_over = on;
+      if (input.fingers[k].released) {
         if (on) o->on_release_over();
         if (usable()) o->on_release();
         if (o->alive()) {
@@ -89,9 +90,18 @@ void mtPool::dispatch(const InputFrame& input) {
     }
   }
 
-  touch_object* pressed = candidate.get();
-  if (pressed == nullptr || !pressed->mt_enable) return;
-  const int k = candidate_finger;
+  // Of the fingers that went down, the one landing on the object highest in the stack presses
+  // it: what the child sees under the finger is what answers.
+  touch_object* pressed = nullptr;
+  int k = -1;
+  for (int f = 0; f < k_finger_count; ++f) {
+    if (!input.fingers[f].pressed) continue;
+    touch_object* top = topmost_at(objects, at[f]);
+    if (top != nullptr && (pressed == nullptr || Scene::drawn_over(*top, *pressed)))
+      pressed = top, k = f;
+  }
+  if (pressed == nullptr) return;
+  const Handle<touch_object> candidate = scene().handle_of(*pressed);
   pressed->mt_devId_p = k;
   pressed->mt_mouse_x = pressed->mt_mouse_xprev = at[k].x;
   pressed->mt_mouse_y = pressed->mt_mouse_yprev = at[k].y;

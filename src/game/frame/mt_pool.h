@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/frame/touch_object.h"
 
@@ -18,6 +19,10 @@ class mtPool : public GameObject {
 
   void on_input(const InputFrame& input) override;
 
+  // The object a finger landing at `point` (design units) would press now: of the enabled touch
+  // objects under it, the one drawn on top (the scene's stacking order).
+  touch_object* touch_target_at(Vec2 point) const;
+
   // Only depths below this take part in back-key routing.
   static constexpr float k_back_key_depth_limit = 99999;
 
@@ -25,6 +30,7 @@ class mtPool : public GameObject {
   void route_back_key(const InputFrame& input);
   void deliver_back_key();
   void dispatch(const InputFrame& input);
+  static touch_object* topmost_at(const std::vector<touch_object*>& objects, Vec2 point);
 
   Handle<GameObject> back_key_target_;
   bool back_key_pending_ = false;

@@ -93,6 +93,9 @@ void pause::build_pause_screen() {
   auto make = [&](const PauseButtonPlace& place, int mode) {
     pause_choice& b = s.create<pause_choice>(pos + place.offset, pause_buttons_depth, self, mode);
     b.btn_auto_align = false;  // they belong to the window, not to the screen's corners
+    // The three round faces overlap: each answers on its visible pixels only, and where two
+    // overlap the one drawn on top (the later made) answers.
+    b.mt_prec = true;
     b.picture = game().sprites.loadSprite(place.path, place.cache_name).picture;
     return Handle<btn>(s.handle_of(b));
   };

@@ -13,11 +13,16 @@
 #include "game/frame/window_watch.h"
 #include "game/game.h"
 #include "game/language/interface_texts.h"
+#include "game/language/language_packs.h"
 #include "game/parents/age_input_controller.h"
 #include "game/store/upd.h"
 #include "platform/log.h"
 
 namespace wk::game {
+
+namespace {
+constexpr std::string_view english = "en";
+}  // namespace
 
 void startupset(Game& game) {
   Platform& p = game.engine.platform();
@@ -50,7 +55,14 @@ std::string_view first_screen_for(Game& game) {
       }
     }
   }
-  if (g.current_mod == no_language) return screen_language;
+  if (g.current_mod == no_language) {
+    // An English device has nothing to choose: the game plays in English from the first frame,
+    // and the child's first screen is the hall, not the language screen passing on by itself.
+    if (get_lang(game.engine.platform().device.language()) != english) return screen_language;
+    g.current_mod = std::string(english);
+    set_setting(g, game.engine.platform().storage);
+    render_interface_texts(game);
+  }
   return screen_menu;
 }
 
@@ -75,7 +87,9 @@ void start::on_create() {
     data_ready = true;
     create_lasting_objects();
     schedule_first_screen();
-    set_timer(k_timer_first_screen, 1);
+    // The change waits until the start screen's first frame is on the display, so that the
+    // cross-fade has a picture to fade from instead of the empty transition screen.
+    set_timer(k_timer_first_screen, desktop_first_screen_frames);
     return;
   }
   Sprite splash = game().sprites.loadSprite(splash_path, splash_cache_name);

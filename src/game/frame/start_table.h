@@ -15,6 +15,9 @@ inline constexpr std::string_view start_jingle = "snd_start";
 // waits longer.
 inline constexpr int first_start_wait_frames = 3 * 60;
 inline constexpr int normal_wait_frames = 10;
+// The desktop build skips the splash: its start screen is drawn once, then the first screen
+// fades in over it.
+inline constexpr int desktop_first_screen_frames = 2;
 inline constexpr std::string_view first_start_marker_text = "kek";
 inline constexpr std::string_view project_name = "toy_workshop";
 

@@ -27,6 +27,8 @@ void swap_room::start_transition() {
   Engine& e = engine();
   Renderer& r = e.platform().renderer;
   pos = 0;
+  capture_offset = e.display_offset();
+  capture_display = e.view().display;
   if (e.frame_surface() != 0 && r.target_exists(e.frame_surface())) {
     // The last frame drawn, copied on the GPU over white, so transparent corners do not show the
     // window behind.
@@ -70,13 +72,15 @@ void swap_room::on_draw_overlay() {
   const TextureId frame = r.target_texture(e.frame_surface());
   const Vec2 frame_size = r.texture_size(frame);
 
-  auto quad_for = [&](TextureId texture, Vec2 texture_size, Vec2 at, float opacity) {
+  auto quad_for = [&](TextureId texture, Vec2 texture_size, Vec2 at, float opacity,
+                      Vec2 shown = {}) {
+    if (shown.x <= 0 || shown.y <= 0) shown = display;
     Quad q;
     q.texture = texture;
     q.source = {0, 0, texture_size.x, texture_size.y};
     q.position = at;
-    q.scale = {texture_size.x > 0 ? display.x / texture_size.x : 1,
-               texture_size.y > 0 ? display.y / texture_size.y : 1};
+    q.scale = {texture_size.x > 0 ? shown.x / texture_size.x : 1,
+               texture_size.y > 0 ? shown.y / texture_size.y : 1};
     q.opacity = opacity;
     q.depth = depth;
     return q;
@@ -108,7 +112,7 @@ void swap_room::on_draw_overlay() {
     }
   } else {
     if (have_capture) {
-      Quad q = quad_for(old_frame, capture_size, offset, 1);
+      Quad q = quad_for(old_frame, capture_size, capture_offset, 1, capture_display);
       q.debug_name = "<transition old>";
       r.draw_quad(q);
     }

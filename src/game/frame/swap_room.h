@@ -30,6 +30,10 @@ class swap_room : public GameObject {
   bool clear = true;
   std::string target;
   TargetId capture = 0;  // the old screen's last frame
+  // Where the old screen stood in the window: the capture stays there, so a screen with a view
+  // of its own (the start screen's) is not stretched when the next one's view differs.
+  Vec2 capture_offset;
+  Vec2 capture_display;
   float pos = 0;
   bool draw_swap = false;
   float speed() const;

@@ -18,18 +18,18 @@ struct VoiceLineSpec {
 inline constexpr std::array<VoiceLineSpec, 73> voice_lines{{
     // The menu: the greeting (first start ever, then later starts and after a language change),
     // the fairy's introduction of the two doors, and her door hint.
-    {"greetings_3", "Hello, little friend! Welcome to the toy workshop!"},
+    {"greetings_3", "Welcome to the toy workshop!"},
     {"greetings_6", "Hello again! I am so happy to see you!"},
     {"game_8_enter",
-     "This is our toy workshop! Behind the left door, we build wooden toys. Behind the right "
-     "door, we sew soft toys. Which door will you choose?"},
+     "Behind the left door, we build wooden toys. Behind the right door, we sew soft toys. Which "
+     "door will you choose?"},
     {"game_3_and_8_choose_room", "Tap a door, and let's make a toy!"},
 
     // Solid toy choice: the master presents the toy that will be built.
     {"toys_robot_enter", "Look, a robot! Let's build it together."},
     {"toys_ballerina_enter", "Look, a little ballerina! Let's build her together."},
-    {"toys_car_enter", "Look, a little car! Vroom, vroom! Let's build it together."},
-    {"game_8_mg1_train", "Look, a train! Choo, choo! Let's build it together."},
+    {"toys_car_enter", "Look, a little car! Vroom! Let's build it."},
+    {"game_8_mg1_train", "Look, a train! Choo-choo! Let's build it."},
 
     // Assembling: the task, then the fairy's hint for the detail she carries to its place.
     {"game_8_mg1_task1_repeat", "Take a piece from the tray, and put it where it fits on the toy!"},
@@ -60,7 +60,7 @@ inline constexpr std::array<VoiceLineSpec, 73> voice_lines{{
     {"game_8_mg1_task2_repeat", "Pick a colour from a pot, then tap a part of the toy."},
 
     // Packaging, spoken by the master step by step, and the fairy's hint for each step.
-    {"game_8_mg1_task3", "Now let's wrap up the toy! Pick a gift box, and put it on the table."},
+    {"game_8_mg1_task3", "Let's wrap up the toy! Put a gift box on the table."},
     {"game_8_mg1_task4", "Now put the toy into the box."},
     {"game_8_mg1_task5", "Tap the box two times to finish the present!"},
     {"game_8_mg1_task3_repeat", "Move a gift box onto the table."},
@@ -82,9 +82,8 @@ inline constexpr std::array<VoiceLineSpec, 73> voice_lines{{
     // fabric is the toy's own colour.
     {"game_8_mg2_fabric_selection", "What colour shall our toy be? Let's choose a fabric!"},
     {"game_8_mg2_fabric_selection_repeat", "Tap a roll of fabric to pick a colour."},
-    {"game_8_mg2_fabric_selection_right", "Yes! That is just the right colour for this toy!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "That is not its usual colour, but it looks funny! Keep it, or try another one."},
+    {"game_8_mg2_fabric_selection_right", "Yes! Just the right colour!"},
+    {"game_8_mg2_fabric_selection_wrong", "A funny colour! Keep it, or try another."},
 
     // Pattern and cutting, spoken by the master and given again as the fairy's hints.
     {"game_8_mg2_pattern_pulling_new",
@@ -111,14 +110,14 @@ inline constexpr std::array<VoiceLineSpec, 73> voice_lines{{
     {"inspiration_yes_5", "Super! That looks lovely!"},
     {"inspiration_yes_6", "Beautiful work!"},
     {"inspiration_yes_7", "Fantastic!"},
-    {"inspiration_yes_8", "Brilliant! You are a real toymaker!"},
-    {"inspiration_yes_9", "Yay! Look what you made!"},
-    {"inspiration_yes_10", "Amazing! Thank you for helping me!"},
+    {"inspiration_yes_8", "You are a real toymaker!"},
+    {"inspiration_yes_9", "Look what you made!"},
+    {"inspiration_yes_10", "Thank you for helping me!"},
 
     // The exit dialog: one of three goodbyes before the game closes.
     {"goodbye_1", "Goodbye! Come back soon!"},
-    {"goodbye_2", "Bye-bye! See you again in the workshop!"},
-    {"goodbye_3", "Thank you for playing! Goodbye!"},
+    {"goodbye_2", "Bye-bye! See you soon!"},
+    {"goodbye_3", "Thanks for playing! Bye!"},
 
     // The parents' area, entered past the arithmetic gate.
     {"parent_corner", "Welcome to the parents' corner."},

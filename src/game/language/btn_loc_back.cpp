@@ -9,6 +9,7 @@ namespace wk::game {
 void btn_loc_back::on_create() {
   btn::on_create();
   picture = game().sprites.loadSprite(lang_back_picture.path, lang_back_picture.cache_name).picture;
+  mt_prec = true;  // round: only its face answers, not the corners of its box
   track_back_key = true;
 }
 

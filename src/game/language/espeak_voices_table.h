@@ -24,7 +24,10 @@ inline constexpr int espeak_pitch = 58;
 struct LanguageVoiceAndFont {
   std::string_view code;
   std::string_view espeak_voice;  // an espeak-ng voice name, without the variant
-  int words_per_minute;           // well below espeak-ng's 175
+  // Slow for small listeners, and set so that each language takes about as long as English to
+  // say the same lines: espeak-ng's rate means a different pace in each voice (Mandarin at the
+  // English rate takes well over twice as long), and every line has to fit the time it has.
+  int words_per_minute;
   std::string_view font_folder;
   std::string_view font_file;       // plain texts
   std::string_view bold_font_file;  // the same family's bold, for titles and buttons
@@ -40,30 +43,30 @@ struct LanguageVoiceAndFont {
 inline constexpr std::array<LanguageVoiceAndFont, interface_language_count> language_voices{{
     {"ru", "ru", 115, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
     {"en", "en-gb", 125, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
-    {"ar", "ar", 115, noto_core_folder, "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf", 0,
+    {"ar", "ar", 155, noto_core_folder, "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf", 0,
      "NotoSans-Regular.ttf"},
-    {"de", "de", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
-    {"es", "es", 125, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
-    {"fa", "fa", 115, noto_core_folder, "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf", 0,
+    {"de", "de", 135, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"es", "es", 130, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"fa", "fa", 165, noto_core_folder, "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf", 0,
      "NotoSans-Regular.ttf"},
     {"fr", "fr-fr", 125, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
     {"he", "he", 115, noto_core_folder, "NotoSansHebrew-Regular.ttf", "NotoSansHebrew-Bold.ttf", 0,
      "NotoSans-Regular.ttf"},
-    {"hi", "hi", 115, noto_core_folder, "NotoSansDevanagari-Regular.ttf",
+    {"hi", "hi", 150, noto_core_folder, "NotoSansDevanagari-Regular.ttf",
      "NotoSansDevanagari-Bold.ttf", 0, "NotoSans-Regular.ttf"},
-    {"id", "id", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
-    {"it", "it", 125, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
-    {"ja", "ja", 120, noto_cjk_folder, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 0, ""},
-    {"ko", "ko", 115, noto_cjk_folder, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 1, ""},
-    {"pl", "pl", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
-    {"pt", "pt-br", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
-    {"ro", "ro", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
-    {"th", "th", 115, noto_core_folder, "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", 0,
+    {"id", "id", 150, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"it", "it", 130, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"ja", "ja", 145, noto_cjk_folder, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 0, ""},
+    {"ko", "ko", 160, noto_cjk_folder, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 1, ""},
+    {"pl", "pl", 145, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"pt", "pt-br", 140, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"ro", "ro", 140, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"th", "th", 160, noto_core_folder, "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", 0,
      "NotoSans-Regular.ttf"},
-    {"tr", "tr", 120, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"tr", "tr", 150, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
     {"uk", "uk", 115, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
-    {"vi", "vi", 115, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
-    {"zh", "cmn", 115, noto_cjk_folder, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 2, ""},
+    {"vi", "vi", 140, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
+    {"zh", "cmn", 240, noto_cjk_folder, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 2, ""},
 }};
 
 // The row of `code`; nothing for a language the game does not have.

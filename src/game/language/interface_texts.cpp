@@ -1,7 +1,11 @@
 #include "game/language/interface_texts.h"
 
+#include <algorithm>
+#include <cmath>
 #include "game/game.h"
+
 #include "game/language/espeak_voices_table.h"
+#include "game/language/lang_screen_table.h"
 #include "platform/log.h"
 
 namespace wk::game {
@@ -9,6 +13,8 @@ namespace wk::game {
 namespace {
 
 constexpr std::string_view k_fonts_folder = "fonts/";
+constexpr std::string_view k_latin_regular = "NotoSans-Regular.ttf";
+constexpr std::string_view k_latin_bold = "NotoSans-Bold.ttf";
 
 bool reads_right_to_left(std::string_view code) {
   return code == "ar" || code == "fa" || code == "he";
@@ -48,6 +54,12 @@ TextStyle interface_text_style(const InterfaceText& row, std::string_view code) 
         row.style == interface_style_link ? lang->font_file : lang->bold_font_file;
     style.font = std::string(k_fonts_folder) + std::string(file);
     style.face = lang->font_face;
+    // A script's own face lacks the Latin letters and some punctuation (Noto Sans Hebrew has no
+    // "?"): those characters come from Noto Sans of the same weight.
+    const std::string_view latin =
+        row.style == interface_style_link ? k_latin_regular : k_latin_bold;
+    if (file != latin)
+      style.fallbacks.push_back({std::string(k_fonts_folder) + std::string(latin), 0});
   }
   style.size = static_cast<float>(row.size);
   style.color = k_white;
@@ -60,6 +72,38 @@ TextStyle interface_text_style(const InterfaceText& row, std::string_view code) 
   style.align = TextAlign::center;
   style.right_to_left = reads_right_to_left(column_code);
   return style;
+}
+
+int fitted_text_size(TextRaster& raster, std::string_view text, const TextStyle& style) {
+  int size = static_cast<int>(std::lround(std::clamp(style.size, 1.0f, 512.0f)));
+  if (style.box_width <= 0 || style.box_height <= 0) return size;
+  TextStyle wrapped = style;
+  wrapped.wrap_width = style.box_width;
+  wrapped.box_width = wrapped.box_height = 0;
+  // The same steps as the text rasters' own fitting, so the size found here fits there too.
+  while (size > 4) {
+    wrapped.size = static_cast<float>(size);
+    const Pixels p = raster.render(text, wrapped);
+    if (p.width <= style.box_width && p.height <= style.box_height) break;
+    size = std::max(4, std::min(size - 1, static_cast<int>(size * 0.9f)));
+  }
+  return size;
+}
+
+TextStyle language_name_style(std::string_view code) {
+  TextStyle style = interface_text_style(interface_texts[0], code);
+  style.size = static_cast<float>(parents_label_size);
+  style.wrap_width = 0;
+  style.box_width = parents_label_width;
+  style.box_height = parents_label_height;
+  return style;
+}
+
+std::string_view language_name_text(std::string_view code) {
+  const std::string_view column_code = language_codes[interface_text_column(code)];
+  for (const LanguageName& n : language_names)
+    if (n.code == column_code) return n.name;
+  return "English";
 }
 
 void render_interface_texts(Game& game) {
@@ -75,17 +119,32 @@ void render_interface_texts(Game& game) {
   store->language = code;
   TextRaster& raster = game.engine.platform().text;
   PictureLoader& loader = game.engine.pictures();
+  const size_t column = interface_text_column(code);
+  // The parents' labels share one size: the largest at which each of them, the language's own
+  // name among them, fits its box.
+  int label_size = fitted_text_size(raster, language_name_text(code), language_name_style(code));
   for (const InterfaceText& row : interface_texts) {
-    const std::string_view text = row.text[interface_text_column(code)];
-    PictureRef picture = loader.from_pixels(raster.render(text, interface_text_style(row, code)),
-                                            "<text " + std::string(row.key) + " " + code + ">");
+    if (row.group == parents_label_group)
+      label_size = std::min(
+          label_size, fitted_text_size(raster, row.text[column], interface_text_style(row, code)));
+  }
+  auto keep = [&](std::string_view key, const Pixels& pixels) {
+    PictureRef picture = loader.from_pixels(pixels, "<text " + std::string(key) + " " + code + ">");
     if (!picture) {
-      log(LogLevel::warning, "interface text '", row.key, "' could not become a picture");
-      continue;
+      log(LogLevel::warning, "interface text '", key, "' could not become a picture");
+      return;
     }
     picture->origin = {picture->width / 2.0f, picture->height / 2.0f};
-    store->pictures.emplace(std::string(row.key), std::move(picture));
+    store->pictures.emplace(std::string(key), std::move(picture));
+  };
+  for (const InterfaceText& row : interface_texts) {
+    TextStyle style = interface_text_style(row, code);
+    if (row.group == parents_label_group) style.size = static_cast<float>(label_size);
+    keep(row.key, raster.render(row.text[column], style));
   }
+  TextStyle name_style = language_name_style(code);
+  name_style.size = static_cast<float>(label_size);
+  keep(language_name_key, raster.render(language_name_text(code), name_style));
 }
 
 PictureRef interface_text_picture(const Game& game, std::string_view key) {

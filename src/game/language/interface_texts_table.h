@@ -29,23 +29,34 @@ constexpr std::size_t interface_text_column(std::string_view code) {
 
 struct InterfaceText {
   std::string_view key;
-  int size;    // font size in design units
-  int style;   // 6 plain text, 22 link
-  int width;   // wrapping width, or the box's width when the text is fitted
-  int height;  // 0: the text wraps at `width`; above 0: shrunk until it fits width x height
+  int size;   // font size in design units
+  int style;  // 6 plain text, 22 link
+  // The box the text has where it is drawn: it wraps at `width` and is shrunk until it fits
+  // width x height (a height of 0 only wraps).
+  int width;
+  int height;
   std::array<std::string_view, interface_language_count> text;  // in language_codes order
+  // Texts of one group stand side by side (the labels of the parents' area): they are drawn at
+  // one size, the largest at which every one of them fits its box.
+  std::string_view group = {};
 
   constexpr bool fitted() const { return height > 0; }
 };
 
-// Parents read these: short, plain and friendly. Labels on buttons stay a few words long so they
-// need no shrinking; the switch labels must fit small fixed boxes.
+inline constexpr std::string_view parents_label_group = "parents_label";
+// The box of each label beside the parents' area buttons, and the size they start from.
+inline constexpr int parents_label_size = 36;
+inline constexpr int parents_label_width = 240;
+inline constexpr int parents_label_height = 55;
+
+// Parents read these: short, plain and friendly. Each is fitted to the box it has on screen: a
+// button's face, the space between a window's picture and its button, the title's plate.
 inline constexpr std::array<InterfaceText, 12> interface_texts{{
     {"retry",
      22,
      6,
      200,
-     0,
+     76,
      {
          "Повторить",                // ru
          "Retry",                    // en
@@ -73,7 +84,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
      22,
      6,
      200,
-     0,
+     76,
      {
          "Играть на английском",       // ru
          "Play in English",            // en
@@ -101,7 +112,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
      22,
      6,
      200,
-     0,
+     76,
      {
          "Скачать другой язык",           // ru
          "Download another language",     // en
@@ -128,8 +139,8 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
     {"no_internet",
      32,
      6,
-     800,
-     0,
+     600,
+     60,
      {
          "Нет подключения к интернету",         // ru
          "No internet connection",              // en
@@ -156,8 +167,8 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
     {"ok",
      36,
      6,
-     250,
-     0,
+     230,
+     64,
      {
          "Ок",       // ru
          "OK",       // en
@@ -185,7 +196,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
      42,
      6,
      500,
-     0,
+     200,
      {
          "Ты точно хочешь выйти?",                                              // ru
          "Are you sure you want to quit?",                                      // en
@@ -210,10 +221,10 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "确定要退出吗？",                   // zh
      }},
     {"music",
-     36,
+     parents_label_size,
      6,
-     130,
-     55,
+     parents_label_width,
+     parents_label_height,
      {
          "Музыка",   // ru
          "Music",    // en
@@ -236,12 +247,13 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "Музика",   // uk
          "Nhạc",     // vi
          "音乐",     // zh
-     }},
+     },
+     parents_label_group},
     {"sound",
-     36,
+     parents_label_size,
      6,
-     130,
-     55,
+     parents_label_width,
+     parents_label_height,
      {
          "Звук",      // ru
          "Sound",     // en
@@ -264,12 +276,13 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "Звук",      // uk
          "Âm thanh",  // vi
          "声音",      // zh
-     }},
+     },
+     parents_label_group},
     {"other_games",
-     28,
+     parents_label_size,
      6,
-     140,
-     40,
+     parents_label_width,
+     parents_label_height,
      {
          "Другие игры",                 // ru
          "Other games",                 // en
@@ -292,12 +305,13 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "Інші ігри",                   // uk
          "Trò chơi khác",               // vi
          "更多游戏",                    // zh
-     }},
+     },
+     parents_label_group},
     {"settings",
      36,
      6,
-     350,
-     0,
+     236,
+     52,
      {
          "Настройки",      // ru
          "Settings",       // en
@@ -324,8 +338,8 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
     {"privacy_policy",
      18,
      22,
-     350,
-     0,
+     260,
+     32,
      {
          "Политика конфиденциальности",    // ru
          "Privacy policy",                 // en
@@ -352,8 +366,8 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
     {"terms_of_use",
      18,
      22,
-     350,
-     0,
+     260,
+     32,
      {
          "Условия использования",     // ru
          "Terms of use",              // en

@@ -8,6 +8,7 @@
 #include "game/frame/screens.h"
 #include "game/frame/settings_store.h"
 #include "game/frame/settings_table.h"
+#include "game/frame/view_table.h"
 #include "game/game.h"
 #include "game/language/btn_lang.h"
 #include "game/language/interface_texts.h"
@@ -32,6 +33,24 @@ bool online(const GameObject& o) {
 
 }  // namespace
 
+std::vector<Vec2> language_button_places(std::size_t count, float top) {
+  const std::size_t columns = (count + lang_rows - 1) / lang_rows;
+  const float button_width = static_cast<float>(lang_button_picture.width) * lang_button_scale;
+  float step = lang_column_step;
+  if (columns > 1) {
+    const float room = ref_width - 2 * lang_grid_margin - button_width;
+    step = std::min(step, room / static_cast<float>(columns - 1));
+  }
+  const float first =
+      lang_grid_centre_x - step * static_cast<float>(columns > 0 ? columns - 1 : 0) / 2;
+  std::vector<Vec2> places;
+  places.reserve(count);
+  for (std::size_t n = 0; n < count; ++n)
+    places.push_back({first + step * static_cast<float>(n / lang_rows),
+                      top + lang_row_step * static_cast<float>(n % lang_rows)});
+  return places;
+}
+
 void def_lang(Game& game) {
   game.globals.current_mod = std::string(english);
   set_setting(game.globals, game.engine.platform().storage);
@@ -51,7 +70,9 @@ void lang_control::on_create() {
 
   Globals& g = globals();
   if (g.current_mod == no_language) {
-    const std::string device = device_code();
+    // Only the device's own language is fetched or offered by itself; a neighbouring one that
+    // merely suggests a listed language waits for a tap, like any other choice.
+    const std::string device = own_language(engine().platform().device.language());
     if (device == english) {
       def_lang(game());
     } else if (online(*this) && listed(device)) {
@@ -83,6 +104,8 @@ bool lang_control::start_fetch(std::string_view code) {
   pending_loc = std::string(code);
   load = 1;
   dl = 0;
+  dl_size = lang_initial_total;
+  total_known = false;
   remove_buttons();
   return true;
 }
@@ -116,9 +139,9 @@ void lang_control::build_language_buttons() {
   const Globals& g = globals();
   const float top = g.room_pre == screen_start ? lang_top_from_start : lang_top_otherwise;
   const bool connected = online(*this);
+  const std::vector<Vec2> places = language_button_places(order.size(), top);
   for (std::size_t n = 0; n < order.size(); ++n) {
-    const Vec2 at{lang_column_x + lang_column_step * static_cast<float>(n / lang_rows),
-                  top + lang_row_step * static_cast<float>(n % lang_rows)};
+    const Vec2 at = places[n];
     btn_lang& b = scene().create<btn_lang>(at, lang_button_depth);
     b.set_language(order[n], !is_ready(order[n]), connected, order[n] == g.current_mod,
                    order[n] == first && g.current_mod == no_language);
@@ -202,7 +225,11 @@ void lang_control::on_async(const AsyncMessage& message) {
       const double v = it->get<double>();
       return std::isfinite(v) && v >= 0 && v < 9007199254740992.0 ? v : fallback;
     };
-    dl_size = number("total_size", dl_size);
+    const double total = number("total_size", -1);
+    if (total >= 0) {
+      dl_size = total;
+      total_known = true;
+    }
     dl = number("downloaded_size", 0);
     log(LogLevel::info, "language: pack '", pending_loc, "' ", static_cast<long long>(dl), " of ",
         static_cast<long long>(dl_size), " bytes");
@@ -249,8 +276,8 @@ void lang_control::on_draw() {
   if (empty && empty->usable())
     draw_picture(r, *empty, {progress_position, {1, 1}, 0, k_white, 1, depth});
   if (!full || !full->usable() || !empty) return;
-  // A total of 0 (or nothing reported yet) shows an empty bar rather than a full one.
-  const double fraction = dl_size > 0 ? std::clamp(dl / dl_size, 0.0, 1.0) : 0.0;
+  // Nothing reported yet, or a total of 0, shows an empty bar rather than a guess.
+  const double fraction = total_known && dl_size > 0 ? std::clamp(dl / dl_size, 0.0, 1.0) : 0.0;
   const float width = static_cast<float>(empty->width * fraction);
   if (width <= 0) return;
   Quad q;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game_object.h"
+#include "game/language/lang_screen_table.h"
 
 namespace wk::game {
 
@@ -39,7 +40,10 @@ class lang_control : public GameObject {
   std::string pending_loc;             // the language being fetched
   int load = 0;                        // a download is running: the bar instead of the buttons
   double dl = 0;                       // bytes so far and in all, as last reported
-  double dl_size = 100;
+  double dl_size = lang_initial_total;
+  // A total has been reported for the running download; until then the bar stays empty, whatever
+  // byte counts arrive (the total of 100 above is only a stand-in).
+  bool total_known = false;
   // The language whose download a button started; empty otherwise. Lives as long as the screen.
   std::string curr_download;
 
@@ -54,6 +58,9 @@ class lang_control : public GameObject {
   // The device language's texts in the start dialog, then the current language again.
   void show_start_dialog(bool with_toast);
 };
+
+// Where each of `count` language buttons stands, the first row at height `top`.
+std::vector<Vec2> language_button_places(std::size_t count, float top);
 
 // Chooses English and goes to the menu (an English device at the first start, or the start
 // dialog's "play in English").

@@ -57,28 +57,36 @@ inline constexpr std::array<LanguageName, 21> language_names{{
     {"zh", "中文"},
 }};
 
-// Device languages that are best served by another listed language (older or neighbouring
-// codes); any other code maps to itself.
+// Device languages that are best served by another listed language. Some are the same language
+// under the code some systems still report; the others are neighbouring languages, which are
+// only suggested (the pulsing button) and never fetched or offered without a tap. Any other code
+// maps to itself.
 struct LanguageAlias {
   std::string_view device;
   std::string_view code;
+  bool same_language;
 };
 inline constexpr std::array<LanguageAlias, 8> language_aliases{{
-    {"iw", "he"},  // the codes some systems still report
-    {"in", "id"},
-    {"ms", "id"},
-    {"be", "ru"},
-    {"kk", "ru"},
-    {"mo", "ro"},
-    {"ca", "es"},
-    {"gl", "es"},
+    {"iw", "he", true},
+    {"in", "id", true},
+    {"ms", "id", false},
+    {"be", "ru", false},
+    {"kk", "ru", false},
+    {"mo", "ro", false},
+    {"ca", "es", false},
+    {"gl", "es", false},
 }};
 
-// Button layout: columns of five, top to bottom, then left to right.
+// Button layout: columns of five, top to bottom, then left to right, the columns centred on the
+// design area's middle (512) so that all of them stand whole on every window shape (each shows
+// at least the 1024 units across the middle). Four columns stand where they always did (from
+// x = 219.5); the fifth that the twenty-first language needs shifts the grid left instead of
+// hanging off the right edge. Should even more columns come, they close up to keep this margin.
 inline constexpr float lang_button_scale = 0.8f;
 inline constexpr float lang_button_depth = -1;
-inline constexpr float lang_column_x = 220;
+inline constexpr float lang_grid_centre_x = 512;
 inline constexpr float lang_column_step = 195;
+inline constexpr float lang_grid_margin = 20;  // least room left and right of the outer buttons
 inline constexpr float lang_row_step = 88;
 inline constexpr int lang_rows = 5;
 inline constexpr float lang_top_from_start = 110;
@@ -95,6 +103,7 @@ inline constexpr float lang_mark_offset = 72;
 inline constexpr float lang_no_wifi_scale = 0.7f;
 
 inline constexpr Vec2 progress_position{512, 288};
+inline constexpr double lang_initial_total = 100;  // the download's total until one is reported
 inline constexpr Vec2 lang_back_position{70, 70};
 
 inline constexpr int lang_online_check_frames = 5 * 60;

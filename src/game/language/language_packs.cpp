@@ -60,4 +60,10 @@ std::string get_lang(std::string_view device_language) {
   return std::string(device_language);
 }
 
+std::string own_language(std::string_view device_language) {
+  for (const LanguageAlias& alias : language_aliases)
+    if (alias.same_language && alias.device == device_language) return std::string(alias.code);
+  return std::string(device_language);
+}
+
 }  // namespace wk::game

@@ -26,5 +26,8 @@ void pack_cancel(Extensions& service);
 
 // The listed code that serves a device language: the code itself, or the one it is an alias of.
 std::string get_lang(std::string_view device_language);
+// The device language's own code: old codes of the same language become today's, neighbouring
+// languages stay what they are (so they match no listed pack of another language).
+std::string own_language(std::string_view device_language);
 
 }  // namespace wk::game

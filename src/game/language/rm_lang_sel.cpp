@@ -10,10 +10,12 @@ namespace wk::game {
 
 void create_language_screen(Game& game) {
   Scene& scene = game.engine.scene();
-  scene.create<lang_control>({0, 0}, 0);
   const Globals& g = game.globals;
-  if (g.current_mod != no_language && g.update_lang == 0)
-    scene.create<btn_loc_back>(lang_back_position, k_default_depth);
+  // Decided before the controller acts: when it passes on to the menu at once (English at the
+  // first start), the screen it leaves never showed a way back.
+  const bool way_back = g.current_mod != no_language && g.update_lang == 0;
+  scene.create<lang_control>({0, 0}, 0);
+  if (way_back) scene.create<btn_loc_back>(lang_back_position, k_default_depth);
 }
 
 }  // namespace wk::game

@@ -26,7 +26,7 @@ void blacksmith::play(std::string_view name) {
 }
 
 void blacksmith::say(std::string_view line) {
-  phr = std::string(line);
+  begin_phrase(line);
   play(master_start_speak);
 }
 

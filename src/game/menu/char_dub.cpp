@@ -5,9 +5,23 @@
 
 namespace wk::game {
 
+void char_dub::begin_phrase(std::string_view line) {
+  phr = std::string(line);
+  talk = false;
+  said_ = false;
+}
+
 void char_dub::speak_step() {
-  if (sp_counter > 0 && --sp_counter == 0) talk = true;
-  if (phr.empty()) return;
+  // The murmur belongs under the start of the phrase only.
+  if (sp_counter > 0 && --sp_counter == 0) stop_murmur();
+  if (phr.empty()) {
+    // The stage goes on only once the line has really ended, not when the murmur would.
+    if (said_ && sp_counter == 0 && !line_) {
+      said_ = false;
+      talk = true;
+    }
+    return;
+  }
   if (speech == 0) {
     speech = game().sounds.snd(voice, true);
     vol = speech != 0 ? 1.0f : 0.0f;
@@ -16,7 +30,8 @@ void char_dub::speak_step() {
     vol -= 0.03f;
     if (speech != 0) engine().platform().audio.set_volume(speech, vol);
   } else {
-    snd_lfplay(game(), phr);
+    line_ = snd_lfplay(game(), phr);
+    said_ = true;
     sp_counter = sp_time;
     phr.clear();
   }

@@ -1,9 +1,11 @@
 // The base of speaking characters: a talking murmur under the start of each phrase, then the
-// phrase itself as a voice line; "talking is over" comes a fixed number of frames after it starts.
+// phrase itself as a voice line. Talking is over once the line has been heard to its end, and
+// never sooner than a fixed number of frames after it started (with sound off, only that).
 #pragma once
 
 #include <string>
 
+#include "game/frame/fsnd.h"
 #include "game/frame/touch_object.h"
 #include "platform/audio.h"
 
@@ -23,6 +25,12 @@ class char_dub : public touch_object {
   // Runs once a frame while the character is in its speaking track.
   void speak_step();
   void stop_murmur();
+  // A new phrase is on its way: whatever was said before no longer counts as its end.
+  void begin_phrase(std::string_view line);
+
+ private:
+  Handle<fsnd> line_;  // the phrase being heard
+  bool said_ = false;  // the phrase has started and talking is not over yet
 };
 
 }  // namespace wk::game

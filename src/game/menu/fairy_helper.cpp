@@ -60,6 +60,8 @@ void fairy_helper::play(std::string_view track, float speed) {
 void fairy_helper::start_performance(std::string_view line) {
   opacity = 1;
   talk_end = false;
+  awaiting_line_ = false;
+  line_.reset();
   help_snd = std::string(line);
   play(fairy_help_start);
 }
@@ -99,6 +101,10 @@ void fairy_helper::fly_to_target() {
 }
 
 void fairy_helper::on_step() {
+  if (awaiting_line_ && !line_) {
+    awaiting_line_ = false;
+    talk_end = true;  // talk_done
+  }
   if (!flying) return;
   const float step = spd * 0.4f;
   const Vec2 to{x_dest - pos.x, y_dest - pos.y};
@@ -123,7 +129,9 @@ void fairy_helper::on_operation(int operation) {
 void fairy_helper::on_animation_end(std::string_view track) {
   if (track == fairy_help_start) {
     if (!help_snd.empty()) {
-      snd_lfplay(game(), help_snd, handle_of<GameObject>(*this), op_talk_done);
+      line_ = snd_lfplay(game(), help_snd);
+      awaiting_line_ = static_cast<bool>(line_);
+      if (!awaiting_line_) talk_end = true;  // the line could not play: talk_done at once
     } else {
       talk_end = true;
     }
@@ -149,6 +157,7 @@ void fairy_helper::on_animation_end(std::string_view track) {
   } else if (track == fairy_help_end) {
     opacity = 0;
     talk_end = false;
+    awaiting_line_ = false;
     move_end = false;
     flying = false;
     play(fairy_speak, 1);

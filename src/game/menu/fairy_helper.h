@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/frame/fsnd.h"
 #include "game/game_object.h"
 
 namespace wk::game {
@@ -45,6 +46,10 @@ class fairy_helper : public GameObject {
   void play(std::string_view track) { play(track, speed_); }
   void fly_to_target();
   float speed_ = 1;
+  // Her hint line while it is heard: she listens for the end of her own line only, so a line
+  // of an earlier hint that gives way to this one does not end this one.
+  Handle<fsnd> line_;
+  bool awaiting_line_ = false;
 };
 
 // The calls screens make. Each finds the screen's fairy; with none on the screen nothing happens.

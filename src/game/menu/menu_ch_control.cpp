@@ -72,12 +72,15 @@ void menu_ch_control::on_timer(int timer) {
   switch (timer) {
     case k_timer_greeting:
       if (!hello.empty()) {
-        snd_lfplay(game(), hello);
+        greeting_ = snd_lfplay(game(), hello);
         hello.clear();
       }
       break;
     case k_timer_intro:
-      if (!dialog_open(s) && !gate_open(s)) {
+      if (greeting_in_progress()) {
+        // The fairy begins only once the greeting has been heard: two voices never overlap.
+        set_timer(k_timer_intro, intro_after_greeting_frames);
+      } else if (!dialog_open(s) && !gate_open(s)) {
         freeze_touch(s, true);
         call_fairy_help(game(), intro_line, s.handle_of<GameObject>(*this));
       } else {

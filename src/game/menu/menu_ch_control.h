@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/frame/fsnd.h"
 #include "game/game_object.h"
 
 namespace wk::game {
@@ -36,6 +37,9 @@ class menu_ch_control : public GameObject {
 
  private:
   bool intro_pending() const;
+  // True until the greeting of this visit has been heard to its end.
+  bool greeting_in_progress() const { return !hello.empty() || static_cast<bool>(greeting_); }
+  Handle<fsnd> greeting_;
   Handle<blacksmith> master_;
   Handle<fairy_helper> fairy_;
 };

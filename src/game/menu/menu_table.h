@@ -37,6 +37,7 @@ inline constexpr int greeting_delay_frames = 60;
 inline constexpr int intro_delay_first_frames = 4 * 60;
 inline constexpr int intro_delay_later_frames = 60;
 inline constexpr int intro_retry_frames = 2 * 60;
+inline constexpr int intro_after_greeting_frames = 6;  // looks again whether the greeting is over
 inline constexpr int first_hint_frames = 10 * 60;
 inline constexpr int hint_interval_frames = 20 * 60;
 

@@ -23,13 +23,23 @@ void age_fill(Game& game, const PictureRef& solid, Vec2 centre, Vec2 size, Color
                {centre, size, 0, colour, opacity, depth, BlendMode::normal});
 }
 
-PictureRef age_text_picture(Game& game, std::string_view text, float size, int wrap_width,
-                            int origin_x) {
+TextStyle age_text_style(float size, int wrap_width, int box_height) {
   TextStyle style;
   style.size = size;
-  style.wrap_width = wrap_width;
+  if (box_height > 0) {
+    style.box_width = wrap_width;
+    style.box_height = box_height;
+  } else {
+    style.wrap_width = wrap_width;
+  }
   style.color = k_white;
   style.align = TextAlign::center;
+  return style;
+}
+
+PictureRef age_text_picture(Game& game, std::string_view text, float size, int wrap_width,
+                            int origin_x, int box_height) {
+  const TextStyle style = age_text_style(size, wrap_width, box_height);
   PictureRef p = game.engine.pictures().from_pixels(game.engine.platform().text.render(text, style),
                                                     "<age text>");
   if (!p) {

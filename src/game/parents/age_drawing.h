@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/text_raster.h"
 #include "runtime/picture.h"
 
 namespace wk::game {
@@ -18,10 +19,14 @@ PictureRef age_solid_picture(Game& game);
 void age_fill(Game& game, const PictureRef& solid, Vec2 centre, Vec2 size, Color colour,
               float depth, float opacity = 1);
 
-// `text` as a white picture (tinted when drawn) with its origin at its centre, or at its left or
-// right edge when `origin_x` is 0 or 2; released with the screen's pictures.
+// How the gate's texts are rendered: white (tinted when drawn), wrapped at `wrap_width`, and with
+// a `box_height` above 0 shrunk until they fit wrap_width x box_height.
+TextStyle age_text_style(float size, int wrap_width, int box_height = 0);
+
+// `text` as a picture in that style with its origin at its centre, or at its left or right edge
+// when `origin_x` is 0 or 2; released with the screen's pictures.
 PictureRef age_text_picture(Game& game, std::string_view text, float size, int wrap_width,
-                            int origin_x = 1);
+                            int origin_x = 1, int box_height = 0);
 
 void age_draw_text(Game& game, const PictureRef& text, Vec2 at, Color tint, float depth,
                    float opacity = 1);

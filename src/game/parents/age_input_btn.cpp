@@ -12,10 +12,9 @@ void age_input_btn::on_create() {
   mt_enable = false;
   set_timer(k_timer_ready, age_wheel_button_wait);
   const AgeTexts& texts = age_texts_for(globals().current_mod);
-  // OK reads leftwards from its right edge, Cancel rightwards from its left edge.
-  label = kind == Kind::ok
-              ? age_text_picture(game(), texts.ok, age_button_size, age_short_width, 2)
-              : age_text_picture(game(), texts.cancel, age_button_size, age_short_width, 0);
+  // Each word is centred in a box of its own, so however long it is it stays on its own side.
+  label = age_text_picture(game(), kind == Kind::ok ? texts.ok : texts.cancel, age_button_size,
+                           static_cast<int>(age_wheel_button_box.x), 1, age_wheel_label_height);
 }
 
 void age_input_btn::on_timer(int timer) {
@@ -36,10 +35,9 @@ void age_input_btn::on_draw() {
 }
 
 std::optional<Rect> age_input_btn::touch_box() const {
-  if (label && label->usable()) return picture_bounds(*label, pos, {1, 1}, 0);
-  // Without its words the button still has a place a finger can find.
-  const float w = 120, h = 50;
-  return Rect{kind == Kind::ok ? pos.x - w : pos.x, pos.y - h / 2, w, h};
+  // The whole box, not only the ink of the words: a short "OK" is still a finger's width wide.
+  const Vec2 box = age_wheel_button_box;
+  return Rect{pos.x - box.x / 2, pos.y - box.y / 2, box.x, box.y};
 }
 
 }  // namespace wk::game

@@ -5,14 +5,20 @@
 #include "game/parents/age_drawing.h"
 #include "game/parents/age_input_table.h"
 #include "game/parents/age_texts_table.h"
+#include "game/parents/captcha.h"
+#include "game/parents/parents_pages.h"
 #include "game/parents/parents_table.h"
+#include "game/ui/modal_window.h"
+#include "platform/log.h"
 
 namespace wk::game {
 
 void age_input_link::on_create() {
   label = age_text_picture(game(), age_texts_for(globals().current_mod).privacy, age_link_size,
                            age_short_width, 0);
-  if (label) label->origin.y = 0;  // the corner of the words sits at the corner offset
+  // The words' left edge and their middle line stand at the corner offset, so the link stays in
+  // the margin above the white panel rather than across its edge.
+  if (label) label->origin.y = label->height / 2.0f;
   fix_pos();
 }
 
@@ -21,11 +27,20 @@ void age_input_link::on_end_step() {
 }
 
 void age_input_link::on_press() {
-  // One report and one page per touch: a finger held down does not press again.
+  // One report and one gate per touch: a finger held down does not press again, and while the
+  // gate is up its shield takes every other tap.
+  if (gate_open(scene())) return;
   send_event(game(), "ads_counter", {"age_gate", "policy_link"});
-  const std::string_view address =
-      page_address(ParentsPage::privacy_policy, engine().platform().device.os());
-  engine().platform().extensions.request(open_page_method, {{"url", std::string(address)}});
+  // A page outside the game is for grown-ups: the gate comes first.
+  open_captcha(game(), *this, op_open_policy);
+}
+
+void age_input_link::on_operation(int operation) {
+  if (operation != op_open_policy) {
+    log(LogLevel::warning, "the privacy link has no operation ", operation);
+    return;
+  }
+  open_parents_page(game(), ParentsPage::privacy_policy);
 }
 
 void age_input_link::on_draw() {

@@ -1,5 +1,5 @@
 // The age gate's privacy-policy link in the top-left corner: a tap reports it and opens the
-// policy page outside the game.
+// arithmetic gate; only the right answer opens the policy page outside the game, once.
 #pragma once
 
 #include "game/frame/touch_object.h"
@@ -11,10 +11,14 @@ class age_input_link : public touch_object {
   void on_create() override;
   void on_end_step() override;
   void on_press() override;
+  void on_operation(int operation) override;
   void on_draw() override;
   std::optional<Rect> touch_box() const override;
 
   PictureRef label;
+
+  // Run by the gate on the right answer.
+  static constexpr int op_open_policy = 1;
 };
 
 }  // namespace wk::game

@@ -14,7 +14,10 @@ inline constexpr Vec2 age_panel_size{900, 500};
 inline constexpr float age_field_half_w = 150;  // the year field's touch box around the centre
 inline constexpr float age_field_half_h = 100;
 inline constexpr float age_blink_step = 0.2f;
-inline constexpr float age_explanation_dy = -180;
+// The explanation is fitted into the panel between its top edge (clear of the privacy link in the
+// corner above it) and the year field's upper line.
+inline constexpr float age_explanation_dy = -148;
+inline constexpr int age_explanation_box_height = 170;
 inline constexpr float age_confirm_dy = 140;
 inline constexpr Vec2 age_link_offset{20, 20};  // from the visible area's top-left corner
 inline constexpr Color age_link_tint{0x6E / 255.0f, 0xC7 / 255.0f, 0xFF / 255.0f, 1};
@@ -37,14 +40,18 @@ inline constexpr float age_wheel_fade = 20;
 inline constexpr float age_drag_threshold = 10;
 inline constexpr float age_max_glide = 90;
 inline constexpr float age_wheel_title_dy = -180;
+// Cancel and OK stand centred this far left and right of the wheel's centre, each fitted into its
+// own box (its touch area too), so that a long word ("Abbrechen") never reaches the other.
 inline constexpr float age_wheel_button_dx = 85;
 inline constexpr float age_wheel_button_dy = 155;
+inline constexpr Vec2 age_wheel_button_box{150, 60};
+inline constexpr int age_wheel_label_height = 44;
 inline constexpr int age_wheel_button_wait = 5;   // frames before the OK and Cancel take touches
 inline constexpr float age_wheel_depth_step = 2;  // the wheel is drawn this much above the window
 
 // Text sizes (pixels) and wrapping widths.
 inline constexpr float age_explanation_size = 30;
-inline constexpr int age_explanation_width = 800;
+inline constexpr int age_explanation_width = 840;
 inline constexpr float age_confirm_size = 30;
 inline constexpr float age_title_size = 60;
 inline constexpr float age_button_size = 30;

@@ -40,8 +40,8 @@ void age_input_window::on_create() {
   select_ =
       game().sprites.loadSprite(age_select_picture.path, age_select_picture.cache_name).picture;
   const AgeTexts& texts = age_texts_for(globals().current_mod);
-  text_str =
-      age_text_picture(game(), texts.explanation, age_explanation_size, age_explanation_width);
+  text_str = age_text_picture(game(), texts.explanation, age_explanation_size,
+                              age_explanation_width, 1, age_explanation_box_height);
   Scene& s = scene();
   confirm_ = handle_of(
       s.create<age_input_confirm>(pos + Vec2{0, age_confirm_dy}, depth - 1, handle_of(*this)));

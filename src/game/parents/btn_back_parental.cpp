@@ -12,6 +12,7 @@ void btnBackParental::on_create() {
   picture = game()
                 .sprites.loadSprite(parental_back_picture.path, parental_back_picture.cache_name)
                 .picture;
+  mt_prec = true;  // round: only its face answers, not the corners of its box
   track_back_key = true;
 }
 

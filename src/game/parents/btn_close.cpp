@@ -8,6 +8,7 @@ void btn_close::on_create() {
   btn::on_create();
   btn_auto_align = false;  // it keeps its offset from the visible area's corner through fix_pos
   picture = game().sprites.loadSprite(btn_close_path, btn_close_cache_name).picture;
+  mt_prec = true;  // round: only its face answers, not the corners of its box
   fix_pos();
 }
 

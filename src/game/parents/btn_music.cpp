@@ -10,7 +10,6 @@ namespace wk::game {
 void btnMusic::on_create() {
   parental_btn::on_create();
   label_key = "music";
-  label_gap = music_label_gap;
   save = globals().music;
   show();
 }

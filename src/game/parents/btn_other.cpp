@@ -12,7 +12,6 @@ void btnOther::on_create() {
   parental_btn::on_create();
   show_picture(other_games_picture.path, other_games_picture.cache_name);
   label_key = "other_games";
-  label_gap = other_games_label_gap;
   // Leaving the area before the timer fires loses this run's request: the turn is taken now.
   if (take_rating_turn(globals())) set_timer(k_timer_rate, rate_delay_frames);
 }

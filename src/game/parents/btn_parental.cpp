@@ -18,6 +18,7 @@ void btnParental::on_create() {
   btn_auto_align = false;  // pinned to the visible area's corner through fix_pos
   picture =
       game().sprites.loadSprite(parental_button_picture.path, btn_parental_cache_name).picture;
+  mt_prec = true;  // round: only its face answers, not the corners of its box
   fix_pos();
 }
 

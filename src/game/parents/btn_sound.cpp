@@ -10,7 +10,6 @@ namespace wk::game {
 void btnSound::on_create() {
   parental_btn::on_create();
   label_key = "sound";
-  label_gap = sound_label_gap;
   show();
 }
 

@@ -1,5 +1,5 @@
 // The grown-ups' sum behind the parents' button: two small numbers, their sum, and four distinct
-// digits to choose from, exactly one of them the sum.
+// digits to choose from, exactly one of them the sum, every one as likely as the others.
 #pragma once
 
 #include <array>
@@ -17,7 +17,8 @@ struct CaptchaTask {
   std::array<int, captcha_answer_count> answers{};
 };
 
-// A new sum: both numbers at least 1, the sum from 2 to 8, and the answers shuffled.
+// A new sum: the answers four different digits from 2 to 9 in a random order, any one of them the
+// sum, both its numbers at least 1.
 CaptchaTask draw_captcha_task(Random& random);
 
 // "3 + 4 = ?"

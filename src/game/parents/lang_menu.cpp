@@ -3,7 +3,7 @@
 #include "game/frame/navigation.h"
 #include "game/frame/screens.h"
 #include "game/game.h"
-#include "game/language/lang_screen_table.h"
+#include "game/language/interface_texts.h"
 #include "game/parents/parents_table.h"
 
 namespace wk::game {
@@ -11,11 +11,9 @@ namespace wk::game {
 void lang_menu::on_create() {
   parental_btn::on_create();
   show_picture(lang_menu_picture.path, lang_menu_picture.cache_name);
-  spr = game()
-            .sprites.loadSprite(lang_label_path(globals().current_mod), lang_menu_cache_name)
-            .picture;
-  label_gap = lang_label_gap;
-  label_scale_less = lang_label_scale_less;
+  // The language's own name, written like the other labels rather than its button picture from
+  // the language screen, whose lettering is sized to that button.
+  label_key = std::string(language_name_key);
 }
 
 void lang_menu::on_click() {

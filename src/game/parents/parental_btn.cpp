@@ -24,11 +24,10 @@ void parental_btn::on_draw() {
     spr = interface_text_picture(game(), label_key);
   if (!spr || !spr->usable()) return;
   const float own_half = picture ? static_cast<float>(picture->width) * scale.x / 2 : 0;
-  const Vec2 label_scale{scale.x - label_scale_less, scale.y - label_scale_less};
-  const float label_half = static_cast<float>(spr->width) * label_scale.x / 2;
-  const Vec2 at{pos.x + own_half + label_gap + label_half, pos.y - parental_label_lift};
+  const float label_half = static_cast<float>(spr->width) * scale.x / 2;
+  const Vec2 at{pos.x + own_half + parental_label_gap + label_half, pos.y - parental_label_lift};
   draw_picture(engine().platform().renderer, *spr,
-               {at, label_scale, 0, col, opacity, depth - 0.5f, BlendMode::normal});
+               {at, scale, 0, col, opacity, depth - 0.5f, BlendMode::normal});
 }
 
 }  // namespace wk::game

@@ -1,5 +1,6 @@
 // A button of the parents' area with its label beside it: the label's left edge stands a gap to
-// the right of the button, so a longer word in another language grows away from the button.
+// the right of the button, so a longer word in another language grows away from the button. All
+// the labels share that gap and one size (the interface texts render them so).
 #pragma once
 
 #include <string>
@@ -13,9 +14,7 @@ class parental_btn : public btn {
   void on_create() override;
   void on_draw() override;
 
-  std::string label_key;  // interface text shown beside it; empty for a label picture of its own
-  float label_gap = 0;
-  float label_scale_less = 0;  // the label is drawn at the button's scale less this
+  std::string label_key;  // interface text shown beside it
 
  protected:
   // Shows `path` as the button's picture (the switches change theirs).

@@ -43,11 +43,12 @@ inline constexpr float captcha_answer_below = 100;
 inline constexpr float captcha_text_margin = 20;
 inline constexpr float captcha_text_size = 64;
 inline constexpr Color captcha_text_colour = Color::from_rgb8(0x74, 0x75, 0xA2);
-// The sum: num1 from 1 to 7 and num2 from 1 to 8 - num1, so every sum lies from 2 to 8 and the
-// answer buttons (digits 0 to 9) can always show it.
-inline constexpr int captcha_num1_max = 7;
-inline constexpr int captcha_sum_max = 8;
-inline constexpr int captcha_digit_max = 9;
+// The four answers are four different digits from 2 to 9, every one of them as likely to be the
+// right one, and the sum is made for the one chosen (both of its numbers at least 1). So nothing
+// but the sum tells the right button: the biggest, the smallest, a favourite digit or a
+// favourite place each pass one gate in four.
+inline constexpr int captcha_answer_min = 2;
+inline constexpr int captcha_answer_max = 9;
 
 // --- The parents' area. The window is narrow enough to leave the back button in the corner
 // clear, and its face dark enough for the white labels.
@@ -55,7 +56,7 @@ inline constexpr float parental_control_depth = -2;
 inline constexpr ParentsPicture parental_window_picture{"UI/parental/w_set.png",
                                                         "spr_parent_setting", 420, 500};
 inline constexpr Vec2 parental_window_position{320, 287};
-inline constexpr Vec2 parental_title_position{320, 87};
+inline constexpr Vec2 parental_title_position{320, 77};  // the centre of its plate
 inline constexpr std::string_view parental_title_key = "settings";
 inline constexpr std::string_view parental_welcome_line = "parent_corner";
 inline constexpr std::string_view parental_menu_music = "snd_msc_menu";
@@ -91,22 +92,23 @@ inline constexpr std::array<ParentsPicture, 9> parents_pictures{{
 inline constexpr Vec2 parental_back_position{70, 70};
 inline constexpr float parental_back_depth = 0;
 inline constexpr float parental_item_depth = -3;
-inline constexpr Vec2 sound_switch_position{320, 180};
-inline constexpr Vec2 music_switch_position{320, 270};
-inline constexpr Vec2 lang_menu_position{320, 360};
-inline constexpr Vec2 other_games_position{320, 450};
+// The buttons stand in a column on the left of the window's face and their labels in a column
+// beside them, every label's left edge at one line and every label at one size, so that the
+// longest word of any language still ends on the face, clear of the wooden frame.
+inline constexpr Vec2 sound_switch_position{196, 180};
+inline constexpr Vec2 music_switch_position{196, 270};
+inline constexpr Vec2 lang_menu_position{196, 360};
+inline constexpr Vec2 other_games_position{196, 450};
 inline constexpr Vec2 privacy_link_position{760, 465};
 inline constexpr Vec2 terms_link_position{760, 495};
 
 // Labels beside the buttons: the gap between the button's right edge and the label's left edge,
 // and how far the label is lifted.
-inline constexpr float sound_label_gap = 26;
-inline constexpr float music_label_gap = 22;
-inline constexpr float lang_label_gap = 30;
-inline constexpr float other_games_label_gap = 20;
+inline constexpr float parental_label_gap = 20;
 inline constexpr float parental_label_lift = 2;
-inline constexpr float lang_label_scale_less = 0.2f;
-inline constexpr std::string_view lang_menu_cache_name = "spr_lang_menu";
+// The window's face (the plum cloth inside the frame) and the title's red plate, in design units.
+inline constexpr Rect parental_face{140, 81, 360, 422};
+inline constexpr Rect parental_title_plate{190, 45, 260, 64};
 
 inline constexpr Color policy_link_colour = Color::from_rgb8(0x26, 0x67, 0xFF);
 // A link is thin text: its touch area is wider and taller than the words.

@@ -32,6 +32,12 @@ class HeadlessAudio final : public Audio {
   const std::vector<std::string>& played() const { return played_; }
   bool paused() const { return paused_; }
   size_t playing_count() const { return playing_.size(); }
+  // The files playing now (a test counts the voices heard at once).
+  std::vector<std::string> playing_paths() const {
+    std::vector<std::string> out;
+    for (const auto& [id, p] : playing_) out.push_back(p.path);
+    return out;
+  }
 
  private:
   struct Playing {

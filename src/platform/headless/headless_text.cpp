@@ -6,31 +6,66 @@
 namespace wk {
 
 namespace {
-int count_code_points(std::string_view s) {
-  int n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
+
+std::u32string decode(std::string_view s) {
+  std::u32string out;
+  for (size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const int n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    char32_t cp = n == 1 ? b : b & (0x7F >> n);
+    for (int k = 1; k < n && i + k < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += static_cast<size_t>(n);
+  }
+  return out;
 }
+
+// How wide a character is, in ems: the ideographs and syllables of East Asian scripts are square,
+// the marks that sit on a letter take no room of their own, everything else is about half an em.
+// Whichever face of a chain draws a character, it takes about this much room.
+float advance_of(char32_t cp) {
+  if ((cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x0900 && cp <= 0x0903) ||
+      (cp >= 0x093A && cp <= 0x094F) || cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) ||
+      (cp >= 0x0E47 && cp <= 0x0E4E) || (cp >= 0x200B && cp <= 0x200F) || cp == 0xFEFF)
+    return 0;
+  if ((cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+      (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+      (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+      (cp >= 0xFFE0 && cp <= 0xFFE6))
+    return 1;
+  return 0.55f;
+}
+
 }  // namespace
 
 Pixels HeadlessText::render(std::string_view utf8, const TextStyle& style) {
-  const int chars = count_code_points(utf8);
-  float size = std::clamp(style.size, 1.0f, 512.0f);
-  auto measure = [&](float s, int& w, int& h) {
-    const float advance = s * 0.55f;
-    int per_line = chars;
-    const int wrap = style.wrap_width > 0 ? style.wrap_width : style.box_width;
-    if (wrap > 0) per_line = std::max(1, static_cast<int>(wrap / advance));
-    const int lines = chars == 0 ? 1 : (chars + per_line - 1) / per_line;
-    w = std::max(1, static_cast<int>(std::ceil(std::min(chars, per_line) * advance)));
-    h = std::max(1, static_cast<int>(std::ceil(lines * s * 1.3f)));
+  const std::u32string text = decode(utf8);
+  int size = static_cast<int>(std::lround(std::clamp(style.size, 1.0f, 512.0f)));
+  const int wrap = style.wrap_width > 0 ? style.wrap_width : style.box_width;
+  // Lines break where the next character would pass the wrapping width.
+  auto measure = [&](int s, int& w, int& h) {
+    float line = 0, widest = 0;
+    int lines = 1;
+    for (char32_t cp : text) {
+      const float a = advance_of(cp) * static_cast<float>(s);
+      if (wrap > 0 && line > 0 && line + a > static_cast<float>(wrap)) {
+        widest = std::max(widest, line);
+        line = 0;
+        ++lines;
+      }
+      line += a;
+    }
+    widest = std::max(widest, line);
+    w = std::max(1, static_cast<int>(std::ceil(widest)));
+    h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(lines) * s * 1.3f)));
   };
   int w = 1, h = 1;
   measure(size, w, h);
   if (style.box_width > 0 && style.box_height > 0) {
+    // The same steps as the desktop's text raster.
     while (size > 4 && (w > style.box_width || h > style.box_height)) {
-      size *= 0.9f;
+      size = std::max(4, std::min(size - 1, static_cast<int>(size * 0.9f)));
       measure(size, w, h);
     }
   }
@@ -42,7 +77,7 @@ Pixels HeadlessText::render(std::string_view utf8, const TextStyle& style) {
     p.rgba[i] = static_cast<std::uint8_t>(style.color.r * 255);
     p.rgba[i + 1] = static_cast<std::uint8_t>(style.color.g * 255);
     p.rgba[i + 2] = static_cast<std::uint8_t>(style.color.b * 255);
-    p.rgba[i + 3] = chars > 0 ? 255 : 0;
+    p.rgba[i + 3] = text.empty() ? 0 : 255;
   }
   return p;
 }

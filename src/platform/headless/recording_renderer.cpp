@@ -59,6 +59,7 @@ void RecordingRenderer::draw_quad(const Quad& q) {
   DrawRecord r;
   r.name = std::string(q.debug_name);
   r.target = target_;
+  r.source = q.source;
   r.position = q.position;
   r.scale = q.scale;
   r.angle = q.angle;

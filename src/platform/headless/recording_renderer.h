@@ -13,6 +13,7 @@ namespace wk {
 struct DrawRecord {
   std::string name;  // the picture's name; "" for flat fills, "<mesh>" names come from skeletons
   TargetId target = 0;
+  Rect source;  // the part of the picture drawn, in texels
   Vec2 position;
   Vec2 scale{1, 1};
   float angle = 0;

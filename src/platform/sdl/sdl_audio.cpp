@@ -64,11 +64,52 @@ SdlAudio::SdlAudio(const Storage& storage, const SdlAudioOptions& options) : sto
   bytes_per_second_ =
       std::max(1, frequency_ * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
   Mix_AllocateChannels(k_channels);
+  if (format == AUDIO_S16SYS && channels > 0) {
+    // Back to full gain over about a tenth of a second once a peak has passed.
+    limiter_.release = 1.0f - std::exp(-1.0f / (0.1f * static_cast<float>(frequency_)));
+    limiter_channels_ = channels;
+    Mix_SetPostMix(limit, this);
+    limiting_ = true;
+  }
   open_ = true;
+}
+
+void SdlAudio::limit(void* self, std::uint8_t* stream, int len) {
+  auto* audio = static_cast<SdlAudio*>(self);
+  Limiter& l = audio->limiter_;
+  const int channels = audio->limiter_channels_;
+  auto* samples = reinterpret_cast<std::int16_t*>(stream);
+  const int frames = len / static_cast<int>(sizeof(std::int16_t)) / channels;
+  std::int64_t limited = 0;
+  for (int f = 0; f < frames; ++f) {
+    std::int16_t* frame = samples + static_cast<ptrdiff_t>(f) * channels;
+    float peak = 0;
+    for (int c = 0; c < channels; ++c)
+      peak = std::max(peak, std::fabs(static_cast<float>(frame[c])));
+    // Down at once to what keeps this frame under the threshold; back up slowly.
+    const float wanted = peak * l.gain > l.threshold ? l.threshold / peak : 1.0f;
+    if (wanted < l.gain) {
+      l.gain = wanted;
+    } else {
+      l.gain += (1.0f - l.gain) * l.release;
+    }
+    if (l.gain < 0.999f) {
+      ++limited;
+      for (int c = 0; c < channels; ++c)
+        frame[c] = static_cast<std::int16_t>(std::lround(static_cast<float>(frame[c]) * l.gain));
+    }
+  }
+  if (limited > 0) l.limited.fetch_add(limited, std::memory_order_relaxed);
+}
+
+float SdlAudio::gain_for(const PlayOptions& options) const {
+  if (!options.stream) return gains_.effects;
+  return options.loop ? gains_.music : gains_.voice;
 }
 
 SdlAudio::~SdlAudio() {
   if (open_) {
+    if (limiting_) Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     playing_.clear();
@@ -170,13 +211,14 @@ PlayId SdlAudio::play_music(const std::string& path, const PlayOptions& options)
     log(LogLevel::warning, "sound ", path, " cannot start: ", Mix_GetError());
     return 0;
   }
-  Mix_VolumeMusic(mixer_volume(options.volume));
+  const float gain = gain_for(options);
+  Mix_VolumeMusic(mixer_volume(options.volume * gain));
   const PlayId id = next_++;
   const double length = Mix_MusicDuration(data->music);
   music_ = std::move(data);
   music_owner_ = id;
-  playing_[id] = {-1, options.priority, options.loop, length > 0 ? length : duration(path),
-                  nullptr};
+  playing_[id] = {
+      -1, options.priority, options.loop, length > 0 ? length : duration(path), nullptr, gain};
   return id;
 }
 
@@ -197,7 +239,8 @@ PlayId SdlAudio::play(const std::string& path, const PlayOptions& options) {
   Mix_UnregisterAllEffects(ch);
   mixed_[slot].store(0);
   Mix_RegisterEffect(ch, count_mixed, nullptr, &mixed_[slot]);
-  Mix_Volume(ch, mixer_volume(options.volume));
+  const float gain = gain_for(options);
+  Mix_Volume(ch, mixer_volume(options.volume * gain));
   if (Mix_PlayChannel(ch, chunk.get(), options.loop ? -1 : 0) < 0) {
     log(LogLevel::warning, "sound ", path, " cannot start: ", Mix_GetError());
     return 0;
@@ -205,7 +248,7 @@ PlayId SdlAudio::play(const std::string& path, const PlayOptions& options) {
   const PlayId id = next_++;
   channel_owner_[slot] = id;
   const double length = static_cast<double>(chunk->alen) / bytes_per_second_;
-  playing_[id] = {ch, options.priority, options.loop, length, std::move(chunk)};
+  playing_[id] = {ch, options.priority, options.loop, length, std::move(chunk), gain};
   return id;
 }
 
@@ -262,10 +305,11 @@ void SdlAudio::set_volume(PlayId id, float volume) {
   if (silent_) return silent_->set_volume(id, volume);
   auto it = playing_.find(id);
   if (it == playing_.end() || !owns_channel(id, it->second)) return;
+  const float gain = it->second.gain;
   if (it->second.channel < 0) {
-    Mix_VolumeMusic(mixer_volume(volume));
+    Mix_VolumeMusic(mixer_volume(volume * gain));
   } else {
-    Mix_Volume(it->second.channel, mixer_volume(volume));
+    Mix_Volume(it->second.channel, mixer_volume(volume * gain));
   }
 }
 

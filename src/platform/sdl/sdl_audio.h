@@ -1,6 +1,7 @@
 // The desktop game's sound through SDL_mixer: effects and voice lines on mixer channels, looping
 // streams (music) on the mixer's single music stream. Without an audio device it keeps time
-// silently instead (the headless audio, which keeps each sound's real length), so the game never waits on sound that cannot play.
+// silently instead (the headless audio, which keeps each sound's real length), so the game never
+// waits on sound that cannot play.
 //
 // Pausing holds everything, including sounds started while paused, until resume_all: the same
 // rule the headless audio follows, so the game behaves alike in tests and on the desktop.
@@ -23,6 +24,16 @@ struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 namespace wk {
+
+// How loud each kind of sound goes into the mix, as a share of its file's own level. The files
+// each peak near full scale; music, a voice line and an effect or two at once must stay below it,
+// and the voice, which tells the child what to do, stands well above the music.
+struct MixGains {
+  float music;    // looping streams
+  float voice;    // streams played once: voice lines
+  float effects;  // decoded sounds
+};
+inline constexpr MixGains k_mix_gains{0.25f, 0.8f, 0.5f};
 
 struct SdlAudioOptions {
   // SDL's audio driver to use ("dummy" plays to nothing in real time); empty = SDL's choice.
@@ -62,7 +73,18 @@ class SdlAudio final : public Audio {
     bool loop = false;
     double length = 0;
     ChunkPtr chunk;  // keeps the decoded sound alive while it plays
+    float gain = 1;  // its kind's share of the mix, under the volume the game sets
   };
+  // The last guard on the mixed output: a peak limiter just under full scale, for the rare
+  // moment the gains above leave a sum too loud. Runs on the audio thread.
+  struct Limiter {
+    float threshold = 0.9f * 32767;
+    float gain = 1;
+    float release = 0;                     // share of the way back to 1 regained per sample frame
+    std::atomic<std::int64_t> limited{0};  // sample frames it had to turn down
+  };
+  static void limit(void* limiter, std::uint8_t* stream, int len);
+  float gain_for(const PlayOptions& options) const;
 
   ChunkPtr load_chunk(const std::string& path, bool cache);
   PlayId play_music(const std::string& path, const PlayOptions& options);
@@ -88,6 +110,15 @@ class SdlAudio final : public Audio {
   PlayId music_owner_ = 0;
   PlayId next_ = 1;
   bool paused_ = false;
+  MixGains gains_ = k_mix_gains;
+  bool limiting_ = false;
+  int limiter_channels_ = 2;
+  Limiter limiter_;
+
+ public:
+  // Sample frames the limiter has turned down since the device opened (0 while the gains keep
+  // the mix below its threshold).
+  std::int64_t limited_frames() const { return limiter_.limited.load(); }
 };
 
 }  // namespace wk

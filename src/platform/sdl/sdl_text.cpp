@@ -89,6 +89,112 @@ Pixels crop_to_ink_columns(Pixels p) {
   return out;
 }
 
+std::u32string decode(std::string_view s) {
+  std::u32string out;
+  for (size_t i = 0; i < s.size();) out.push_back(next_code_point(s, i));
+  return out;
+}
+
+void append_utf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+std::string encode(const std::u32string& s, size_t from, size_t to) {
+  std::string out;
+  for (size_t i = from; i < to; ++i) append_utf8(out, s[i]);
+  return out;
+}
+
+// Spaces, controls and the invisible joiners draw nothing of their own: they need no glyph and
+// go with the font of the letters before them.
+bool needs_no_glyph(char32_t cp) {
+  return cp <= 0x20 || cp == 0xA0 || (cp >= 0x200B && cp <= 0x200F) || cp == 0xFEFF;
+}
+
+bool is_space(char32_t cp) {
+  return cp == U' ' || cp == 0x3000;
+}
+
+std::optional<Pixels> to_pixels(SDL_Surface* drawn) {
+  if (drawn == nullptr) return std::nullopt;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(drawn);
+  if (rgba == nullptr) return std::nullopt;
+  Pixels p;
+  p.width = rgba->w;
+  p.height = rgba->h;
+  p.rgba.resize(static_cast<size_t>(p.width) * p.height * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < p.height; ++y) {
+    std::memcpy(
+        p.rgba.data() + static_cast<size_t>(y) * p.width * 4,
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+        static_cast<size_t>(p.width) * 4);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return p;
+}
+
+// Copies `src` into `dst` at (x, y), keeping the more opaque pixel where two runs touch.
+void blit(Pixels& dst, const Pixels& src, int x, int y) {
+  for (int sy = 0; sy < src.height; ++sy) {
+    const int dy = y + sy;
+    if (dy < 0 || dy >= dst.height) continue;
+    for (int sx = 0; sx < src.width; ++sx) {
+      const int dx = x + sx;
+      if (dx < 0 || dx >= dst.width) continue;
+      const size_t si = (static_cast<size_t>(sy) * src.width + sx) * 4;
+      const size_t di = (static_cast<size_t>(dy) * dst.width + dx) * 4;
+      if (src.rgba[si + 3] > dst.rgba[di + 3])
+        std::memcpy(dst.rgba.data() + di, src.rgba.data() + si, 4);
+    }
+  }
+}
+
+SDL_Color sdl_colour(const Color& c) {
+  return SDL_Color{static_cast<Uint8>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255)),
+                   static_cast<Uint8>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255)),
+                   static_cast<Uint8>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255)),
+                   static_cast<Uint8>(std::lround(std::clamp(c.a, 0.0f, 1.0f) * 255))};
+}
+
+// Which font of `fonts` draws each character: the first that has its glyph, the main font when
+// none has (it then shows its missing-glyph box).
+std::vector<int> fonts_for(const std::vector<TTF_Font*>& fonts, const std::u32string& text) {
+  std::vector<int> out(text.size(), 0);
+  int previous = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (needs_no_glyph(text[i])) {
+      out[i] = previous;
+      continue;
+    }
+    int chosen = 0;
+    for (size_t f = 0; f < fonts.size(); ++f) {
+      if (TTF_GlyphIsProvided32(fonts[f], static_cast<Uint32>(text[i])) != 0) {
+        chosen = static_cast<int>(f);
+        break;
+      }
+    }
+    out[i] = previous = chosen;
+  }
+  return out;
+}
+
 }  // namespace
 
 SdlText::Font::~Font() {
@@ -132,8 +238,21 @@ TTF_Font* SdlText::font(const std::string& path, int face) {
   return f;
 }
 
-std::optional<Pixels> SdlText::rasterise(TTF_Font* f, const std::string& text,
-                                         const TextStyle& style, int size) {
+std::vector<TTF_Font*> SdlText::chain(const TextStyle& style) {
+  std::vector<TTF_Font*> fonts;
+  TTF_Font* main = font(style.font, style.face);
+  if (main == nullptr && style.font != k_default_font) main = font(k_default_font);
+  if (main == nullptr) return fonts;
+  fonts.push_back(main);
+  for (const FontFace& f : style.fallbacks) {
+    TTF_Font* next = font(f.font, f.face);
+    if (next != nullptr && std::find(fonts.begin(), fonts.end(), next) == fonts.end())
+      fonts.push_back(next);
+  }
+  return fonts;
+}
+
+void SdlText::prepare(TTF_Font* f, std::string_view text, const TextStyle& style, int size) {
   TTF_SetFontSize(f, size);
   int flags = TTF_STYLE_NORMAL;
   if (style.bold) flags |= TTF_STYLE_BOLD;
@@ -147,56 +266,171 @@ std::optional<Pixels> SdlText::rasterise(TTF_Font* f, const std::string& text,
     TTF_SetFontDirection(f, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(f, script.data());
   }
+}
+
+std::optional<Pixels> SdlText::rasterise(TTF_Font* f, const std::string& text,
+                                         const TextStyle& style, int size) {
+  prepare(f, text, style, size);
   TTF_SetFontWrappedAlign(f, style.align == TextAlign::left    ? TTF_WRAPPED_ALIGN_LEFT
                              : style.align == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                : TTF_WRAPPED_ALIGN_CENTER);
   const int wrap = style.wrap_width > 0 ? style.wrap_width : std::max(0, style.box_width);
-  const SDL_Color color{
-      static_cast<Uint8>(std::lround(std::clamp(style.color.r, 0.0f, 1.0f) * 255)),
-      static_cast<Uint8>(std::lround(std::clamp(style.color.g, 0.0f, 1.0f) * 255)),
-      static_cast<Uint8>(std::lround(std::clamp(style.color.b, 0.0f, 1.0f) * 255)),
-      static_cast<Uint8>(std::lround(std::clamp(style.color.a, 0.0f, 1.0f) * 255))};
-  SDL_Surface* drawn =
-      TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), color, static_cast<Uint32>(wrap));
-  if (drawn == nullptr) return std::nullopt;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(drawn);
-  if (rgba == nullptr) return std::nullopt;
-  Pixels p;
-  p.width = rgba->w;
-  p.height = rgba->h;
-  p.rgba.resize(static_cast<size_t>(p.width) * p.height * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < p.height; ++y) {
-    std::memcpy(
-        p.rgba.data() + static_cast<size_t>(y) * p.width * 4,
-        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-        static_cast<size_t>(p.width) * 4);
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  if (wrap > 0) p = crop_to_ink_columns(std::move(p));
+  std::optional<Pixels> p = to_pixels(TTF_RenderUTF8_Blended_Wrapped(
+      f, text.c_str(), sdl_colour(style.color), static_cast<Uint32>(wrap)));
+  if (p && wrap > 0) p = crop_to_ink_columns(std::move(*p));
   return p;
+}
+
+std::optional<Pixels> SdlText::rasterise_runs(const std::vector<TTF_Font*>& fonts,
+                                              const std::u32string& text,
+                                              const std::vector<int>& font_of,
+                                              const TextStyle& style, int size) {
+  struct Run {
+    size_t from, to;
+    int font;
+  };
+  // The runs of one font between `from` and `to`.
+  auto runs_of = [&](size_t from, size_t to) {
+    std::vector<Run> runs;
+    for (size_t i = from; i < to; ++i) {
+      if (runs.empty() || runs.back().font != font_of[i]) runs.push_back({i, i, font_of[i]});
+      runs.back().to = i + 1;
+    }
+    return runs;
+  };
+  auto width_of = [&](size_t from, size_t to) {
+    int total = 0;
+    for (const Run& r : runs_of(from, to)) {
+      const std::string piece = encode(text, r.from, r.to);
+      TTF_Font* f = fonts[static_cast<size_t>(r.font)];
+      prepare(f, piece, style, size);
+      int w = 0, h = 0;
+      if (TTF_SizeUTF8(f, piece.c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
+  };
+  auto trimmed_end = [&](size_t from, size_t to) {
+    while (to > from && is_space(text[to - 1])) --to;
+    return to;
+  };
+
+  // Lines: the text's own line breaks, then greedy wrapping at spaces.
+  const int wrap = style.wrap_width > 0 ? style.wrap_width : std::max(0, style.box_width);
+  std::vector<std::pair<size_t, size_t>> lines;
+  size_t para = 0;
+  while (para <= text.size()) {
+    size_t para_end = text.find(U'\n', para);
+    if (para_end == std::u32string::npos) para_end = text.size();
+    size_t line = para;
+    size_t i = para;
+    while (i < para_end) {
+      size_t word_end = i;
+      while (word_end < para_end && is_space(text[word_end])) ++word_end;
+      while (word_end < para_end && !is_space(text[word_end])) ++word_end;
+      if (wrap > 0 && i > line && width_of(line, trimmed_end(line, word_end)) > wrap) {
+        lines.push_back({line, trimmed_end(line, i)});
+        line = i;
+        while (line < para_end && is_space(text[line])) ++line;
+      }
+      i = word_end;
+    }
+    lines.push_back({line, trimmed_end(line, para_end)});
+    para = para_end + 1;
+  }
+
+  int ascent = 0, descent = 0, skip = 0;
+  for (TTF_Font* f : fonts) {
+    TTF_SetFontSize(f, size);
+    ascent = std::max(ascent, TTF_FontAscent(f));
+    descent = std::max(descent, -TTF_FontDescent(f));
+    skip = std::max(skip, TTF_FontLineSkip(f));
+  }
+  struct Piece {
+    Pixels pixels;
+    int x;
+    int top;
+  };
+  std::vector<std::vector<Piece>> drawn(lines.size());
+  std::vector<int> line_width(lines.size(), 0);
+  const std::string_view script = dominant_script(encode(text, 0, text.size()));
+  const bool rtl = style.right_to_left || script == "Arab" || script == "Hebr";
+  for (size_t l = 0; l < lines.size(); ++l) {
+    for (const Run& r : runs_of(lines[l].first, lines[l].second)) {
+      const std::string piece = encode(text, r.from, r.to);
+      TTF_Font* f = fonts[static_cast<size_t>(r.font)];
+      prepare(f, piece, style, size);
+      std::optional<Pixels> p =
+          to_pixels(TTF_RenderUTF8_Blended(f, piece.c_str(), sdl_colour(style.color)));
+      if (!p) continue;
+      const int top = ascent - TTF_FontAscent(f);
+      line_width[l] += p->width;
+      drawn[l].push_back({std::move(*p), 0, top});
+    }
+    // Runs follow each other in reading order: leftwards in a right-to-left paragraph.
+    int x = rtl ? line_width[l] : 0;
+    for (Piece& piece : drawn[l]) {
+      if (rtl) x -= piece.pixels.width;
+      piece.x = x;
+      if (!rtl) x += piece.pixels.width;
+    }
+  }
+  const int width = std::max(1, *std::max_element(line_width.begin(), line_width.end()));
+  const int height = std::max(1, static_cast<int>(lines.size() - 1) * skip + ascent + descent);
+  Pixels out;
+  out.width = width;
+  out.height = height;
+  out.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  for (size_t l = 0; l < lines.size(); ++l) {
+    const int spare = width - line_width[l];
+    const int shift = style.align == TextAlign::left    ? 0
+                      : style.align == TextAlign::right ? spare
+                                                        : spare / 2;
+    for (const Piece& piece : drawn[l])
+      blit(out, piece.pixels, shift + piece.x, static_cast<int>(l) * skip + piece.top);
+  }
+  return out;
 }
 
 Pixels SdlText::render(std::string_view utf8, const TextStyle& style) {
   if (!ttf_up_ || utf8.empty()) return one_clear_pixel();
-  TTF_Font* f = font(style.font, style.face);
-  if (f == nullptr && style.font != k_default_font) f = font(k_default_font);
-  if (f == nullptr) return one_clear_pixel();
+  const std::vector<TTF_Font*> fonts = chain(style);
+  if (fonts.empty()) return one_clear_pixel();
 
   const std::string text(utf8);
+  const std::u32string code_points = decode(utf8);
+  const std::vector<int> font_of = fonts_for(fonts, code_points);
+  // SDL_ttf draws a text of one font itself; only a text that needs a second font is laid out
+  // run by run here.
+  const bool one_font = std::all_of(font_of.begin(), font_of.end(), [](int f) { return f == 0; });
+  auto draw = [&](int size) {
+    return one_font ? rasterise(fonts[0], text, style, size)
+                    : rasterise_runs(fonts, code_points, font_of, style, size);
+  };
   int size = static_cast<int>(std::lround(std::clamp(style.size, 1.0f, 512.0f)));
-  std::optional<Pixels> p = rasterise(f, text, style, size);
+  std::optional<Pixels> p = draw(size);
   if (style.box_width > 0 && style.box_height > 0) {
     // Shrink until the text fits the box, as a label on a button must.
     while (p && size > 4 && (p->width > style.box_width || p->height > style.box_height)) {
       size = std::max(4, std::min(size - 1, static_cast<int>(size * 0.9f)));
-      p = rasterise(f, text, style, size);
+      p = draw(size);
     }
   }
   if (!p) return one_clear_pixel();
   return std::move(*p);
+}
+
+std::u32string SdlText::missing_glyphs(std::string_view utf8, const TextStyle& style) {
+  std::u32string missing;
+  if (!ttf_up_) return missing;
+  const std::vector<TTF_Font*> fonts = chain(style);
+  for (char32_t cp : decode(utf8)) {
+    if (needs_no_glyph(cp)) continue;
+    const bool found = std::any_of(fonts.begin(), fonts.end(), [cp](TTF_Font* f) {
+      return TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) != 0;
+    });
+    if (!found && missing.find(cp) == std::u32string::npos) missing.push_back(cp);
+  }
+  return missing;
 }
 
 }  // namespace wk

@@ -23,6 +23,7 @@ class SdlText final : public TextRaster {
   SdlText& operator=(const SdlText&) = delete;
 
   Pixels render(std::string_view utf8, const TextStyle& style) override;
+  std::u32string missing_glyphs(std::string_view utf8, const TextStyle& style) override;
 
   // True when SDL_ttf shapes with HarfBuzz (joined Arabic, Indic clusters, right-to-left runs).
   bool shapes_complex_scripts() const { return harfbuzz_; }
@@ -37,8 +38,17 @@ class SdlText final : public TextRaster {
   };
   // The font at `path`, opened once; nullptr (logged once) when it is missing or unreadable.
   TTF_Font* font(const std::string& path, int face = 0);
+  // The style's font chain, the fonts that open: the main font (or the default one) first.
+  std::vector<TTF_Font*> chain(const TextStyle& style);
   std::optional<Pixels> rasterise(TTF_Font* font, const std::string& text, const TextStyle& style,
                                   int size);
+  // The text in runs of the chain's fonts, each character drawn by the first font that has it,
+  // wrapped and aligned here (SDL_ttf draws one font at a time).
+  std::optional<Pixels> rasterise_runs(const std::vector<TTF_Font*>& fonts,
+                                       const std::u32string& text, const std::vector<int>& font_of,
+                                       const TextStyle& style, int size);
+  // Sets size, style, direction and script on `f` for drawing `text`.
+  void prepare(TTF_Font* f, std::string_view text, const TextStyle& style, int size);
 
   const Storage& storage_;
   bool ttf_up_ = false;

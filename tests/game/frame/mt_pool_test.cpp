@@ -210,5 +210,120 @@ TEST_F(TouchDispatch, PreciseTargetsAreHitOnTheirPixelsOnly) {
   EXPECT_EQ(s.presses, 1);
 }
 
+// Overlapping targets: the finger goes to what is drawn on top at that point, and the scene's
+// drawing order agrees with the choice. Each target is a 100 x 100 picture centred where it
+// stands; "half" ones are transparent on their left half.
+struct StackCase {
+  const char* name;
+  struct Target {
+    Vec2 at;
+    float depth;
+    bool half_clear = false;  // left half transparent
+    bool precise = false;     // hit on pixels (mt_prec)
+    bool enabled = true;
+  };
+  std::vector<Target> targets;  // in the order they are made
+  Vec2 finger;
+  int expected;  // index of the target pressed, -1 for none
+  friend void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TouchStacking : public TouchDispatch, public ::testing::WithParamInterface<StackCase> {};
+
+struct picture_target : touch_object {
+  void on_press() override { ++presses; }
+  int presses = 0;
+};
+
+TEST_P(TouchStacking, TheTargetDrawnOnTopAtTheFingerIsPressed) {
+  const StackCase& c = GetParam();
+  auto make_pixels = [](bool half_clear) {
+    Pixels px{20, 20, std::vector<std::uint8_t>(20 * 20 * 4, 255)};
+    if (half_clear)
+      for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 10; ++x) px.rgba[(y * 20 + x) * 4 + 3] = 0;
+    return px;
+  };
+  std::vector<picture_target*> made;
+  for (const StackCase::Target& t : c.targets) {
+    picture_target& o = scene().create<picture_target>(t.at, t.depth);
+    o.picture = engine->pictures().from_pixels(make_pixels(t.half_clear), "target");
+    o.picture->origin = {10, 10};
+    o.scale = {5, 5};
+    o.mt_prec = t.precise;
+    o.mt_enable = t.enabled;
+    made.push_back(&o);
+  }
+  frames(1);
+  mtPool& dispatcher = pool();
+  touch_object* chosen = dispatcher.touch_target_at(c.finger);
+  press(0, c.finger);
+  frames(1);
+  for (size_t i = 0; i < made.size(); ++i)
+    EXPECT_EQ(made[i]->presses, static_cast<int>(i) == c.expected ? 1 : 0) << c.name << " #" << i;
+  if (c.expected < 0) {
+    EXPECT_EQ(chosen, nullptr) << c.name;
+    return;
+  }
+  EXPECT_EQ(chosen, made[static_cast<size_t>(c.expected)]) << c.name;
+  // Of everything that answers at the finger, the pressed one is the last to be drawn.
+  const picture_target* last_drawn = nullptr;
+  for (Object* o : scene().drawing_order()) {
+    auto* t = dynamic_cast<picture_target*>(o);
+    if (t && t->mt_enable && t->touch_test(c.finger)) last_drawn = t;
+  }
+  EXPECT_EQ(last_drawn, made[static_cast<size_t>(c.expected)]) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Overlaps, TouchStacking,
+    ::testing::Values(StackCase{"equal depth: the later made is on top",
+                                {{{300, 300}, -20}, {{340, 300}, -20}},
+                                {320, 300},
+                                1},
+                      StackCase{"three at equal depth: the latest under the finger",
+                                {{{300, 300}, -20}, {{340, 300}, -20}, {{420, 300}, -20}},
+                                {320, 300},
+                                1},
+                      StackCase{"smaller depth wins over later made",
+                                {{{300, 300}, -30}, {{340, 300}, -20}},
+                                {320, 300},
+                                0},
+                      StackCase{"precise top, finger on its clear half: the one below",
+                                {{{300, 300}, -20}, {{340, 300}, -20, true, true}},
+                                {320, 300},
+                                0},
+                      StackCase{"precise top, finger on its face",
+                                {{{300, 300}, -20}, {{340, 300}, -20, true, true}},
+                                {345, 300},
+                                1},
+                      StackCase{"box-tested top covers even its clear half",
+                                {{{300, 300}, -20}, {{340, 300}, -20, true, false}},
+                                {320, 300},
+                                1},
+                      StackCase{"switched-off top: the one below",
+                                {{{300, 300}, -20}, {{340, 300}, -20, false, false, false}},
+                                {320, 300},
+                                0},
+                      StackCase{"nothing under the finger", {{{300, 300}, -20}}, {500, 300}, -1},
+                      StackCase{"clear pixels of the only target",
+                                {{{300, 300}, -20, true, true}},
+                                {280, 300},
+                                -1}),
+    [](const ::testing::TestParamInfo<StackCase>& info) {
+      return "case" + std::to_string(info.index);
+    });
+
+TEST_F(TouchDispatch, TwoFingersOnTwoTargetsAtEqualDepthPressTheLaterMade) {
+  pad& first = add({200, 300}, -4);
+  pad& second = add({600, 300}, -4);
+  press(0, {600, 300});
+  press(1, {200, 300});
+  frames(1);
+  EXPECT_EQ(first.presses, 0);
+  EXPECT_EQ(second.presses, 1);
+  EXPECT_EQ(second.mt_devId_p, 0);
+}
+
 }  // namespace
 }  // namespace wk::game

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 
 #include "game/frame/btn_pause.h"
 #include "game/frame/end_anim.h"
@@ -297,6 +299,154 @@ TEST_F(Pause, ALostLayerIsDrawnAgainFromTheStagePicture) {
   const auto& all = platform->renderer.last_frame();
   EXPECT_TRUE(std::any_of(all.begin(), all.end(),
                           [](const DrawRecord& r) { return r.name == "<pause blur>"; }));
+}
+
+// Every pixel of each button's visible face answers as that button. The faces overlap; what
+// shows of each is read from the frame as drawn (its picture's mask at the drawn position, less
+// what the buttons drawn after it cover), and a finger landing there must act as that button.
+class PauseFaces : public Pause {
+ protected:
+  void SetUp() override {
+    // The real round faces, so that their transparent corners are really transparent.
+    const std::filesystem::path made = std::filesystem::path(WORKSHOP_DATA) / "UI/pause";
+    if (!std::filesystem::exists(made / "pause_play.png")) GTEST_SKIP() << "no generated art";
+    std::filesystem::create_directories(data.path() / "UI/pause");
+    for (const char* name : {"pause_replay.png", "pause_home.png", "pause_play.png"})
+      std::filesystem::copy_file(made / name, data.path() / "UI/pause" / name);
+    Pause::SetUp();
+  }
+
+  void open_by_back_key() {
+    key(Key::back);
+    for (int i = 0; i < 10 && scene().current_screen() != "rm_pause"; ++i) frames(1);
+    ASSERT_EQ(scene().current_screen(), "rm_pause");
+    frames(1);
+  }
+
+  struct Face {
+    int mode;
+    const btn* button;
+    std::vector<Vec2> points;  // centres of the visible pixels, in design units
+  };
+
+  // The faces as the last frame drew them.
+  std::vector<Face> visible_faces() {
+    pause& p = the_pause();
+    struct Drawn {
+      int mode;
+      const btn* button;
+      DrawRecord record;
+    };
+    std::vector<Drawn> drawn;  // in drawing order
+    const std::vector<DrawRecord> frame = screen();
+    for (const DrawRecord& r : frame) {
+      for (const auto& [handle, mode] :
+           {std::pair{p.pRetry, pause::exit_restart}, std::pair{p.pHome, pause::exit_home},
+            std::pair{p.pPlay, pause::exit_carry_on}}) {
+        const btn* b = handle.get();
+        if (b && b->picture && r.name == b->picture->name) drawn.push_back({mode, b, r});
+      }
+    }
+    EXPECT_EQ(drawn.size(), 3u);
+    auto solid_at = [](const Drawn& d, Vec2 at) {
+      const Picture& pic = *d.button->picture;
+      const float x = (at.x - d.record.position.x) / d.record.scale.x + pic.origin.x;
+      const float y = (at.y - d.record.position.y) / d.record.scale.y + pic.origin.y;
+      return pic.mask.hit(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+    };
+    std::vector<Face> faces;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      const Drawn& d = drawn[i];
+      const Picture& pic = *d.button->picture;
+      EXPECT_EQ(d.record.scale, (Vec2{1, 1}));
+      Face face{d.mode, d.button, {}};
+      for (int y = 0; y < pic.height; ++y) {
+        for (int x = 0; x < pic.width; ++x) {
+          if (!pic.mask.hit(x, y)) continue;
+          const Vec2 at =
+              d.record.position + Vec2{x + 0.5f - pic.origin.x, y + 0.5f - pic.origin.y};
+          bool covered = false;
+          for (size_t j = i + 1; j < drawn.size() && !covered; ++j)
+            covered = solid_at(drawn[j], at);
+          if (!covered) face.points.push_back(at);
+        }
+      }
+      faces.push_back(std::move(face));
+    }
+    return faces;
+  }
+
+  static constexpr int k_grid = 6;  // units between the faces' tapped pixels
+
+  // Taps `at` and says how the pause ends: its exit mode once the button's action has run (a
+  // curtain over the pause, or the stage back), -1 when nothing followed.
+  int tap_and_see(Vec2 at) {
+    tap(at);
+    for (int i = 0; i < 12; ++i) {
+      if (scene().first<end_anim>() || scene().current_screen() != "rm_pause") {
+        const pause* p = scene().first<pause>();
+        return p ? p->exit_mode : -1;
+      }
+      frames(1);
+    }
+    return -1;
+  }
+};
+
+TEST_F(PauseFaces, EveryVisiblePixelOfAFaceActsAsItsButton) {
+  open_by_back_key();
+  const std::vector<Face> faces = visible_faces();
+  ASSERT_EQ(faces.size(), 3u);
+  mtPool& dispatcher = *scene().first<mtPool>();
+  size_t pixels = 0;
+  for (const Face& face : faces) {
+    // Even the face drawn first keeps most of itself.
+    EXPECT_GT(face.points.size(), 9000u) << face.mode;
+    for (Vec2 at : face.points) {
+      ASSERT_EQ(dispatcher.touch_target_at(at), face.button)
+          << "mode " << face.mode << " at " << at.x << "," << at.y;
+      ++pixels;
+    }
+  }
+  EXPECT_GT(pixels, 30000u);
+}
+
+TEST_F(PauseFaces, TapsOnTheFacesLeadWhereTheirButtonsDo) {
+  open_by_back_key();
+  std::vector<Face> faces = visible_faces();
+  ASSERT_EQ(faces.size(), 3u);
+  // The faces on a grid of a few units, and the green Play face where it lies over Home.
+  std::vector<std::pair<Vec2, int>> taps{{{570, 390}, pause::exit_carry_on},
+                                         {{572, 410}, pause::exit_carry_on}};
+  for (const Face& face : faces)
+    for (Vec2 at : face.points)
+      if (static_cast<int>(at.x) % k_grid == 0 && static_cast<int>(at.y) % k_grid == 0)
+        taps.push_back({at, face.mode});
+  int tapped = 0;
+  for (const auto& [at, mode] : taps) {
+    const int ended = tap_and_see(at);
+    ASSERT_EQ(ended, mode) << "tap at " << at.x << "," << at.y;
+    // Home closes a curtain over the pause; play and retry go straight back to the stage.
+    ASSERT_EQ(scene().count<end_anim>() == 1, mode == pause::exit_home);
+    ++tapped;
+    // Back to a pause over the stage for the next tap.
+    if (mode == pause::exit_home) {
+      for (int i = 0; i < 400 && scene().current_screen() != "rm_menu"; ++i) frames(1);
+      ASSERT_EQ(scene().current_screen(), "rm_menu");
+      game->globals.room_pre = k_stage;
+      change_screen_directly(*game, k_stage);
+      frames(1);
+    }
+    for (int i = 0; i < 60 && (scene().current_screen() != k_stage || transition_running(*game));
+         ++i)
+      frames(1);
+    ASSERT_EQ(scene().current_screen(), k_stage);
+    if (mode == pause::exit_carry_on) {
+      EXPECT_FALSE(platform->audio.paused());
+    }
+    open_by_back_key();
+  }
+  EXPECT_GT(tapped, 100);
 }
 
 }  // namespace

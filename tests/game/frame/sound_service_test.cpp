@@ -24,6 +24,7 @@ class SoundServiceTest : public testing::GameFixture {
           testing::write_fake_ogg(data.path() / "sounds" / (std::string(name) + ".ogg"), 2.0));
     }
     ASSERT_TRUE(testing::write_fake_ogg(data.path() / "en/game_8_enter.ogg", 1.0));
+    ASSERT_TRUE(testing::write_fake_ogg(data.path() / "en/goodbye_1.ogg", 2.0));
     game->globals.current_mod = "en";
     open_screen("rm_sound_a", nullptr);
     scene().register_screen({"rm_sound_b", {1024, 575}, nullptr});
@@ -58,6 +59,40 @@ TEST_F(SoundServiceTest, VoiceLineCallsBackOnceAfterItsRealLength) {
   // One second of speech: the end shows on the frame after the sixtieth.
   EXPECT_NEAR(static_cast<double>(who.calls[0].second - started), 61, 1);
   EXPECT_EQ(scene().count<fsnd>(), 0u);
+}
+
+// One voice at a time: a new line takes over (the old one calls back there), the line that is
+// playing asked for again is joined instead of started over, and every caller hears of the end
+// exactly once.
+TEST_F(SoundServiceTest, ANewLineTakesOverAndTheSameLineIsJoined) {
+  listener& who = make_listener();
+  say("game_8_enter", who, 1);
+  frames(20);
+  say("goodbye_1", who, 2);
+  ASSERT_EQ(who.calls.size(), 1u);
+  EXPECT_EQ(who.calls[0].first, 1);  // the first line gave way at once
+  EXPECT_EQ(platform->audio.playing_paths(), std::vector<std::string>{"en/goodbye_1.ogg"});
+  frames(30);
+  say("goodbye_1", who, 3);  // asked again while it plays
+  EXPECT_EQ(platform->audio.played().size(), 2u) << "not started over";
+  EXPECT_EQ(scene().count<fsnd>(), 1u);
+  frames(2 * 60);
+  ASSERT_EQ(who.calls.size(), 3u);
+  EXPECT_EQ(who.calls[1].first, 2);
+  EXPECT_EQ(who.calls[2].first, 3);
+  EXPECT_EQ(who.calls[1].second, who.calls[2].second) << "both at the end of the one line";
+  frames(20);
+  EXPECT_EQ(who.calls.size(), 3u);
+}
+
+TEST_F(SoundServiceTest, ALineThatCannotPlayLeavesThePlayingOneAlone) {
+  listener& who = make_listener();
+  say("game_8_enter", who, 1);
+  frames(5);
+  say("no_such_line", who, 2);
+  ASSERT_EQ(who.calls.size(), 1u);
+  EXPECT_EQ(who.calls[0].first, 2);
+  EXPECT_EQ(platform->audio.playing_paths(), std::vector<std::string>{"en/game_8_enter.ogg"});
 }
 
 TEST_F(SoundServiceTest, LinesThatCannotPlayCallBackAtOnce) {

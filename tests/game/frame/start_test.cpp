@@ -5,6 +5,7 @@
 #include "game/frame/mt_pool.h"
 #include "game/frame/start.h"
 #include "game/game.h"
+#include "game/language/btn_loc_back.h"
 #include "platform/headless/headless_platform.h"
 #include "support/fake_ogg.h"
 #include "support/log_capture.h"
@@ -18,6 +19,13 @@ class StartUp : public ::testing::Test {
   void boot(OsKind os = OsKind::desktop) {
     platform = std::make_unique<HeadlessPlatform>(data.path(), storage.path());
     platform->device.os_kind = os;
+    engine = std::make_unique<Engine>(platform->platform(), 5);
+    game = std::make_unique<Game>(*engine, GameOptions{});
+    game->start();
+  }
+  void boot_with_device_language(const std::string& code) {
+    platform = std::make_unique<HeadlessPlatform>(data.path(), storage.path());
+    platform->device.lang = code;
     engine = std::make_unique<Engine>(platform->platform(), 5);
     game = std::make_unique<Game>(*engine, GameOptions{});
     game->start();
@@ -48,13 +56,52 @@ class StartUp : public ::testing::Test {
 };
 
 TEST_F(StartUp, DesktopWithoutALanguageOpensTheLanguageScreenThroughTheTransition) {
-  boot();
+  boot_with_device_language("de");
   EXPECT_EQ(engine->scene().current_screen(), "rm_start");
   engine->run_frame();
-  EXPECT_EQ(engine->scene().current_screen(), "rm_swap");  // chosen on the first frame
+  // The start screen's first frame is drawn before the change, so the fade has it to fade from.
+  EXPECT_EQ(engine->scene().current_screen(), "rm_start");
+  engine->run_frame();
+  EXPECT_EQ(engine->scene().current_screen(), "rm_swap");
   EXPECT_EQ(frames_until("rm_langSel"), 1);
   EXPECT_NE(engine->scene().first<mtPool>(), nullptr);
   EXPECT_EQ(game->globals.run_count, 1);
+  // No language chosen yet: no way back shows, not even for a moment.
+  EXPECT_EQ(engine->scene().first<btn_loc_back>(), nullptr);
+}
+
+// An English device has nothing to choose: the first screen the child sees is the hall, coming
+// in with its fade from the first frame, never the language screen passing on by itself.
+TEST_F(StartUp, AnEnglishDevicesFirstStartFadesStraightIntoTheHall) {
+  boot_with_device_language("en");
+  std::vector<std::string> screens;
+  std::vector<float> new_opacity;  // the new screen's opacity in each frame of the fade
+  int frames_with_old_picture = 0;
+  for (int frame = 1; frame <= 40; ++frame) {
+    engine->run_frame();
+    const std::string& now = engine->scene().current_screen();
+    if (screens.empty() || screens.back() != now) screens.push_back(now);
+    bool old_shown = false;
+    for (const DrawRecord& d : platform->renderer.last_frame()) {
+      if (d.name == "<transition old>") old_shown = true;
+      if (d.name == "<transition new>") new_opacity.push_back(d.opacity);
+    }
+    if (old_shown) ++frames_with_old_picture;
+    // Every frame shows a picture: the start screen's, the fade, or the hall.
+    if (frame >= 2 && frame <= 4) {
+      EXPECT_TRUE(old_shown) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(screens, (std::vector<std::string>{"rm_start", "rm_swap", "rm_menu"}));
+  EXPECT_EQ(game->globals.current_mod, "en");
+  const auto saved = nlohmann::json::parse(
+      platform_storage().read_text("setting.json").value_or(""), nullptr, false);
+  EXPECT_EQ(saved.value("lang", ""), "en");
+  ASSERT_GE(new_opacity.size(), 9u);
+  EXPECT_NEAR(new_opacity.front(), 0.0f, 0.01f);  // the hall comes in, it does not pop in
+  for (size_t i = 1; i < new_opacity.size(); ++i) EXPECT_GT(new_opacity[i], new_opacity[i - 1]);
+  EXPECT_GE(frames_with_old_picture, 10);
+  EXPECT_FALSE(asked_pack_service());
 }
 
 TEST_F(StartUp, ChosenEnglishGoesStraightToTheMenuWithoutAskingForAPack) {

@@ -110,9 +110,18 @@ TEST_F(InterfaceTexts, EachLanguageIsRenderedInItsOwnScriptsFontAndDirection) {
     const TextStyle p = interface_text_style(plain, c.code);
     EXPECT_EQ(p.font, c.plain_font);
     EXPECT_EQ(p.right_to_left, c.rtl);
-    EXPECT_EQ(p.wrap_width, plain.width);
+    EXPECT_EQ(p.box_width, plain.width);
+    EXPECT_EQ(p.box_height, plain.height);
     EXPECT_EQ(p.size, plain.size);
     EXPECT_EQ(interface_text_style(*link, c.code).font, c.link_font);
+    // Characters a script's face lacks come from Noto Sans of the same weight.
+    const bool latin = std::string_view(c.plain_font) == "fonts/NotoSans-Bold.ttf";
+    ASSERT_EQ(p.fallbacks.size(), latin ? 0u : 1u);
+    if (!latin) {
+      EXPECT_EQ(p.fallbacks[0].font, "fonts/NotoSans-Bold.ttf");
+      EXPECT_EQ(interface_text_style(*link, c.code).fallbacks.at(0).font,
+                "fonts/NotoSans-Regular.ttf");
+    }
     const TextStyle b = interface_text_style(*boxed, c.code);
     EXPECT_EQ(b.box_width, boxed->width);
     EXPECT_EQ(b.box_height, boxed->height);

@@ -221,8 +221,10 @@ TEST(LanguageTables, EveryLanguageHasAVoiceAndAFont) {
     const LanguageVoiceAndFont& row = language_voices[i];
     EXPECT_EQ(row.code, language_codes[i]);
     EXPECT_FALSE(row.espeak_voice.empty()) << row.code;
+    // espeak-ng's own scale; whether each language keeps a child's pace close to English is
+    // measured on the spoken files (voice_timing_test).
     EXPECT_GT(row.words_per_minute, 80) << row.code;
-    EXPECT_LT(row.words_per_minute, 175) << row.code;
+    EXPECT_LT(row.words_per_minute, 300) << row.code;
     EXPECT_FALSE(row.font_file.empty()) << row.code;
     EXPECT_FALSE(row.bold_font_file.empty()) << row.code;
   }

@@ -8,6 +8,7 @@
 #include "game/frame/navigation.h"
 #include "game/frame/settings_store.h"
 #include "game/menu/blacksmith.h"
+#include "game/menu/characters_table.h"
 #include "game/menu/fairy_helper.h"
 #include "game/menu/menu_ch_control.h"
 #include "game/menu/menu_ch_door.h"
@@ -15,6 +16,7 @@
 #include "game/ui/modal_window.h"
 #include "support/fake_ogg.h"
 #include "support/game_fixture.h"
+#include "support/voice_ear.h"
 
 namespace wk::game {
 namespace {
@@ -85,6 +87,43 @@ TEST_F(Hall, VeryFirstVisitGreetsThenIntroducesWithTouchFrozenThenOpensTheDoors)
   EXPECT_EQ(nlohmann::json::parse(*platform->storage.read_text("setting.json"))["intro_enable"], 0);
   tap(menu_doors[0].position);
   EXPECT_TRUE(door(0).enter);
+}
+
+// The greeting and the introduction are never heard at once: with the spoken lines the greeting
+// ends before the fairy speaks, and a greeting too long for its time makes her wait for it.
+class HallHeard : public Hall {
+ protected:
+  void SetUp() override {
+    Hall::SetUp();
+    testing::copy_spoken_english(data.path());
+    ear_ = std::make_unique<testing::VoiceEar>(platform->audio);
+    scene().create<testing::EarObject>({0, 0}, 0, *ear_);
+  }
+  void hear_first_start() {
+    enter_menu(1);
+    for (int i = 0; i < 60 * 30 && !door(0).mt_enable; ++i) frames(1);
+    ASSERT_TRUE(door(0).mt_enable) << "the introduction never ended";
+    const auto& hello = ear_->heard("greetings_3");
+    const auto& intro = ear_->heard("game_8_enter");
+    EXPECT_GE(hello.seconds() + 1.5 / 60, ear_->length("greetings_3"));
+    EXPECT_GE(intro.seconds() + 1.5 / 60, ear_->length("game_8_enter"));
+    EXPECT_GT(intro.first, hello.last);
+    EXPECT_EQ(ear_->most_at_once(), 1);
+  }
+  std::unique_ptr<testing::VoiceEar> ear_;
+};
+
+TEST_F(HallHeard, TheSpokenGreetingEndsBeforeTheFairySpeaksAtHerUsualTime) {
+  hear_first_start();
+  // She is not held up: her line begins as she shows up, 4 s after the hall opened.
+  const auto gap = ear_->heard("game_8_enter").first - ear_->heard("greetings_3").first;
+  EXPECT_GE(gap, intro_delay_first_frames - greeting_delay_frames);
+  EXPECT_LE(gap, intro_delay_first_frames - greeting_delay_frames + fairy_help_start_seconds * 60);
+}
+
+TEST_F(HallHeard, AGreetingLongerThanItsTimeMakesTheFairyWait) {
+  ASSERT_TRUE(testing::write_fake_ogg(data.path() / "en/greetings_3.ogg", 5.0));
+  hear_first_start();
 }
 
 TEST_F(Hall, LaterVisitsGreetAgainWithDoorsLiveAndHintsEveryTwentySeconds) {

@@ -12,6 +12,8 @@
 #include "game/parents/age_input_list.h"
 #include "game/parents/age_input_table.h"
 #include "game/parents/age_input_window.h"
+#include "game/parents/cap_btn.h"
+#include "game/parents/captcha.h"
 #include "platform/ini.h"
 #include "support/game_fixture.h"
 
@@ -191,13 +193,50 @@ TEST_F(AgeGate, FlicksOfAnySpeedGlideToAStopExactlyOnARow) {
   EXPECT_EQ(wheel()->row_text(0), std::to_string(year()));
 }
 
-TEST_F(AgeGate, ThePrivacyLinkIsReportedAndOpensThePolicyPage) {
+TEST_F(AgeGate, ThePrivacyLinkOpensTheParentalGateFirstAndThePageOncePerPass) {
   open_gate();
-  tap(age_link_offset + Vec2{10, 8});
-  const auto* page = last_request("open_page");
-  ASSERT_NE(page, nullptr);
-  EXPECT_NE(page->args.value("url", "").find("privacy"), std::string::npos);
+  auto pages = [&] {
+    size_t n = 0;
+    for (const auto& r : platform->extensions.requests()) n += r.method == "open_page";
+    return n;
+  };
+  const Vec2 link = age_link_offset + Vec2{10, 8};
+  // A child's two taps: the first opens the gate, the second lands on its shield and closes it.
+  tap(link);
+  ASSERT_EQ(scene().count<captcha>(), 1u);
   EXPECT_EQ(ads_events().back(), R"({"age_gate":"policy_link"})");
+  tap(link);
+  EXPECT_EQ(scene().count<captcha>(), 0u);
+  EXPECT_EQ(pages(), 0u);
+  EXPECT_EQ(scene().current_screen(), screen_age_input);
+  ASSERT_NE(window(), nullptr);
+
+  // A wrong answer: no page.
+  auto answer = [&](bool right) {
+    tap(link);
+    const captcha* gate = scene().first<captcha>();
+    EXPECT_NE(gate, nullptr);
+    if (gate == nullptr) return;
+    const int sum = gate->num3;
+    for (const capBtn* b : scene().all<capBtn>()) {
+      if ((b->num == sum) != right) continue;
+      tap(b->pos);
+      break;
+    }
+    frames(12);  // the answer's press, then the gate's verdict
+  };
+  answer(false);
+  EXPECT_EQ(scene().count<captcha>(), 0u);
+  EXPECT_EQ(pages(), 0u);
+
+  // The right answer: the page, once, and the age screen stays.
+  answer(true);
+  EXPECT_EQ(scene().count<captcha>(), 0u);
+  ASSERT_EQ(pages(), 1u);
+  EXPECT_NE(last_request("open_page")->args.value("url", "").find("privacy"), std::string::npos);
+  EXPECT_EQ(scene().current_screen(), screen_age_input);
+  frames(30);
+  EXPECT_EQ(pages(), 1u);
 }
 
 TEST_F(AgeGate, TheConsentStateIsReportedOncePerInstallation) {

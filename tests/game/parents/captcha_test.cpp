@@ -2,7 +2,11 @@
 // answer slides into the parents' area, and anything else closes it and gives the hall back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
 #include <set>
+#include <string>
 
 #include "game/frame/mt_pool.h"
 #include "game/frame/navigation.h"
@@ -21,22 +25,60 @@ namespace {
 
 TEST(CaptchaTask, EverySumIsASmallDigitWithFourDistinctAnswersExactlyOneRight) {
   Random random(11);
-  std::set<int> sums_seen;
   for (int i = 0; i < 10000; ++i) {
     const CaptchaTask t = draw_captcha_task(random);
     ASSERT_GE(t.num1, 1);
     ASSERT_GE(t.num2, 1);
     ASSERT_EQ(t.num3, t.num1 + t.num2);
-    ASSERT_GE(t.num3, 2);
-    ASSERT_LE(t.num3, 8);
     const std::set<int> distinct(t.answers.begin(), t.answers.end());
     ASSERT_EQ(distinct.size(), 4u);
     ASSERT_EQ(std::count(t.answers.begin(), t.answers.end(), t.num3), 1);
-    for (int a : t.answers) ASSERT_TRUE(a >= 0 && a <= 9) << a;
-    sums_seen.insert(t.num3);
+    for (int a : t.answers) ASSERT_TRUE(a >= 2 && a <= 9) << a;
   }
-  EXPECT_EQ(sums_seen.size(), 7u);  // every sum from 2 to 8 comes up
   EXPECT_EQ(captcha_task_string({3, 4, 7, {}}), "3 + 4 = ?");
+}
+
+// A child who reads digits but cannot add does no better than a blind guess: the right answer's
+// value and place are flat, and no way of choosing without adding passes more than chance.
+TEST(CaptchaTask, NoWayOfChoosingWithoutAddingPassesMoreThanChance) {
+  constexpr int gates = 100000;
+  Random random(2024);
+  std::map<int, int> by_value;
+  std::array<int, 4> by_place{};
+  std::map<std::string, int> passed;
+  for (int i = 0; i < gates; ++i) {
+    const CaptchaTask t = draw_captcha_task(random);
+    const auto& a = t.answers;
+    const size_t place = static_cast<size_t>(std::find(a.begin(), a.end(), t.num3) - a.begin());
+    ++by_value[t.num3];
+    ++by_place[place];
+    auto pass = [&](const std::string& name, size_t tapped) { passed[name] += tapped == place; };
+    pass("biggest", static_cast<size_t>(std::max_element(a.begin(), a.end()) - a.begin()));
+    pass("smallest", static_cast<size_t>(std::min_element(a.begin(), a.end()) - a.begin()));
+    const auto eight = std::find(a.begin(), a.end(), 8);
+    pass("always 8 (else the first)",
+         eight != a.end() ? static_cast<size_t>(eight - a.begin()) : size_t{0});
+    for (size_t at = 0; at < a.size(); ++at) pass("place " + std::to_string(at), at);
+    // A digit that the question does not show, else the first button.
+    size_t unseen = 0;
+    for (size_t k = 0; k < a.size(); ++k)
+      if (a[k] != t.num1 && a[k] != t.num2) {
+        unseen = k;
+        break;
+      }
+    pass("a digit not in the question", unseen);
+  }
+  ASSERT_EQ(by_value.size(), 8u);  // every answer from 2 to 9
+  for (const auto& [value, n] : by_value) {
+    EXPECT_GE(value, 2);
+    EXPECT_LE(value, 9);
+    EXPECT_NEAR(static_cast<double>(n) / gates, 1.0 / 8, 0.01) << value;
+  }
+  for (size_t at = 0; at < by_place.size(); ++at)
+    EXPECT_NEAR(static_cast<double>(by_place[at]) / gates, 0.25, 0.01) << at;
+  ASSERT_EQ(passed.size(), 8u);
+  for (const auto& [strategy, n] : passed)
+    EXPECT_LE(static_cast<double>(n) / gates, 0.27) << strategy;
 }
 
 class Gate : public testing::GameFixture {

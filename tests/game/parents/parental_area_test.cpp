@@ -2,10 +2,14 @@
 // the page links.
 #include <gtest/gtest.h>
 
+#include "game/frame/end_anim.h"
 #include "game/frame/navigation.h"
+#include "game/frame/screens.h"
+#include "game/frame/touch_object.h"
 #include "game/parents/btn_music.h"
 #include "game/parents/btn_sound.h"
 #include "game/parents/parents_table.h"
+#include "game/ui/modal_window.h"
 #include "support/fake_ogg.h"
 #include "support/game_fixture.h"
 
@@ -153,6 +157,57 @@ TEST(ParentsPages, TheAddressesAreWebAddressesPerSystem) {
   }
   EXPECT_NE(page_address(ParentsPage::other_games, OsKind::ios),
             page_address(ParentsPage::other_games, OsKind::android));
+}
+
+// No page leaves the game from a screen a child can reach without the gate: taps all over the
+// hall, the age screen and the language screen (closing every gate they open, never answering it)
+// send no page request.
+class PagesBehindTheGate : public testing::GameFixture {};
+
+TEST_F(PagesBehindTheGate, NoTapOutsideTheParentsAreaOpensAPage) {
+  game->globals.current_mod = "en";
+  game->globals.setting["intro_enable"] = 0;
+  auto pages = [&] {
+    size_t n = 0;
+    for (const auto& r : platform->extensions.requests()) n += r.method == "open_page";
+    return n;
+  };
+  size_t gates = 0;
+  for (const std::string_view screen : {screen_menu, screen_age_input, screen_language}) {
+    // Back to the screen once whatever a tap started (a door's curtain into a stage, a
+    // cross-fade) has played out and given touch back.
+    auto enter = [&] {
+      for (int i = 0; i < 600 && (transition_running(*game) || scene().first<end_anim>()); ++i)
+        frames(1);
+      change_screen_directly(*game, screen);
+      frames(2);
+    };
+    enter();
+    // The middle of everything that can be touched there, then a grid over the whole screen.
+    std::vector<Vec2> taps;
+    for (const touch_object* o : scene().all<touch_object>()) {
+      const std::optional<Rect> box = o->touch_box();
+      if (o->mt_enable && box && box->w < 1000)
+        taps.push_back({box->x + box->w / 2, box->y + box->h / 2});
+    }
+    for (float y = 16; y < 575; y += 32)
+      for (float x = 16; x < 1024; x += 32) taps.push_back({x, y});
+    for (const Vec2 at : taps) {
+      if (scene().current_screen() != screen || transition_running(*game)) enter();
+      press(0, at);
+      frames(1);
+      release(0, at);
+      frames(12);
+      if (gate_open(scene())) {
+        ++gates;
+        key(Key::back);  // the gate closes, unanswered
+        frames(3);
+        ASSERT_FALSE(gate_open(scene()));
+      }
+      ASSERT_EQ(pages(), 0u) << screen << " at " << at.x << "," << at.y;
+    }
+  }
+  EXPECT_GE(gates, 2u);  // the parents' button and the privacy link each opened one
 }
 
 }  // namespace

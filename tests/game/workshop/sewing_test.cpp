@@ -9,9 +9,12 @@
 
 #include "game/frame/pause.h"
 #include "game/menu/fairy_helper.h"
+#include "game/workshop/solid/colour_helpers.h"
+#include "game/workshop/solid/palette_table.h"
 #include "game/workshop/stuffed/g8_stuf_3_control.h"
 #include "game/workshop/stuffed/g8_stuf_sewing_machine.h"
 #include "game/workshop/stuffed/g8_stuf_sewing_toy.h"
+#include "game/workshop/stuffed/sewing_contour_table.h"
 #include "game/workshop/stuffed/sewing_table.h"
 #include "game/workshop/stuffed/stuffed_fixture.h"
 
@@ -248,16 +251,73 @@ TEST_F(Sewing, ALostStitchLayerIsDrawnAgainWithTheSeamSewnSoFar) {
     });
     EXPECT_TRUE(found) << r.position.x << ", " << r.position.y;
   }
-  // And the layer is shown over the toy, turned with it, in black at 0.3.
+  // And the layer is shown over the toy, turned with it.
   const auto scene_draws = platform->renderer.last_frame_on(engine->frame_surface());
   auto layer = std::find_if(scene_draws.begin(), scene_draws.end(),
                             [](const DrawRecord& r) { return r.name == "<stitches>"; });
   ASSERT_NE(layer, scene_draws.end());
-  EXPECT_EQ(layer->tint, k_black);
-  EXPECT_FLOAT_EQ(layer->opacity, sewing_stitch_opacity);
   EXPECT_FLOAT_EQ(layer->angle, toy().angle);
   frames(1);
   EXPECT_TRUE(stitches_drawn().empty());  // drawn once, not every frame
+}
+
+// The seam reads as stitches on every fabric: opaque dashes in the thread's colour (the machine's
+// thread), each edged in a colour that stands out from the fabric, lying on the cloth a little
+// inside the toy's outline.
+TEST_F(Sewing, TheSeamIsDashesInTheThreadsColourEdgedToStandOutInsideTheOutline) {
+  // Every fabric, and every toy along the way.
+  for (size_t run = 0; run < fabric_palette.size(); ++run) {
+    const NamedColour& fabric = fabric_palette[run];
+    const int sewn_toy = static_cast<int>(run) % stuffed_toy_count;
+    SCOPED_TRACE(std::string(fabric.name) + " " +
+                 std::string(stuffed_toy_names[static_cast<size_t>(sewn_toy)]));
+    const Color colour = fabric.rgb.color();
+    game->globals.toy_sel_col = colour;
+    open_sewing(sewn_toy);
+    press(0, on_machine());
+    std::vector<Vec2> sewn;
+    for (int i = 0; i < 90; ++i) {
+      frames(1);
+      for (const auto& r : stitches_drawn()) sewn.push_back(r.position);
+    }
+    release(0, on_machine());
+    frames(1);
+    const auto draws = platform->renderer.last_frame_on(engine->frame_surface());
+    std::vector<DrawRecord> thread, edge;
+    for (const DrawRecord& r : draws) {
+      if (r.name == "<stitches>") thread.push_back(r);
+      if (r.name == "<seam edge>") edge.push_back(r);
+    }
+    ASSERT_EQ(thread.size(), 1u);
+    EXPECT_EQ(thread[0].tint, sewing_thread_colour(colour));
+    EXPECT_FLOAT_EQ(thread[0].opacity, 1);
+    ASSERT_EQ(edge.size(), 4u);
+    for (const DrawRecord& e : edge) {
+      EXPECT_GE(contrast_ratio(e.tint, colour), 3.0f);
+      EXPECT_FLOAT_EQ(e.opacity, 1);
+    }
+    // Stitches at rest, in design units: inside the traced outline, clear of its edge.
+    ASSERT_GT(sewn.size(), 100u);
+    const std::span<const Vec2> outline = sewing_contour(sewn_toy);
+    const Vec2 rest{toy().start_xoffset, toy().start_yoffset};
+    for (Vec2 at : sewn) {
+      const Vec2 q = at - rest + sewing_needle;
+      bool inside = false;
+      float nearest = 1e9f;
+      for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vec2 a = outline[i], b = outline[j];
+        if ((a.y > q.y) != (b.y > q.y) && q.x < a.x + (q.y - a.y) * (b.x - a.x) / (b.y - a.y))
+          inside = !inside;
+        const Vec2 d = b - a;
+        const float t = std::clamp(
+            ((q.x - a.x) * d.x + (q.y - a.y) * d.y) / std::max(1e-3f, d.x * d.x + d.y * d.y), 0.0f,
+            1.0f);
+        nearest = std::min(nearest, distance(q, a + d * t));
+      }
+      EXPECT_TRUE(inside) << q.x << ", " << q.y;
+      EXPECT_GT(nearest, 2) << q.x << ", " << q.y;
+    }
+  }
 }
 
 TEST_F(Sewing, TheFairyComesBackEightSecondsAfterTheFingerLifts) {
@@ -275,10 +335,15 @@ TEST_F(Sewing, TheFairyComesBackEightSecondsAfterTheFingerLifts) {
   frames(2);
   EXPECT_TRUE(fairy->shown());
   EXPECT_EQ(fairy->pos, sewing_machine_position);
-  // A press sends her away and stops the hint.
+  // A press sends her away and stops the hint: she stays away for as long as the stage lasts
+  // (held down, the seam is finished and the curtain takes the stage away before a hint is due).
+  const Handle<fairy_helper> her = scene().handle_of(*fairy);
   press(0, on_machine());
-  frames(sewing_hint_frames + 10);
-  EXPECT_FALSE(fairy->shown());
+  frames(60);
+  for (int i = 0; i < sewing_hint_frames && her.get(); ++i) {
+    EXPECT_FALSE(her.get()->shown()) << i;
+    frames(1);
+  }
 }
 
 TEST_F(Sewing, TheRightArrowFinishesTheStageOnTheDesktop) {

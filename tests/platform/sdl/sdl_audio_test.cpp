@@ -1,7 +1,10 @@
 // Sound on the desktop: without a device the game keeps time silently; with one (SDL's dummy
 // driver, which plays to nothing in real time) positions follow what was mixed, pausing holds
 // them, and a full mixer makes the least important sound give way.
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "platform/file_storage.h"
@@ -110,6 +113,84 @@ TEST_F(SdlAudioTest, WhenChannelsRunOutTheLowestPriorityGivesWay) {
   EXPECT_NE(equal, 0u);
   EXPECT_FALSE(audio.is_playing(ambient[1]));
   EXPECT_TRUE(audio.is_playing(important));
+}
+
+// What the mixer sends to the device, rendered to a file by SDL's disk driver (in real time).
+struct Capture {
+  std::vector<std::int16_t> samples;  // interleaved stereo
+  std::int64_t limited = 0;
+  int full_scale() const {
+    return static_cast<int>(std::count_if(
+        samples.begin(), samples.end(), [](std::int16_t v) { return v >= 32767 || v <= -32767; }));
+  }
+  int peak() const {
+    int p = 0;
+    for (std::int16_t v : samples) p = std::max(p, std::abs(static_cast<int>(v)));
+    return p;
+  }
+};
+
+// Plays `sounds` together (path and options) for `seconds` on the disk driver.
+Capture capture_mix(const Storage& data,
+                    const std::vector<std::pair<std::string, PlayOptions>>& sounds,
+                    double seconds) {
+  TempDir dir;
+  const std::filesystem::path file = dir.path() / "mix.raw";
+  setenv("SDL_DISKAUDIOFILE", file.string().c_str(), 1);
+  Capture c;
+  {
+    SdlAudio audio(data, {.driver = "disk"});
+    if (!audio.audible()) return c;
+    for (const auto& [path, options] : sounds) EXPECT_NE(audio.play(path, options), 0u) << path;
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    c.limited = audio.limited_frames();
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  if (auto bytes = read_file_bytes(file)) {
+    c.samples.resize(bytes->size() / 2);
+    std::memcpy(c.samples.data(), bytes->data(), c.samples.size() * 2);
+  }
+  return c;
+}
+
+// The hall's sound at its loudest: the menu music, the greeting, and the fairy's and the master's
+// effects over them. The mix's gains keep it below full scale by themselves; the limiter stays
+// idle. Even a pile-up no screen makes (two voices and four effects over the music) never
+// reaches full scale: the limiter catches it.
+TEST(SdlAudioMix, MusicVoiceAndEffectsTogetherStayBelowFullScale) {
+  const std::filesystem::path data_dir = WORKSHOP_DATA;
+  if (!std::filesystem::exists(data_dir / "sounds/snd_msc_menu.ogg"))
+    GTEST_SKIP() << "no generated data";
+  TempDir private_dir;
+  FileStorage data{data_dir, private_dir.path()};
+  const PlayOptions music{.loop = true, .priority = 10, .volume = 1, .stream = true};
+  const PlayOptions voice{.loop = false, .priority = 10, .volume = 1, .stream = true};
+  const PlayOptions effect{.loop = false, .priority = 10, .volume = 1, .stream = false};
+
+  const Capture hall = capture_mix(data,
+                                   {{"sounds/snd_msc_menu.ogg", music},
+                                    {"en/greetings_3.ogg", voice},
+                                    {"sounds/snd_fairy_show.ogg", effect},
+                                    {"sounds/snd_happy.ogg", effect}},
+                                   2.5);
+  if (hall.samples.empty()) GTEST_SKIP() << "SDL's disk audio driver is unavailable";
+  EXPECT_GT(hall.samples.size(), 44100u * 2);  // at least a second was rendered
+  EXPECT_GT(hall.peak(), 32768 / 8);           // and it was heard
+  EXPECT_EQ(hall.full_scale(), 0);
+  EXPECT_LT(hall.peak(), static_cast<int>(0.9 * 32767));
+  EXPECT_EQ(hall.limited, 0);
+
+  const Capture pile = capture_mix(data,
+                                   {{"sounds/snd_msc_menu.ogg", music},
+                                    {"en/greetings_3.ogg", voice},
+                                    {"en/game_8_enter.ogg", voice},
+                                    {"sounds/snd_fairy_show.ogg", effect},
+                                    {"sounds/snd_happy.ogg", effect},
+                                    {"sounds/snd_button.ogg", effect},
+                                    {"sounds/snd_curtain.ogg", effect}},
+                                   2.0);
+  EXPECT_EQ(pile.full_scale(), 0);
+  EXPECT_LE(pile.peak(), static_cast<int>(0.9 * 32767) + 1);
 }
 
 }  // namespace

@@ -206,14 +206,17 @@ Canvas draw_fabric_corner() {
   return canvas;
 }
 
-// Sewing and filling: a big table seen from above its front edge, with room on the right for
-// the sewing machine and a few sewing things on the left.
-Canvas draw_sewing_corner() {
+// Sewing: a big table seen from above its front edge, with room on the right for the sewing
+// machine and a few sewing things on the left. Filling: the same table without the machine's
+// mat, the sewing things moved to the right, and nothing on the left, where the wool bag and the
+// decorating tray stand on every window shape.
+Canvas draw_sewing_room(bool filling) {
   Canvas canvas = room_canvas();
   cairo_t* cr = canvas.cr();
   draw_room(cr, 61);
-  draw_bunting(cr, 60, k_room_right, 14, 5);
-  draw_tool_board(cr, {-180, 20, 220, 180}, 62);
+  // In the filling room the bunting starts right of the tray.
+  draw_bunting(cr, filling ? 230 : 60, k_room_right, 14, filling ? 4 : 5);
+  if (!filling) draw_tool_board(cr, {-180, 20, 220, 180}, 62);
   draw_wall_shelf(cr, {960, 120, 260, 16}, true, 63);
   const Color wood = calm(palette::natural_wood, 0.3f);
   const float back = 206, front = 600;
@@ -228,18 +231,20 @@ Canvas draw_sewing_corner() {
       [&](cairo_t* c, Rect box) { draw_wood_grain(c, box, wood, 65, 14); });
   // The machine's place: a soft felt mat.
   const Color felt = calm(palette::accent_green, 0.5f);
-  draw_shape(
-      cr,
-      [&](cairo_t* c) {
-        path_rounded_rect(c, {610, 226, 300, 250}, 26);
-      },
-      felt, Outline::prop, [&](cairo_t* c, Rect box) { draw_fabric_weave(c, box, felt, 5); });
+  if (!filling)
+    draw_shape(
+        cr,
+        [&](cairo_t* c) {
+          path_rounded_rect(c, {610, 226, 300, 250}, 26);
+        },
+        felt, Outline::prop, [&](cairo_t* c, Rect box) { draw_fabric_weave(c, box, felt, 5); });
+  const float things_x = filling ? 790 : 110;
   // Thread spools and a pin cushion, away from where the toy is sewn.
   const std::array<Color, 3> threads{calm(palette::accent_red, 0.35f),
                                      calm(palette::accent_yellow, 0.35f),
                                      calm(palette::accent_blue, 0.35f)};
   for (int i = 0; i < 3; ++i) {
-    const float x = 110 + static_cast<float>(i) * 70;
+    const float x = things_x + static_cast<float>(i) * 70;
     const float y = 300;
     draw_contact_shadow(cr, {x, y + 30}, {30, 6});
     draw_shape(
@@ -264,7 +269,7 @@ Canvas draw_sewing_corner() {
         },
         calm(palette::wood_light), Outline::detail);
   }
-  const Vec2 cushion{190, 440};
+  const Vec2 cushion{things_x + 80, 440};
   draw_contact_shadow(cr, {cushion.x, cushion.y + 28}, {56, 9});
   draw_shape(
       cr,
@@ -304,7 +309,8 @@ std::vector<BackgroundRecipe> background_recipes() {
       {picture_of("rm_8_solid_0"), draw_bench_corner},
       {picture_of("rm_8_solid_1"), draw_workbench},
       {picture_of("rm_8_stuffed_1"), draw_fabric_corner},
-      {picture_of("rm_8_stuffed_3"), draw_sewing_corner},
+      {picture_of("rm_8_stuffed_3"), [] { return draw_sewing_room(false); }},
+      {picture_of("rm_8_stuffed_4"), [] { return draw_sewing_room(true); }},
   };
 }
 

@@ -1,6 +1,10 @@
 #include "content/stuffed_assets.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/solid_toy_model.h"
 #include "content/stuffed_accessories.h"
@@ -63,12 +67,142 @@ void put_accessory(Canvas& on, int toy, int j) {
   compose_over(on, layer);
 }
 
+// Markings printed on the fur (a giraffe's spots) stay on one piece of the body's cloth: of the
+// cloth under the marking's picture (pale pixels, apart from the dark outlines, which also part
+// the neck from the back), the largest piece is kept, `k_marking_inset` pixels in from its edges,
+// and every pixel of the marking elsewhere is cleared, so none sticks out past an outline.
+constexpr int k_marking_inset = 3;
+constexpr size_t k_smallest_marking = 120;  // pixels
+
+void clip_to_body(Canvas& marking, int toy, int j) {
+  const game::StuffedToySpec& t = toy_entry(toy);
+  const game::AccessoryPicture& a = t.accessories[static_cast<size_t>(j)];
+  Canvas body = body_canvas(toy, 2, t.body_size);
+  const Vec2 spot = game::accessory_spot(t, j);
+  const int x0 = static_cast<int>(body.width() / 2 + spot.x) - a.size.w / 2;
+  const int y0 = static_cast<int>(body.height() / 2 + spot.y) - a.size.h / 2;
+  const int w = marking.width(), h = marking.height();
+  cairo_surface_flush(body.surface());
+  const unsigned char* body_data = cairo_image_surface_get_data(body.surface());
+  const int body_stride = cairo_image_surface_get_stride(body.surface());
+  if (body_data == nullptr) return;
+  // Cloth: opaque and pale (the outline is dark; the sewn seams' dashes count as cloth).
+  auto cloth_at = [&](int bx, int by) {
+    if (bx < 0 || by < 0 || bx >= body.width() || by >= body.height()) return false;
+    const std::uint32_t px = reinterpret_cast<const std::uint32_t*>(
+        body_data + static_cast<size_t>(by) * body_stride)[bx];
+    const int alpha = static_cast<int>(px >> 24);
+    const int most = std::max({static_cast<int>((px >> 16) & 0xFF),
+                               static_cast<int>((px >> 8) & 0xFF), static_cast<int>(px & 0xFF)});
+    return alpha >= 250 && most > 120;
+  };
+  std::vector<char> cloth(static_cast<size_t>(w) * h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      bool all = true;
+      for (int dy = -k_marking_inset; dy <= k_marking_inset && all; ++dy)
+        for (int dx = -k_marking_inset; dx <= k_marking_inset && all; ++dx)
+          if (dx * dx + dy * dy <= k_marking_inset * k_marking_inset)
+            all = cloth_at(x0 + x + dx, y0 + y + dy);
+      cloth[static_cast<size_t>(y) * w + x] = all;
+    }
+  // The largest piece of it.
+  std::vector<int> piece(cloth.size(), -1);
+  int best = -1;
+  size_t best_size = 0;
+  for (size_t start = 0; start < cloth.size(); ++start) {
+    if (!cloth[start] || piece[start] >= 0) continue;
+    const int id = static_cast<int>(start);
+    std::vector<size_t> todo{start};
+    piece[start] = id;
+    size_t size = 0;
+    while (!todo.empty()) {
+      const size_t i = todo.back();
+      todo.pop_back();
+      ++size;
+      const int x = static_cast<int>(i % w), y = static_cast<int>(i / w);
+      for (const auto& [dx, dy] :
+           {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+        const size_t n = static_cast<size_t>(ny) * w + nx;
+        if (!cloth[n] || piece[n] >= 0) continue;
+        piece[n] = id;
+        todo.push_back(n);
+      }
+    }
+    if (size > best_size) best = id, best_size = size;
+  }
+  // The marking is centred on that piece first, so as much of it as can stays.
+  double cx = 0, cy = 0;
+  size_t count = 0;
+  for (size_t i = 0; i < piece.size(); ++i) {
+    if (piece[i] != best) continue;
+    cx += static_cast<double>(i % w), cy += static_cast<double>(i / w);
+    ++count;
+  }
+  if (count > 0) {
+    // Held so that nothing of it reaches the picture's edge.
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (marking.alpha_at(x, y) > 0)
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+          bottom = std::max(bottom, y);
+    const int dx = std::clamp(static_cast<int>(std::lround(cx / count - (w - 1) / 2.0)), 2 - left,
+                              w - 3 - right);
+    const int dy = std::clamp(static_cast<int>(std::lround(cy / count - (h - 1) / 2.0)), 2 - top,
+                              h - 3 - bottom);
+    Canvas moved(w, h);
+    moved.paste(marking, dx, dy);
+    marking = std::move(moved);
+  }
+  cairo_surface_t* surface = marking.surface();
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  if (data == nullptr) return;
+  auto word = [&](int x, int y) -> std::uint32_t& {
+    return reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride)[x];
+  };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (piece[static_cast<size_t>(y) * w + x] != best) word(x, y) = 0;
+  // A sliver left of a spot cut at the edge looks like a crumb: what is left of it goes too.
+  std::vector<char> seen(static_cast<size_t>(w) * h, 0);
+  for (int sy = 0; sy < h; ++sy)
+    for (int sx = 0; sx < w; ++sx) {
+      if (seen[static_cast<size_t>(sy) * w + sx] || word(sx, sy) == 0) continue;
+      std::vector<std::pair<int, int>> blob{{sx, sy}}, todo{{sx, sy}};
+      seen[static_cast<size_t>(sy) * w + sx] = 1;
+      while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        for (const auto& [dx, dy] :
+             {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          char& s = seen[static_cast<size_t>(ny) * w + nx];
+          if (s || word(nx, ny) == 0) continue;
+          s = 1;
+          todo.push_back({nx, ny});
+          blob.push_back({nx, ny});
+        }
+      }
+      if (blob.size() < k_smallest_marking)
+        for (const auto& [x, y] : blob) word(x, y) = 0;
+    }
+  cairo_surface_mark_dirty(surface);
+}
+
 }  // namespace
 
 Canvas draw_stuffed_accessory(int toy, int j) {
   const game::StuffedToySpec& t = toy_entry(toy);
   const game::AccessoryPicture& a = t.accessories[static_cast<size_t>(j)];
-  return draw_accessory(a.look, a.size.w, a.size.h, worn_for(t, j));
+  Canvas canvas = draw_accessory(a.look, a.size.w, a.size.h, worn_for(t, j));
+  if (accessory_kind(a.look) == AccessoryKind::spots) clip_to_body(canvas, toy, j);
+  return canvas;
 }
 
 Canvas draw_stuffed_fill(int toy, int step) {

@@ -9,6 +9,7 @@
 
 #include "content/stuffed_fabric.h"
 #include "game/workshop/stuffed/cut_contour_table.h"
+#include "game/workshop/stuffed/pattern_kinds.h"
 #include "game/workshop/stuffed/pattern_table.h"
 #include "house_style.h"
 #include "palette.h"
@@ -529,8 +530,9 @@ Canvas draw_paper_pattern(int toy, int piece) {
   set_source(cr, k_graphite);
   cairo_set_line_width(cr, 1.4);
   cairo_stroke(cr);
-  // What the piece is: a grain arrow down its middle and one short tally stroke per piece
-  // number beside it, as a pattern maker marks pieces.
+  // What the piece is: a grain arrow down its middle and a few short tally strokes beside it,
+  // as a pattern maker marks pieces. Pieces of one shape (the legs, a pair of ears) carry the
+  // same mark: any of them may be laid on any of their outlines.
   const float reach = std::min(box.h * 0.3f, 60.0f);
   const Vec2 a{pos.x, pos.y - reach}, b{pos.x, pos.y + reach};
   pencil_line(cr, a, b, 1.2, 0.6);
@@ -539,7 +541,7 @@ Canvas draw_paper_pattern(int toy, int piece) {
     pencil_line(cr, b, b + Vec2{5 * side, -7}, 1.2, 0.6);
   }
   const float tally_x = pos.x + std::min(box.w * 0.18f, 18.0f);
-  for (int i = 0; i <= piece; ++i) {
+  for (int i = 0; i <= game::pattern_kind(toy, piece); ++i) {
     const float x = tally_x + 4.0f * static_cast<float>(i);
     pencil_line(cr, {x, pos.y - 6}, {x + 1.5f, pos.y + 6}, 1.1, 0.55);
   }

@@ -10,18 +10,17 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ar{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "مرحبًا يا صديقي الصغير! أهلًا بك في ورشة الألعاب!"},
+    {"greetings_3", "أهلًا بك في ورشة الألعاب!"},
     {"greetings_6", "مرحبًا من جديد! كم يسعدني أن أراك!"},
     {"game_8_enter",
-     "هذه ورشة ألعابنا! خلف الباب الأيسر نصنع ألعابًا من الخشب. وخلف الباب الأيمن نخيط ألعابًا "
-     "ناعمة. أيَّ باب ستختار؟"},
+     "خلف الباب الأيسر نصنع ألعابًا من الخشب. وخلف الباب الأيمن نخيط ألعابًا ناعمة. أيَّ باب ستختار؟"},
     {"game_3_and_8_choose_room", "المس بابًا، وهيا نصنع لعبة!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "انظر، روبوت! هيا نركّبه معًا."},
     {"toys_ballerina_enter", "انظر، راقصة باليه صغيرة! هيا نركّبها معًا."},
-    {"toys_car_enter", "انظر، سيارة صغيرة! برررم، برررم! هيا نركّبها معًا."},
-    {"game_8_mg1_train", "انظر، قطار! تشو، تشو! هيا نركّبه معًا."},
+    {"toys_car_enter", "انظر، سيارة صغيرة! برررم! هيا نركّبها."},
+    {"game_8_mg1_train", "انظر، قطار! تشو تشو! هيا نركّبه."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat", "خذ قطعة من الصينية، وضعها في مكانها المناسب على اللعبة!"},
@@ -68,14 +67,13 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ar{{
     {"game_8_mg2_hare", "اليوم نصنع أرنبًا ناعم الفرو بأذنين طويلتين!"},
     {"game_8_mg2_parrot", "اليوم نصنع ببغاءً زاهي الألوان!"},
     {"game_8_mg2_penguin", "اليوم نصنع بطريقًا صغيرًا!"},
-    {"game_8_mg2_pig", "اليوم نصنع خنزيرًا صغيرًا ورديًّا! أوينك، أوينك!"},
+    {"game_8_mg2_pig", "اليوم نصنع خنزيرًا صغيرًا ورديًّا! أوينك!"},
 
     // Fabric choice.
     {"game_8_mg2_fabric_selection", "ما لون لعبتنا؟ هيا نختار قماشًا!"},
     {"game_8_mg2_fabric_selection_repeat", "المس لفّة قماش لتختار لونًا."},
-    {"game_8_mg2_fabric_selection_right", "نعم! هذا هو اللون المناسب تمامًا لهذه اللعبة!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "هذا ليس لونها المعتاد، لكنه يبدو مضحكًا! احتفظ به، أو جرّب لونًا آخر."},
+    {"game_8_mg2_fabric_selection_right", "نعم! هذا هو اللون المناسب!"},
+    {"game_8_mg2_fabric_selection_wrong", "لون مضحك! احتفظ به، أو جرّب غيره."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new", "ضع القطع الورقية على القماش. كل قطعة لها شكلها الخاص."},
@@ -83,7 +81,7 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ar{{
 
     // Sewing.
     {"game_8_mg2_stitch_the_contour",
-     "والآن هيا نخيط! أبقِ إصبعك على ماكينة الخياطة حتى تُخاط اللعبة من كل الجهات."},
+     "والآن هيا نخيط! أبقِ إصبعك على ماكينة الخياطة حتى تُخاط اللعبة."},
     {"game_8_mg2_stitch_the_contour_repeat", "أبقِ إصبعك على ماكينة الخياطة لتخيط."},
 
     // Filling and decorating.
@@ -100,14 +98,14 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ar{{
     {"inspiration_yes_5", "رائع جدًا! تبدو جميلة!"},
     {"inspiration_yes_6", "عمل جميل!"},
     {"inspiration_yes_7", "مذهل!"},
-    {"inspiration_yes_8", "ممتاز! أنت صانع ألعاب حقيقي!"},
-    {"inspiration_yes_9", "مرحى! انظر ماذا صنعت!"},
-    {"inspiration_yes_10", "عظيم! شكرًا لأنك ساعدتني!"},
+    {"inspiration_yes_8", "أنت صانع ألعاب حقيقي!"},
+    {"inspiration_yes_9", "انظر ماذا صنعت!"},
+    {"inspiration_yes_10", "شكرًا لأنك ساعدتني!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "مع السلامة! عد إلينا قريبًا!"},
-    {"goodbye_2", "إلى اللقاء! نراك مرة أخرى في الورشة!"},
-    {"goodbye_3", "شكرًا لأنك لعبت معنا! مع السلامة!"},
+    {"goodbye_2", "إلى اللقاء! نراك قريبًا!"},
+    {"goodbye_3", "شكرًا لأنك لعبت! مع السلامة!"},
 
     // The parents' area.
     {"parent_corner", "مرحبًا بك في ركن الوالدين."},

@@ -8,18 +8,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_de{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "Hallo, du! Willkommen in der Spielzeugwerkstatt!"},
+    {"greetings_3", "Willkommen in der Spielzeugwerkstatt!"},
     {"greetings_6", "Hallo, da bist du ja wieder! Wie schön, dich zu sehen!"},
     {"game_8_enter",
-     "Das ist unsere Spielzeugwerkstatt! Hinter der linken Tür bauen wir Spielzeug aus Holz. "
-     "Hinter der rechten Tür nähen wir Kuscheltiere. Welche Tür nimmst du?"},
+     "Hinter der linken Tür bauen wir Spielzeug aus Holz. Hinter der rechten Tür nähen wir "
+     "Kuscheltiere. Welche Tür nimmst du?"},
     {"game_3_and_8_choose_room", "Tippe auf eine Tür, und wir machen ein Spielzeug!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "Schau mal, ein Roboter! Komm, wir bauen ihn zusammen."},
     {"toys_ballerina_enter", "Schau mal, eine kleine Ballerina! Komm, wir bauen sie zusammen."},
-    {"toys_car_enter", "Schau mal, ein kleines Auto! Brumm, brumm! Komm, wir bauen es zusammen."},
-    {"game_8_mg1_train", "Schau mal, ein Zug! Tschu, tschu! Komm, wir bauen ihn zusammen."},
+    {"toys_car_enter", "Schau mal, ein kleines Auto! Brumm! Wir bauen es."},
+    {"game_8_mg1_train", "Schau mal, ein Zug! Tschu-tschu! Wir bauen ihn."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat",
@@ -54,8 +54,7 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_de{{
 
     // Packaging, step by step, and the fairy's hint for each step.
     {"game_8_mg1_task3",
-     "Jetzt packen wir das Spielzeug ein! Such dir eine Geschenkschachtel aus und stell sie auf "
-     "den Tisch."},
+     "Wir packen das Spielzeug ein! Stell eine Geschenkschachtel auf den Tisch."},
     {"game_8_mg1_task4", "Jetzt leg das Spielzeug in die Schachtel."},
     {"game_8_mg1_task5", "Tippe zweimal auf die Schachtel, dann ist das Geschenk fertig!"},
     {"game_8_mg1_task3_repeat", "Schieb eine Geschenkschachtel auf den Tisch."},
@@ -77,11 +76,9 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_de{{
     {"game_8_mg2_fabric_selection",
      "Welche Farbe soll unser Spielzeug haben? Komm, wir suchen einen Stoff aus!"},
     {"game_8_mg2_fabric_selection_repeat", "Tippe auf eine Stoffrolle, um eine Farbe auszusuchen."},
-    {"game_8_mg2_fabric_selection_right",
-     "Ja! Das ist genau die richtige Farbe für dieses Spielzeug!"},
+    {"game_8_mg2_fabric_selection_right", "Ja! Genau die richtige Farbe!"},
     {"game_8_mg2_fabric_selection_wrong",
-     "Das ist nicht seine übliche Farbe, aber es sieht lustig aus! Behalte sie, oder probier eine "
-     "andere."},
+     "Eine lustige Farbe! Behalte sie, oder probier eine andere."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new",
@@ -111,14 +108,14 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_de{{
     {"inspiration_yes_5", "Super! Das sieht toll aus!"},
     {"inspiration_yes_6", "Schöne Arbeit!"},
     {"inspiration_yes_7", "Fantastisch!"},
-    {"inspiration_yes_8", "Spitze! Du bist ein echter Spielzeugprofi!"},
-    {"inspiration_yes_9", "Juhu! Schau mal, was du gemacht hast!"},
-    {"inspiration_yes_10", "Toll! Danke, dass du mir hilfst!"},
+    {"inspiration_yes_8", "Du bist ein echter Spielzeugprofi!"},
+    {"inspiration_yes_9", "Schau mal, was du gemacht hast!"},
+    {"inspiration_yes_10", "Danke, dass du mir hilfst!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "Tschüss! Komm bald wieder!"},
-    {"goodbye_2", "Winke, winke! Bis bald in der Werkstatt!"},
-    {"goodbye_3", "Danke fürs Spielen! Auf Wiedersehen!"},
+    {"goodbye_2", "Winke, winke! Bis bald!"},
+    {"goodbye_3", "Danke fürs Spielen! Tschüss!"},
 
     // The parents' area.
     {"parent_corner", "Willkommen in der Elternecke."},

@@ -8,18 +8,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_es{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "¡Hola! ¡Te damos la bienvenida al taller de juguetes!"},
+    {"greetings_3", "¡Bienvenidos al taller de juguetes!"},
     {"greetings_6", "¡Hola otra vez! ¡Qué alegría verte!"},
     {"game_8_enter",
-     "¡Este es nuestro taller de juguetes! Detrás de la puerta izquierda, construimos juguetes de "
-     "madera. Detrás de la puerta derecha, cosemos juguetes de peluche. ¿Qué puerta vas a elegir?"},
+     "Detrás de la puerta izquierda, construimos juguetes de madera. Detrás de la puerta derecha, "
+     "cosemos juguetes de peluche. ¿Qué puerta vas a elegir?"},
     {"game_3_and_8_choose_room", "¡Toca una puerta y hagamos un juguete!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "¡Mira, un robot! Vamos a construirlo juntos."},
     {"toys_ballerina_enter", "¡Mira, una pequeña bailarina! Vamos a construirla juntos."},
-    {"toys_car_enter", "¡Mira, un cochecito! ¡Brum, brum! Vamos a construirlo juntos."},
-    {"game_8_mg1_train", "¡Mira, un tren! ¡Chu, chu! Vamos a construirlo juntos."},
+    {"toys_car_enter", "¡Mira, un cochecito! ¡Brum! Vamos a construirlo."},
+    {"game_8_mg1_train", "¡Mira, un tren! ¡Chu, chu! Vamos a construirlo."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat",
@@ -75,9 +75,8 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_es{{
     {"game_8_mg2_fabric_selection",
      "¿De qué color será nuestro juguete? ¡Vamos a elegir una tela!"},
     {"game_8_mg2_fabric_selection_repeat", "Toca un rollo de tela para elegir un color."},
-    {"game_8_mg2_fabric_selection_right", "¡Sí! ¡Es justo el color de este juguete!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "No es su color de siempre, ¡pero queda muy gracioso! Quédatelo o prueba otro."},
+    {"game_8_mg2_fabric_selection_right", "¡Sí! ¡Es justo su color!"},
+    {"game_8_mg2_fabric_selection_wrong", "¡Qué color tan gracioso! Quédatelo o prueba otro."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new",
@@ -88,7 +87,7 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_es{{
     // Sewing.
     {"game_8_mg2_stitch_the_contour",
      "¡Ahora vamos a coser! Mantén el dedo sobre la máquina de coser hasta que el juguete esté "
-     "cosido por todo el borde."},
+     "cosido."},
     {"game_8_mg2_stitch_the_contour_repeat",
      "Mantén el dedo sobre la máquina de coser para coser."},
 
@@ -107,13 +106,13 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_es{{
     {"inspiration_yes_5", "¡Súper! ¡Qué bonito queda!"},
     {"inspiration_yes_6", "¡Qué trabajo tan bonito!"},
     {"inspiration_yes_7", "¡Fantástico!"},
-    {"inspiration_yes_8", "¡Genial! ¡Qué bien se te da hacer juguetes!"},
-    {"inspiration_yes_9", "¡Yupi! ¡Mira lo que has hecho!"},
-    {"inspiration_yes_10", "¡Increíble! ¡Gracias por ayudarme!"},
+    {"inspiration_yes_8", "¡Qué bien haces juguetes!"},
+    {"inspiration_yes_9", "¡Mira lo que has hecho!"},
+    {"inspiration_yes_10", "¡Gracias por ayudarme!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "¡Adiós! ¡Vuelve pronto!"},
-    {"goodbye_2", "¡Hasta pronto! ¡Nos vemos en el taller!"},
+    {"goodbye_2", "¡Adiós! ¡Hasta pronto!"},
     {"goodbye_3", "¡Gracias por jugar! ¡Adiós!"},
 
     // The parents' area.

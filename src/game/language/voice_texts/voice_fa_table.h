@@ -13,19 +13,16 @@ namespace wk::game {
 // clang-format off
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_fa{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "سلام دوست کوچولو! به کارگاه اسباب‌بازی خوش آمدی!"},
+    {"greetings_3", "به کارگاه اسباب‌بازی خوش آمدی!"},
     {"greetings_6", "دوباره سلام! چقدر خوشحالم که می‌بینمت!"},
-    {"game_8_enter",
-     "این کارگاه اسباب‌بازی ماست! پشت در سمت چپ، اسباب‌بازی‌های "
-     "چوبی می‌سازیم. پشت در سمت راست، عروسک‌های نرم می‌دوزیم. کدام "
-     "در را انتخاب می‌کنی؟"},
+    {"game_8_enter", "پشت در سمت چپ، اسباب‌بازی‌های چوبی می‌سازیم. پشت در سمت راست، عروسک‌های نرم می‌دوزیم. کدام در را انتخاب می‌کنی؟"},
     {"game_3_and_8_choose_room", "روی یک در بزن، بیا یک اسباب‌بازی بسازیم!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "نگاه کن، یک ربات! بیا با هم درستش کنیم."},
     {"toys_ballerina_enter", "نگاه کن، یک بالرین کوچولو! بیا با هم درستش کنیم."},
-    {"toys_car_enter", "نگاه کن، یک ماشین کوچولو! بوق بوق! بیا با هم درستش کنیم."},
-    {"game_8_mg1_train", "نگاه کن، یک قطار! چوف چوف! بیا با هم درستش کنیم."},
+    {"toys_car_enter", "نگاه کن، یک ماشین کوچولو! بوق بوق! بیا درستش کنیم."},
+    {"game_8_mg1_train", "نگاه کن، یک قطار! چوف چوف! بیا درستش کنیم."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat",
@@ -62,9 +59,7 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_fa{{
      "بزن."},
 
     // Packaging, step by step, and the fairy's hint for each step.
-    {"game_8_mg1_task3",
-     "حالا بیا اسباب‌بازی را کادو کنیم! یک جعبهٔ کادو انتخاب کن و "
-     "آن را روی میز بگذار."},
+    {"game_8_mg1_task3", "بیا اسباب‌بازی را کادو کنیم! یک جعبهٔ کادو روی میز بگذار."},
     {"game_8_mg1_task4", "حالا اسباب‌بازی را توی جعبه بگذار."},
     {"game_8_mg1_task5", "دو بار روی جعبه بزن تا کادو آماده شود!"},
     {"game_8_mg1_task3_repeat", "یک جعبهٔ کادو را روی میز ببر."},
@@ -85,10 +80,8 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_fa{{
     // Fabric choice.
     {"game_8_mg2_fabric_selection", "اسباب‌بازی ما چه رنگی باشد؟ بیا یک پارچه انتخاب کنیم!"},
     {"game_8_mg2_fabric_selection_repeat", "روی یک طاقهٔ پارچه بزن تا رنگی انتخاب کنی."},
-    {"game_8_mg2_fabric_selection_right", "آره! این درست همان رنگ مناسب این اسباب‌بازی است!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "این رنگ همیشگی‌اش نیست، ولی خیلی بامزه شده! نگهش دار، یا یکی "
-     "دیگر را امتحان کن."},
+    {"game_8_mg2_fabric_selection_right", "آره! همان رنگ درست!"},
+    {"game_8_mg2_fabric_selection_wrong", "چه رنگ بامزه‌ای! نگهش دار، یا عوضش کن."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new", "تکه‌های کاغذی را روی پارچه بگذار. هر تکه جای خودش را دارد."},
@@ -114,13 +107,13 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_fa{{
     {"inspiration_yes_5", "عالی! خیلی قشنگ شده!"},
     {"inspiration_yes_6", "چه کار قشنگی!"},
     {"inspiration_yes_7", "معرکه است!"},
-    {"inspiration_yes_8", "درخشان! تو یک اسباب‌بازی‌ساز واقعی هستی!"},
-    {"inspiration_yes_9", "آخ جان! ببین چه ساختی!"},
-    {"inspiration_yes_10", "شگفت‌انگیز! ممنون که به من کمک می‌کنی!"},
+    {"inspiration_yes_8", "تو یک اسباب‌بازی‌ساز واقعی هستی!"},
+    {"inspiration_yes_9", "ببین چه ساختی!"},
+    {"inspiration_yes_10", "ممنون که کمکم کردی!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "خداحافظ! زود برگرد!"},
-    {"goodbye_2", "بای بای! در کارگاه می‌بینمت!"},
+    {"goodbye_2", "بای بای! به زودی می‌بینمت!"},
     {"goodbye_3", "ممنون که بازی کردی! خداحافظ!"},
 
     // The parents' area.

@@ -8,18 +8,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_fr{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "Coucou, toi ! Bienvenue à l’atelier de jouets !"},
+    {"greetings_3", "Bienvenue à l’atelier de jouets !"},
     {"greetings_6", "Te revoilà ! Quel plaisir de te voir !"},
     {"game_8_enter",
-     "Voici notre atelier de jouets ! Derrière la porte de gauche, on fabrique des jouets en bois. "
-     "Derrière la porte de droite, on coud des peluches. Quelle porte vas-tu choisir ?"},
+     "Derrière la porte de gauche, on fabrique des jouets en bois. Derrière la porte de droite, on "
+     "coud des peluches. Quelle porte vas-tu choisir ?"},
     {"game_3_and_8_choose_room", "Touche une porte, et fabriquons un jouet !"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "Regarde, un robot ! Construisons-le ensemble."},
     {"toys_ballerina_enter", "Regarde, une petite ballerine ! Construisons-la ensemble."},
-    {"toys_car_enter", "Regarde, une petite voiture ! Vroum, vroum ! Construisons-la ensemble."},
-    {"game_8_mg1_train", "Regarde, un train ! Tchou, tchou ! Construisons-le ensemble."},
+    {"toys_car_enter", "Regarde, une petite voiture ! Vroum ! Construisons-la."},
+    {"game_8_mg1_train", "Regarde, un train ! Tchou, tchou ! Construisons-le."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat",
@@ -76,10 +76,9 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_fr{{
     // Fabric choice.
     {"game_8_mg2_fabric_selection", "De quelle couleur sera notre jouet ? Choisissons un tissu !"},
     {"game_8_mg2_fabric_selection_repeat", "Touche un rouleau de tissu pour choisir une couleur."},
-    {"game_8_mg2_fabric_selection_right",
-     "Oui ! C’est exactement la bonne couleur pour ce jouet !"},
+    {"game_8_mg2_fabric_selection_right", "Oui ! C’est la bonne couleur !"},
     {"game_8_mg2_fabric_selection_wrong",
-     "Ce n’est pas sa couleur habituelle, mais c’est rigolo ! Garde-la, ou essaie un autre tissu."},
+     "Quelle couleur rigolote ! Garde-la, ou essaie une autre."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new",
@@ -109,13 +108,13 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_fr{{
     {"inspiration_yes_5", "Super ! C’est très joli !"},
     {"inspiration_yes_6", "Quel beau travail !"},
     {"inspiration_yes_7", "Fantastique !"},
-    {"inspiration_yes_8", "Génial ! Quel talent pour fabriquer des jouets !"},
-    {"inspiration_yes_9", "Youpi ! Regarde ce que tu as fait !"},
-    {"inspiration_yes_10", "Incroyable ! Merci de m’aider !"},
+    {"inspiration_yes_8", "Quel talent pour les jouets !"},
+    {"inspiration_yes_9", "Regarde ce que tu as fait !"},
+    {"inspiration_yes_10", "Merci de m’aider !"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "Au revoir ! Reviens vite !"},
-    {"goodbye_2", "À bientôt ! On se revoit à l’atelier !"},
+    {"goodbye_2", "À bientôt à l’atelier !"},
     {"goodbye_3", "Merci d’avoir joué ! Au revoir !"},
 
     // The parents' area.

@@ -9,18 +9,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_he{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "שלום! ברוכים הבאים לסדנת הצעצועים!"},
+    {"greetings_3", "ברוכים הבאים לסדנה!"},
     {"greetings_6", "שלום שוב! איזה כיף לראות אתכם!"},
     {"game_8_enter",
-     "זאת סדנת הצעצועים שלנו! מאחורי הדלת השמאלית בונים צעצועים מעץ. מאחורי הדלת הימנית תופרים "
-     "בובות רכות. איזו דלת תבחרו?"},
+     "מאחורי הדלת השמאלית בונים צעצועים מעץ. מאחורי הדלת הימנית תופרים בובות רכות. איזו דלת "
+     "תבחרו?"},
     {"game_3_and_8_choose_room", "געו בדלת, ובואו נכין צעצוע!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "תראו, רובוט! בואו נרכיב אותו יחד."},
     {"toys_ballerina_enter", "תראו, בלרינה קטנה! בואו נרכיב אותה יחד."},
-    {"toys_car_enter", "תראו, מכונית קטנה! ברום, ברום! בואו נרכיב אותה יחד."},
-    {"game_8_mg1_train", "תראו, רכבת! טשו, טשו! בואו נרכיב אותה יחד."},
+    {"toys_car_enter", "תראו, מכונית קטנה! ברום! בואו נרכיב אותה."},
+    {"game_8_mg1_train", "תראו, רכבת! טשו טשו! בואו נרכיב אותה."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat", "קחו חלק מהמגש, ושימו אותו במקום שמתאים לו על הצעצוע!"},
@@ -72,9 +72,8 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_he{{
     // Fabric choice.
     {"game_8_mg2_fabric_selection", "באיזה צבע יהיה הצעצוע שלנו? בואו נבחר בד!"},
     {"game_8_mg2_fabric_selection_repeat", "געו בגליל בד כדי לבחור צבע."},
-    {"game_8_mg2_fabric_selection_right", "כן! זה בדיוק הצבע המתאים לצעצוע הזה!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "זה לא הצבע הרגיל שלו, אבל זה נראה מצחיק! אפשר להשאיר אותו, או לנסות בד אחר."},
+    {"game_8_mg2_fabric_selection_right", "כן! זה בדיוק הצבע!"},
+    {"game_8_mg2_fabric_selection_wrong", "צבע מצחיק! להשאיר, או לנסות אחר?"},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new", "שימו את חלקי הנייר על הבד. לכל חלק יש צורה משלו."},
@@ -99,13 +98,13 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_he{{
     {"inspiration_yes_5", "סופר! זה נראה מקסים!"},
     {"inspiration_yes_6", "איזו עבודה יפה!"},
     {"inspiration_yes_7", "פנטסטי!"},
-    {"inspiration_yes_8", "מבריק! אתם יוצרי צעצועים אמיתיים!"},
-    {"inspiration_yes_9", "יש! תראו מה הכנתם!"},
-    {"inspiration_yes_10", "מדהים! תודה שאתם עוזרים לי!"},
+    {"inspiration_yes_8", "יוצרי צעצועים אמיתיים!"},
+    {"inspiration_yes_9", "תראו מה הכנתם!"},
+    {"inspiration_yes_10", "תודה שאתם עוזרים לי!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "להתראות! תחזרו בקרוב!"},
-    {"goodbye_2", "ביי ביי! נתראה בסדנה!"},
+    {"goodbye_2", "ביי ביי! נתראה בקרוב!"},
     {"goodbye_3", "תודה ששיחקתם! להתראות!"},
 
     // The parents' area.

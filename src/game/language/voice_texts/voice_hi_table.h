@@ -9,18 +9,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_hi{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "नमस्ते, नन्हे दोस्त! खिलौनों के कारखाने में तुम्हारा स्वागत है!"},
+    {"greetings_3", "खिलौनों के कारखाने में स्वागत है!"},
     {"greetings_6", "फिर से नमस्ते! तुम्हें देखकर बहुत ख़ुशी हुई!"},
     {"game_8_enter",
-     "यह हमारा खिलौनों का कारखाना है! बाएँ दरवाज़े के पीछे हम लकड़ी के खिलौने बनाते हैं। दाएँ दरवाज़े के पीछे हम "
-     "मुलायम खिलौने सिलते हैं। कौन सा दरवाज़ा चुनें?"},
+     "बाएँ दरवाज़े के पीछे हम लकड़ी के खिलौने बनाते हैं। दाएँ दरवाज़े के पीछे हम मुलायम खिलौने सिलते हैं। कौन सा दरवाज़ा "
+     "चुनें?"},
     {"game_3_and_8_choose_room", "किसी दरवाज़े को छुओ, और चलो खिलौना बनाएँ!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "देखो, एक रोबोट! चलो, इसे साथ मिलकर बनाएँ।"},
     {"toys_ballerina_enter", "देखो, एक नन्ही बैलेरीना! चलो, इसे साथ मिलकर बनाएँ।"},
-    {"toys_car_enter", "देखो, एक छोटी सी कार! ब्रूम, ब्रूम! चलो, इसे साथ मिलकर बनाएँ।"},
-    {"game_8_mg1_train", "देखो, एक रेलगाड़ी! छुक छुक! चलो, इसे साथ मिलकर बनाएँ।"},
+    {"toys_car_enter", "देखो, एक छोटी सी कार! ब्रूम! चलो, इसे बनाएँ।"},
+    {"game_8_mg1_train", "देखो, एक रेलगाड़ी! छुक छुक! चलो, इसे बनाएँ।"},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat", "ट्रे से एक टुकड़ा उठाओ, और उसे खिलौने पर सही जगह पर रखो!"},
@@ -72,9 +72,8 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_hi{{
     // Fabric choice.
     {"game_8_mg2_fabric_selection", "हमारा खिलौना किस रंग का होगा? चलो, कपड़ा चुनें!"},
     {"game_8_mg2_fabric_selection_repeat", "रंग चुनने के लिए कपड़े के किसी रोल को छुओ।"},
-    {"game_8_mg2_fabric_selection_right", "हाँ! यह इस खिलौने का बिल्कुल सही रंग है!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "यह इसका आम रंग नहीं है, पर यह मज़ेदार लग रहा है! इसे रख लो, या कोई दूसरा आज़माओ।"},
+    {"game_8_mg2_fabric_selection_right", "हाँ! बिल्कुल सही रंग!"},
+    {"game_8_mg2_fabric_selection_wrong", "मज़ेदार रंग! इसे रख लो, या दूसरा आज़माओ।"},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new", "काग़ज़ के टुकड़ों को कपड़े पर रखो। हर टुकड़ा अपने आकार पर जाता है।"},
@@ -99,13 +98,13 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_hi{{
     {"inspiration_yes_5", "सुपर! यह बहुत प्यारा लग रहा है!"},
     {"inspiration_yes_6", "कितना सुंदर काम!"},
     {"inspiration_yes_7", "कमाल है!"},
-    {"inspiration_yes_8", "शानदार! तुम तो सच्चे खिलौना कारीगर हो!"},
-    {"inspiration_yes_9", "वाह! देखो तुमने क्या बनाया!"},
-    {"inspiration_yes_10", "ज़बरदस्त! मेरी मदद करने के लिए धन्यवाद!"},
+    {"inspiration_yes_8", "तुम तो सच्चे खिलौना कारीगर हो!"},
+    {"inspiration_yes_9", "देखो तुमने क्या बनाया!"},
+    {"inspiration_yes_10", "मदद के लिए धन्यवाद!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "अलविदा! जल्दी वापस आना!"},
-    {"goodbye_2", "बाय-बाय! कारखाने में फिर मिलेंगे!"},
+    {"goodbye_2", "बाय-बाय! फिर मिलेंगे!"},
     {"goodbye_3", "खेलने के लिए धन्यवाद! अलविदा!"},
 
     // The parents' area.

@@ -8,18 +8,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_id{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "Halo, teman kecil! Selamat datang di bengkel mainan!"},
+    {"greetings_3", "Selamat datang di bengkel mainan!"},
     {"greetings_6", "Halo lagi! Aku senang sekali bertemu kamu!"},
     {"game_8_enter",
-     "Ini bengkel mainan kita! Di balik pintu kiri, kita membuat mainan dari kayu. Di balik pintu "
-     "kanan, kita menjahit mainan yang empuk. Kamu mau pilih pintu yang mana?"},
+     "Di balik pintu kiri, kita membuat mainan dari kayu. Di balik pintu kanan, kita menjahit "
+     "mainan yang empuk. Kamu mau pilih pintu yang mana?"},
     {"game_3_and_8_choose_room", "Sentuh sebuah pintu, ayo kita buat mainan!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "Lihat, ada robot! Ayo kita rakit bersama."},
     {"toys_ballerina_enter", "Lihat, ada balerina kecil! Ayo kita rakit bersama."},
-    {"toys_car_enter", "Lihat, ada mobil kecil! Brum, brum! Ayo kita rakit bersama."},
-    {"game_8_mg1_train", "Lihat, ada kereta api! Tut, tut! Ayo kita rakit bersama."},
+    {"toys_car_enter", "Lihat, ada mobil kecil! Brum! Ayo kita rakit."},
+    {"game_8_mg1_train", "Lihat, ada kereta api! Tut, tut! Ayo kita rakit."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat",
@@ -74,9 +74,8 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_id{{
     // Fabric choice.
     {"game_8_mg2_fabric_selection", "Mainan kita mau warna apa? Ayo pilih kain!"},
     {"game_8_mg2_fabric_selection_repeat", "Sentuh gulungan kain untuk memilih warna."},
-    {"game_8_mg2_fabric_selection_right", "Ya! Itu warna yang pas untuk mainan ini!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "Biasanya warnanya bukan itu, tapi lucu juga! Pakai saja, atau coba yang lain."},
+    {"game_8_mg2_fabric_selection_right", "Ya! Warnanya pas sekali!"},
+    {"game_8_mg2_fabric_selection_wrong", "Warnanya lucu! Pakai saja, atau coba yang lain."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new",
@@ -104,14 +103,14 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_id{{
     {"inspiration_yes_5", "Super! Cantik sekali!"},
     {"inspiration_yes_6", "Hasil kerjamu indah!"},
     {"inspiration_yes_7", "Fantastis!"},
-    {"inspiration_yes_8", "Keren! Kamu benar-benar pembuat mainan sejati!"},
-    {"inspiration_yes_9", "Asyik! Lihat apa yang kamu buat!"},
-    {"inspiration_yes_10", "Menakjubkan! Terima kasih sudah membantuku!"},
+    {"inspiration_yes_8", "Kamu pembuat mainan sejati!"},
+    {"inspiration_yes_9", "Lihat apa yang kamu buat!"},
+    {"inspiration_yes_10", "Terima kasih sudah membantuku!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "Sampai jumpa! Datang lagi, ya!"},
-    {"goodbye_2", "Dadah! Sampai ketemu lagi di bengkel!"},
-    {"goodbye_3", "Terima kasih sudah bermain! Sampai jumpa!"},
+    {"goodbye_2", "Dadah! Sampai ketemu lagi!"},
+    {"goodbye_3", "Terima kasih sudah bermain! Dadah!"},
 
     // The parents' area.
     {"parent_corner", "Selamat datang di pojok orang tua."},

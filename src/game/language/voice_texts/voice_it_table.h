@@ -8,18 +8,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_it{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "Ciao! Ti diamo il benvenuto nel laboratorio dei giocattoli!"},
+    {"greetings_3", "Benvenuti nel laboratorio!"},
     {"greetings_6", "Ciao di nuovo! Che bello rivederti!"},
     {"game_8_enter",
-     "Questo è il nostro laboratorio dei giocattoli! Dietro la porta di sinistra costruiamo "
-     "giocattoli di legno. Dietro la porta di destra cuciamo pupazzi morbidi. Quale porta scegli?"},
+     "Dietro la porta di sinistra costruiamo giocattoli di legno. Dietro la porta di destra "
+     "cuciamo pupazzi morbidi. Quale porta scegli?"},
     {"game_3_and_8_choose_room", "Tocca una porta, e facciamo un giocattolo!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "Guarda, un robot! Costruiamolo insieme."},
     {"toys_ballerina_enter", "Guarda, una piccola ballerina! Costruiamola insieme."},
-    {"toys_car_enter", "Guarda, una macchinina! Brum, brum! Costruiamola insieme."},
-    {"game_8_mg1_train", "Guarda, un trenino! Ciuf, ciuf! Costruiamolo insieme."},
+    {"toys_car_enter", "Guarda, una macchinina! Brum! Costruiamola."},
+    {"game_8_mg1_train", "Guarda, un trenino! Ciuf, ciuf! Costruiamolo."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat",
@@ -76,9 +76,8 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_it{{
     {"game_8_mg2_fabric_selection",
      "Di che colore sarà il nostro giocattolo? Scegliamo una stoffa!"},
     {"game_8_mg2_fabric_selection_repeat", "Tocca un rotolo di stoffa per scegliere un colore."},
-    {"game_8_mg2_fabric_selection_right", "Sì! È proprio il colore giusto per questo giocattolo!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "Non è il suo solito colore, ma è buffissimo! Tienilo, o provane un altro."},
+    {"game_8_mg2_fabric_selection_right", "Sì! È proprio il colore giusto!"},
+    {"game_8_mg2_fabric_selection_wrong", "Che colore buffo! Tienilo, o provane un altro."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new",
@@ -107,14 +106,14 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_it{{
     {"inspiration_yes_5", "Super! È bellissimo!"},
     {"inspiration_yes_6", "Che bel lavoro!"},
     {"inspiration_yes_7", "Fantastico!"},
-    {"inspiration_yes_8", "Splendido! Sai proprio costruire i giocattoli!"},
-    {"inspiration_yes_9", "Urrà! Guarda che cosa hai fatto!"},
-    {"inspiration_yes_10", "Incredibile! Grazie del tuo aiuto!"},
+    {"inspiration_yes_8", "Sai proprio fare i giocattoli!"},
+    {"inspiration_yes_9", "Guarda che cosa hai fatto!"},
+    {"inspiration_yes_10", "Grazie del tuo aiuto!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "Ciao! Torna presto!"},
-    {"goodbye_2", "Ciao ciao! Ci vediamo nel laboratorio!"},
-    {"goodbye_3", "Grazie per aver giocato! Arrivederci!"},
+    {"goodbye_2", "Ciao ciao! A presto!"},
+    {"goodbye_3", "Grazie per aver giocato! Ciao!"},
 
     // The parents' area.
     {"parent_corner", "Benvenuti nell’angolo dei genitori."},

@@ -10,18 +10,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ja{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "やあ、おともだち！ おもちゃこうぼうに ようこそ！"},
+    {"greetings_3", "おもちゃこうぼうに ようこそ！"},
     {"greetings_6", "また あえたね！ あえて とっても うれしいよ！"},
     {"game_8_enter",
-     "ここが みんなの おもちゃこうぼうだよ！ ひだりの ドアの むこうで、きの おもちゃを "
-     "つくるよ。みぎの ドアの むこうで、ふわふわの ぬいぐるみを ぬうよ。どっちの ドアに する？"},
+     "ひだりの ドアの むこうで、きの おもちゃを つくるよ。みぎの ドアの むこうで、ふわふわの "
+     "ぬいぐるみを ぬうよ。どっちの ドアに する？"},
     {"game_3_and_8_choose_room", "ドアを タッチして、おもちゃを つくろう！"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "みて、ロボットだよ！ いっしょに くみたてよう。"},
     {"toys_ballerina_enter", "みて、ちいさな バレリーナだよ！ いっしょに くみたてよう。"},
-    {"toys_car_enter", "みて、ちいさな くるまだよ！ ブーブー！ いっしょに くみたてよう。"},
-    {"game_8_mg1_train", "みて、きしゃだよ！ シュッシュッ ポッポー！ いっしょに くみたてよう。"},
+    {"toys_car_enter", "みて、くるまだよ！ ブーブー！ くみたてよう。"},
+    {"game_8_mg1_train", "みて、きしゃだよ！ シュッシュッ！ くみたてよう。"},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat",
@@ -76,9 +76,9 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ja{{
     // Fabric choice.
     {"game_8_mg2_fabric_selection", "おもちゃ、なにいろに しようかな？ ぬのを えらぼう！"},
     {"game_8_mg2_fabric_selection_repeat", "ぬのの ロールを タッチして、いろを えらんでね。"},
-    {"game_8_mg2_fabric_selection_right", "そう！ この おもちゃに ぴったりの いろだね！"},
+    {"game_8_mg2_fabric_selection_right", "そう！ ぴったりの いろだね！"},
     {"game_8_mg2_fabric_selection_wrong",
-     "いつもと ちがう いろだけど、おもしろいね！ この ままでも いいし、ほかのも ためしてみてね。"},
+     "おもしろい いろだね！ この ままでも、ほかのでも いいよ。"},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new",
@@ -106,13 +106,13 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ja{{
     {"inspiration_yes_5", "すごーい！ とっても かわいいね！"},
     {"inspiration_yes_6", "きれいに できたね！"},
     {"inspiration_yes_7", "さいこう！"},
-    {"inspiration_yes_8", "すごい！ ほんものの おもちゃ しょくにんさんだね！"},
-    {"inspiration_yes_9", "わーい！ つくった おもちゃを みてごらん！"},
-    {"inspiration_yes_10", "すごいすごい！ てつだってくれて ありがとう！"},
+    {"inspiration_yes_8", "ほんものの しょくにんさんだね！"},
+    {"inspiration_yes_9", "つくった おもちゃを みて！"},
+    {"inspiration_yes_10", "てつだってくれて ありがとう！"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "さようなら！ また すぐ きてね！"},
-    {"goodbye_2", "バイバイ！ また こうぼうで あおうね！"},
+    {"goodbye_2", "バイバイ！ また あおうね！"},
     {"goodbye_3", "あそんでくれて ありがとう！ さようなら！"},
 
     // The parents' area.

@@ -8,18 +8,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ko{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "안녕, 꼬마 친구! 장난감 공방에 온 걸 환영해요!"},
+    {"greetings_3", "장난감 공방에 어서 와요!"},
     {"greetings_6", "또 만났네요! 다시 만나서 정말 기뻐요!"},
     {"game_8_enter",
-     "여기는 우리 장난감 공방이에요! 왼쪽 문 뒤에서는 나무 장난감을 만들어요. 오른쪽 문 뒤에서는 "
-     "폭신한 인형을 바느질해요. 어느 문을 고를까요?"},
+     "왼쪽 문 뒤에서는 나무 장난감을 만들어요. 오른쪽 문 뒤에서는 폭신한 인형을 바느질해요. 어느 "
+     "문을 고를까요?"},
     {"game_3_and_8_choose_room", "문을 눌러서 장난감을 만들어 봐요!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "봐요, 로봇이에요! 우리 함께 조립해 봐요."},
     {"toys_ballerina_enter", "봐요, 작은 발레리나예요! 우리 함께 조립해 봐요."},
-    {"toys_car_enter", "봐요, 작은 자동차예요! 부릉부릉! 우리 함께 조립해 봐요."},
-    {"game_8_mg1_train", "봐요, 기차예요! 칙칙폭폭! 우리 함께 조립해 봐요."},
+    {"toys_car_enter", "봐요, 작은 자동차예요! 부릉부릉! 같이 조립해요."},
+    {"game_8_mg1_train", "봐요, 기차예요! 칙칙폭폭! 같이 조립해요."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat", "쟁반에서 조각을 하나 집어서 장난감에 꼭 맞는 곳에 놓아 봐요!"},
@@ -71,9 +71,8 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ko{{
     // Fabric choice.
     {"game_8_mg2_fabric_selection", "우리 장난감은 무슨 색이 좋을까요? 천을 골라 봐요!"},
     {"game_8_mg2_fabric_selection_repeat", "돌돌 말린 천을 눌러서 색을 골라 봐요."},
-    {"game_8_mg2_fabric_selection_right", "맞아요! 이 장난감에 딱 맞는 색이에요!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "원래 색은 아니지만 정말 재미있어 보여요! 그대로 두거나 다른 천도 골라 봐요."},
+    {"game_8_mg2_fabric_selection_right", "맞아요! 딱 맞는 색이에요!"},
+    {"game_8_mg2_fabric_selection_wrong", "재미있는 색이에요! 그대로 둬도 되고 바꿔도 돼요."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new", "종이 조각을 천 위에 놓아요. 조각마다 자기 모양이 있어요."},
@@ -98,13 +97,13 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ko{{
     {"inspiration_yes_5", "최고예요! 정말 예뻐요!"},
     {"inspiration_yes_6", "아주 멋진 작품이에요!"},
     {"inspiration_yes_7", "환상적이에요!"},
-    {"inspiration_yes_8", "대단해요! 진짜 장난감 장인이네요!"},
-    {"inspiration_yes_9", "야호! 만든 걸 좀 봐요!"},
-    {"inspiration_yes_10", "놀라워요! 도와줘서 고마워요!"},
+    {"inspiration_yes_8", "진짜 장난감 장인이네요!"},
+    {"inspiration_yes_9", "만든 걸 좀 봐요!"},
+    {"inspiration_yes_10", "도와줘서 고마워요!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "안녕! 또 빨리 놀러 와요!"},
-    {"goodbye_2", "안녕, 안녕! 공방에서 또 만나요!"},
+    {"goodbye_2", "안녕! 또 만나요!"},
     {"goodbye_3", "함께 놀아 줘서 고마워요! 안녕!"},
 
     // The parents' area.

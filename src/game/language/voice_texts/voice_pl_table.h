@@ -8,18 +8,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_pl{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "Cześć! Witaj w warsztacie zabawek!"},
+    {"greetings_3", "Witaj w warsztacie zabawek!"},
     {"greetings_6", "Cześć, to znowu ty! Jak miło cię widzieć!"},
     {"game_8_enter",
-     "To nasz warsztat zabawek! Za lewymi drzwiami budujemy drewniane zabawki. Za prawymi drzwiami "
-     "szyjemy miękkie zabawki. Które drzwi wybierzesz?"},
+     "Za lewymi drzwiami budujemy drewniane zabawki. Za prawymi drzwiami szyjemy miękkie zabawki. "
+     "Które drzwi wybierzesz?"},
     {"game_3_and_8_choose_room", "Dotknij drzwi i zróbmy zabawkę!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "Popatrz, robot! Zbudujmy go razem."},
     {"toys_ballerina_enter", "Popatrz, mała baletnica! Zbudujmy ją razem."},
-    {"toys_car_enter", "Popatrz, samochodzik! Brum, brum! Zbudujmy go razem."},
-    {"game_8_mg1_train", "Popatrz, pociąg! Ciuch, ciuch! Zbudujmy go razem."},
+    {"toys_car_enter", "Popatrz, samochodzik! Brum! Zbudujmy go."},
+    {"game_8_mg1_train", "Popatrz, pociąg! Ciuch, ciuch! Zbudujmy go."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat", "Weź część z tacy i połóż ją tam, gdzie pasuje na zabawce!"},
@@ -73,9 +73,8 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_pl{{
     // Fabric choice.
     {"game_8_mg2_fabric_selection", "Jakiego koloru będzie nasza zabawka? Wybierzmy materiał!"},
     {"game_8_mg2_fabric_selection_repeat", "Dotknij rolki materiału, żeby wybrać kolor."},
-    {"game_8_mg2_fabric_selection_right", "Tak! To właśnie dobry kolor dla tej zabawki!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "To nie jest jej zwykły kolor, ale wygląda zabawnie! Zostaw go albo spróbuj innego."},
+    {"game_8_mg2_fabric_selection_right", "Tak! To dobry kolor!"},
+    {"game_8_mg2_fabric_selection_wrong", "Zabawny kolor! Zostaw go albo spróbuj innego."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new",
@@ -101,14 +100,14 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_pl{{
     {"inspiration_yes_5", "Super! Ślicznie to wygląda!"},
     {"inspiration_yes_6", "Piękna praca!"},
     {"inspiration_yes_7", "Fantastycznie!"},
-    {"inspiration_yes_8", "Wspaniale! Umiesz robić zabawki jak prawdziwy mistrz!"},
-    {"inspiration_yes_9", "Juhu! Popatrz, jaka piękna zabawka!"},
-    {"inspiration_yes_10", "Niesamowite! Dziękuję, że mi pomagasz!"},
+    {"inspiration_yes_8", "Jesteś prawdziwym mistrzem zabawek!"},
+    {"inspiration_yes_9", "Jaka piękna zabawka!"},
+    {"inspiration_yes_10", "Dziękuję za pomoc!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "Do widzenia! Wracaj szybko!"},
-    {"goodbye_2", "Pa, pa! Do zobaczenia w warsztacie!"},
-    {"goodbye_3", "Dziękuję za wspólną zabawę! Do widzenia!"},
+    {"goodbye_2", "Pa, pa! Do zobaczenia!"},
+    {"goodbye_3", "Dzięki za zabawę! Do widzenia!"},
 
     // The parents' area.
     {"parent_corner", "Witamy w kąciku dla rodziców."},

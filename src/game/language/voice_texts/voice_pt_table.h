@@ -9,19 +9,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_pt{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "Oi! Boas-vindas à oficina de brinquedos!"},
+    {"greetings_3", "Boas-vindas à oficina de brinquedos!"},
     {"greetings_6", "Oi de novo! Que alegria ver você!"},
     {"game_8_enter",
-     "Esta é a nossa oficina de brinquedos! Atrás da porta da esquerda, construímos brinquedos de "
-     "madeira. Atrás da porta da direita, costuramos bichinhos de pelúcia. Qual porta você vai "
-     "escolher?"},
+     "Atrás da porta da esquerda, construímos brinquedos de madeira. Atrás da porta da direita, "
+     "costuramos bichinhos de pelúcia. Qual porta você vai escolher?"},
     {"game_3_and_8_choose_room", "Toque em uma porta, e vamos fazer um brinquedo!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "Olha, um robô! Vamos montá-lo juntos."},
     {"toys_ballerina_enter", "Olha, uma bailarina pequenininha! Vamos montá-la juntos."},
-    {"toys_car_enter", "Olha, um carrinho! Vrum, vrum! Vamos montá-lo juntos."},
-    {"game_8_mg1_train", "Olha, um trem! Piuí, piuí! Vamos montá-lo juntos."},
+    {"toys_car_enter", "Olha, um carrinho! Vrum! Vamos montá-lo."},
+    {"game_8_mg1_train", "Olha, um trem! Piuí! Vamos montá-lo."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat",
@@ -55,8 +54,7 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_pt{{
      "Escolha uma cor em um pote, depois toque em uma parte do brinquedo."},
 
     // Packaging, step by step, and the fairy's hint for each step.
-    {"game_8_mg1_task3",
-     "Agora vamos embrulhar o brinquedo! Escolha uma caixa de presente e coloque-a na mesa."},
+    {"game_8_mg1_task3", "Vamos embrulhar o brinquedo! Coloque uma caixa de presente na mesa."},
     {"game_8_mg1_task4", "Agora coloque o brinquedo na caixa."},
     {"game_8_mg1_task5", "Toque na caixa duas vezes para terminar o presente!"},
     {"game_8_mg1_task3_repeat", "Leve uma caixa de presente até a mesa."},
@@ -78,9 +76,8 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_pt{{
     {"game_8_mg2_fabric_selection",
      "De que cor vai ser o nosso brinquedo? Vamos escolher um tecido!"},
     {"game_8_mg2_fabric_selection_repeat", "Toque em um rolo de tecido para escolher uma cor."},
-    {"game_8_mg2_fabric_selection_right", "Isso! É a cor certinha para este brinquedo!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "Essa não é a cor de sempre, mas ficou engraçado! Fique com ela, ou experimente outra."},
+    {"game_8_mg2_fabric_selection_right", "Isso! É a cor certinha!"},
+    {"game_8_mg2_fabric_selection_wrong", "Que cor engraçada! Fique com ela, ou troque."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new",
@@ -108,13 +105,13 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_pt{{
     {"inspiration_yes_5", "Super! Ficou lindo!"},
     {"inspiration_yes_6", "Que trabalho lindo!"},
     {"inspiration_yes_7", "Fantástico!"},
-    {"inspiration_yes_8", "Brilhante! Você sabe mesmo fazer brinquedos!"},
-    {"inspiration_yes_9", "Eba! Olha o que você fez!"},
-    {"inspiration_yes_10", "Incrível! Obrigado pela ajuda!"},
+    {"inspiration_yes_8", "Você sabe mesmo fazer brinquedos!"},
+    {"inspiration_yes_9", "Olha o que você fez!"},
+    {"inspiration_yes_10", "Obrigado pela ajuda!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "Tchau! Volte logo!"},
-    {"goodbye_2", "Tchau, tchau! Até a próxima na oficina!"},
+    {"goodbye_2", "Tchau, tchau! Até a próxima!"},
     {"goodbye_3", "Obrigado por jogar! Até logo!"},
 
     // The parents' area.

@@ -9,18 +9,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ro{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "Bună! Bine ai venit în atelierul de jucării!"},
+    {"greetings_3", "Bine ai venit în atelierul de jucării!"},
     {"greetings_6", "Bună din nou! Ce bucurie să te revăd!"},
     {"game_8_enter",
-     "Acesta este atelierul nostru de jucării! În spatele ușii din stânga, construim jucării din "
-     "lemn. În spatele ușii din dreapta, coasem jucării de pluș. Ce ușă alegi?"},
+     "În spatele ușii din stânga, construim jucării din lemn. În spatele ușii din dreapta, coasem "
+     "jucării de pluș. Ce ușă alegi?"},
     {"game_3_and_8_choose_room", "Atinge o ușă și hai să facem o jucărie!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "Uite, un robot! Hai să-l construim împreună."},
     {"toys_ballerina_enter", "Uite, o balerină mică! Hai s-o construim împreună."},
-    {"toys_car_enter", "Uite, o mașinuță! Brum, brum! Hai s-o construim împreună."},
-    {"game_8_mg1_train", "Uite, un trenuleț! Ciu, ciu! Hai să-l construim împreună."},
+    {"toys_car_enter", "Uite, o mașinuță! Brum! Hai s-o construim."},
+    {"game_8_mg1_train", "Uite, un trenuleț! Ciu, ciu! Hai să-l construim."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat",
@@ -77,10 +77,8 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ro{{
     {"game_8_mg2_fabric_selection",
      "Ce culoare va avea jucăria noastră? Hai să alegem un material!"},
     {"game_8_mg2_fabric_selection_repeat", "Atinge un sul de material ca să alegi o culoare."},
-    {"game_8_mg2_fabric_selection_right",
-     "Da! Este exact culoarea potrivită pentru jucăria aceasta!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "Nu e culoarea ei obișnuită, dar arată amuzant! Păstreaz-o sau încearcă alta."},
+    {"game_8_mg2_fabric_selection_right", "Da! E exact culoarea potrivită!"},
+    {"game_8_mg2_fabric_selection_wrong", "Ce culoare amuzantă! Păstreaz-o sau încearcă alta."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new",
@@ -108,14 +106,14 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ro{{
     {"inspiration_yes_5", "Super! Arată foarte frumos!"},
     {"inspiration_yes_6", "Ce lucrare frumoasă!"},
     {"inspiration_yes_7", "Fantastic!"},
-    {"inspiration_yes_8", "Strălucit! Știi să faci jucării ca un adevărat meșter!"},
-    {"inspiration_yes_9", "Iupi! Uite ce ai făcut!"},
-    {"inspiration_yes_10", "Uimitor! Mulțumesc că m-ai ajutat!"},
+    {"inspiration_yes_8", "Ești un adevărat meșter de jucării!"},
+    {"inspiration_yes_9", "Uite ce ai făcut!"},
+    {"inspiration_yes_10", "Mulțumesc că m-ai ajutat!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "La revedere! Să revii curând!"},
-    {"goodbye_2", "Pa, pa! Ne vedem în atelier!"},
-    {"goodbye_3", "Mulțumesc că te-ai jucat! La revedere!"},
+    {"goodbye_2", "Pa, pa! Ne vedem curând!"},
+    {"goodbye_3", "Mulțumesc că te-ai jucat! Pa!"},
 
     // The parents' area.
     {"parent_corner", "Bine ați venit în colțul părinților."},

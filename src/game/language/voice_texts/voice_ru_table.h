@@ -8,18 +8,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ru{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "Привет, дружок! Добро пожаловать в мастерскую игрушек!"},
+    {"greetings_3", "Добро пожаловать в мастерскую игрушек!"},
     {"greetings_6", "Привет ещё раз! Как здорово, что ты снова здесь!"},
     {"game_8_enter",
-     "Это наша мастерская игрушек! За левой дверью мы строим деревянные игрушки. За правой дверью "
-     "мы шьём мягкие игрушки. Какую дверь ты выберешь?"},
+     "За левой дверью мы строим деревянные игрушки. За правой дверью мы шьём мягкие игрушки. Какую "
+     "дверь ты выберешь?"},
     {"game_3_and_8_choose_room", "Нажми на дверь, и давай сделаем игрушку!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "Смотри, робот! Давай соберём его вместе."},
     {"toys_ballerina_enter", "Смотри, маленькая балерина! Давай соберём её вместе."},
-    {"toys_car_enter", "Смотри, машинка! Би-би! Давай соберём её вместе."},
-    {"game_8_mg1_train", "Смотри, паровозик! Чух-чух! Давай соберём его вместе."},
+    {"toys_car_enter", "Смотри, машинка! Би-би! Давай соберём её."},
+    {"game_8_mg1_train", "Смотри, паровозик! Чух-чух! Давай соберём его."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat", "Возьми детальку с подноса и поставь её туда, где она подходит!"},
@@ -74,8 +74,7 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ru{{
     {"game_8_mg2_fabric_selection", "Какого цвета будет наша игрушка? Давай выберем ткань!"},
     {"game_8_mg2_fabric_selection_repeat", "Нажми на рулон ткани, чтобы выбрать цвет."},
     {"game_8_mg2_fabric_selection_right", "Да! Это как раз её цвет!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "Обычно она другого цвета, но так очень забавно! Оставь так или попробуй другую ткань."},
+    {"game_8_mg2_fabric_selection_wrong", "Забавный цвет! Оставь или попробуй другой."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new",
@@ -102,13 +101,13 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_ru{{
     {"inspiration_yes_5", "Супер! Очень красиво!"},
     {"inspiration_yes_6", "Прекрасная работа!"},
     {"inspiration_yes_7", "Фантастика!"},
-    {"inspiration_yes_8", "Блестяще! Ты настоящий мастер игрушек!"},
-    {"inspiration_yes_9", "Ура! Посмотри, что у тебя получилось!"},
-    {"inspiration_yes_10", "Потрясающе! Спасибо, что помогаешь мне!"},
+    {"inspiration_yes_8", "Ты настоящий мастер игрушек!"},
+    {"inspiration_yes_9", "Посмотри, что получилось!"},
+    {"inspiration_yes_10", "Спасибо, что помогаешь!"},
 
     // The exit dialog's goodbyes.
-    {"goodbye_1", "До свидания! Приходи к нам снова!"},
-    {"goodbye_2", "Пока-пока! Увидимся в мастерской!"},
+    {"goodbye_1", "До свидания! Приходи снова!"},
+    {"goodbye_2", "Пока-пока! До встречи!"},
     {"goodbye_3", "Спасибо за игру! До свидания!"},
 
     // The parents' area.

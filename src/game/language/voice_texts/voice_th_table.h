@@ -10,18 +10,16 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_th{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "สวัสดีจ้ะ เพื่อนตัวน้อย ยินดีต้อนรับสู่โรงงานของเล่น"},
+    {"greetings_3", "ยินดีต้อนรับสู่โรงงานจ้ะ"},
     {"greetings_6", "สวัสดีอีกครั้งนะ ดีใจจังที่ได้เจอกันอีก"},
-    {"game_8_enter",
-     "นี่คือโรงงานของเล่นของเรา หลังประตูซ้าย เราสร้างของเล่นไม้ หลังประตูขวา เราเย็บตุ๊กตานุ่มนิ่ม "
-     "หนูจะเลือกประตูไหนดีนะ"},
+    {"game_8_enter", "หลังประตูซ้าย เราสร้างของเล่นไม้ หลังประตูขวา เราเย็บตุ๊กตานุ่มนิ่ม หนูจะเลือกประตูไหนดีนะ"},
     {"game_3_and_8_choose_room", "แตะที่ประตู แล้วมาทำของเล่นกัน"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "ดูสิ หุ่นยนต์ มาประกอบด้วยกันนะ"},
     {"toys_ballerina_enter", "ดูสิ นักบัลเลต์ตัวน้อย มาประกอบด้วยกันนะ"},
-    {"toys_car_enter", "ดูสิ รถคันเล็ก บรื้น บรื้น มาประกอบด้วยกันนะ"},
-    {"game_8_mg1_train", "ดูสิ รถไฟ ปู๊น ปู๊น มาประกอบด้วยกันนะ"},
+    {"toys_car_enter", "ดูสิ รถคันเล็ก บรื้น มาประกอบกันนะ"},
+    {"game_8_mg1_train", "ดูสิ รถไฟ ปู๊น ปู๊น มาประกอบกันนะ"},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat", "หยิบชิ้นส่วนจากถาด แล้ววางในที่ที่พอดีบนของเล่นนะ"},
@@ -73,8 +71,8 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_th{{
     // Fabric choice.
     {"game_8_mg2_fabric_selection", "ของเล่นของเราจะเป็นสีอะไรดีนะ มาเลือกผ้ากัน"},
     {"game_8_mg2_fabric_selection_repeat", "แตะที่ม้วนผ้าเพื่อเลือกสีนะ"},
-    {"game_8_mg2_fabric_selection_right", "ใช่แล้ว เป็นสีที่เหมาะกับของเล่นชิ้นนี้พอดีเลย"},
-    {"game_8_mg2_fabric_selection_wrong", "ปกติไม่ใช่สีนี้ แต่ดูตลกดีนะ จะใช้สีนี้ก็ได้ หรือลองผ้าผืนอื่นก็ได้"},
+    {"game_8_mg2_fabric_selection_right", "ใช่แล้ว สีนี้พอดีเลย"},
+    {"game_8_mg2_fabric_selection_wrong", "สีตลกดีนะ ใช้สีนี้หรือลองผืนอื่นก็ได้"},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new", "วางชิ้นกระดาษบนผ้านะ แต่ละชิ้นมีรูปของตัวเอง"},
@@ -98,14 +96,14 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_th{{
     {"inspiration_yes_5", "สุดยอด สวยจังเลย"},
     {"inspiration_yes_6", "ผลงานสวยมาก"},
     {"inspiration_yes_7", "มหัศจรรย์มาก"},
-    {"inspiration_yes_8", "เยี่ยมไปเลย หนูเป็นช่างทำของเล่นตัวจริง"},
-    {"inspiration_yes_9", "ไชโย ดูสิว่าหนูทำอะไรได้"},
-    {"inspiration_yes_10", "น่าทึ่งมาก ขอบคุณที่ช่วยนะ"},
+    {"inspiration_yes_8", "ช่างทำของเล่นตัวจริง"},
+    {"inspiration_yes_9", "ดูสิว่าหนูทำอะไรได้"},
+    {"inspiration_yes_10", "ขอบคุณที่ช่วยนะ"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "ลาก่อนนะ แล้วกลับมาเร็วเร็ว นะ"},
-    {"goodbye_2", "บ๊ายบาย แล้วเจอกันที่โรงงานนะ"},
-    {"goodbye_3", "ขอบคุณที่มาเล่นด้วยกันนะ ลาก่อน"},
+    {"goodbye_2", "บ๊ายบาย แล้วเจอกันนะ"},
+    {"goodbye_3", "ขอบคุณที่มาเล่นนะ ลาก่อน"},
 
     // The parents' area.
     {"parent_corner", "ยินดีต้อนรับสู่มุมผู้ปกครอง"},

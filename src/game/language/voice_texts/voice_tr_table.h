@@ -8,18 +8,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_tr{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "Merhaba küçük dostum! Oyuncak atölyesine hoş geldin!"},
+    {"greetings_3", "Oyuncak atölyesine hoş geldin!"},
     {"greetings_6", "Yine merhaba! Seni gördüğüme çok sevindim!"},
     {"game_8_enter",
-     "Burası bizim oyuncak atölyemiz! Sol kapının arkasında tahta oyuncaklar yapıyoruz. Sağ "
-     "kapının arkasında yumuşak oyuncaklar dikiyoruz. Hangi kapıyı seçeceksin?"},
+     "Sol kapının arkasında tahta oyuncaklar yapıyoruz. Sağ kapının arkasında yumuşak oyuncaklar "
+     "dikiyoruz. Hangi kapıyı seçeceksin?"},
     {"game_3_and_8_choose_room", "Bir kapıya dokun, hadi bir oyuncak yapalım!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "Bak, bir robot! Hadi onu birlikte yapalım."},
     {"toys_ballerina_enter", "Bak, küçük bir balerin! Hadi onu birlikte yapalım."},
-    {"toys_car_enter", "Bak, küçük bir araba! Vın, vın! Hadi onu birlikte yapalım."},
-    {"game_8_mg1_train", "Bak, bir tren! Çuf, çuf! Hadi onu birlikte yapalım."},
+    {"toys_car_enter", "Bak, küçük bir araba! Vın vın! Hadi yapalım."},
+    {"game_8_mg1_train", "Bak, bir tren! Çuf çuf! Hadi yapalım."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat", "Tepsiden bir parça al ve oyuncakta uyduğu yere koy!"},
@@ -72,10 +72,8 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_tr{{
     // Fabric choice.
     {"game_8_mg2_fabric_selection", "Oyuncağımız ne renk olsun? Hadi bir kumaş seçelim!"},
     {"game_8_mg2_fabric_selection_repeat", "Renk seçmek için bir kumaş topuna dokun."},
-    {"game_8_mg2_fabric_selection_right", "Evet! Bu oyuncak için tam doğru renk!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "Bu onun her zamanki rengi değil ama çok komik görünüyor! İstersen bunu seç, istersen "
-     "başkasını dene."},
+    {"game_8_mg2_fabric_selection_right", "Evet! Tam doğru renk!"},
+    {"game_8_mg2_fabric_selection_wrong", "Komik bir renk! Bunu seç ya da başkasını dene."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new",
@@ -103,14 +101,14 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_tr{{
     {"inspiration_yes_5", "Süper! Çok güzel görünüyor!"},
     {"inspiration_yes_6", "Ne güzel bir iş!"},
     {"inspiration_yes_7", "Fantastik!"},
-    {"inspiration_yes_8", "Muhteşem! Sen gerçek bir oyuncak ustasısın!"},
-    {"inspiration_yes_9", "Oley! Bak ne yaptın!"},
-    {"inspiration_yes_10", "İnanılmaz! Bana yardım ettiğin için teşekkürler!"},
+    {"inspiration_yes_8", "Sen gerçek bir oyuncak ustasısın!"},
+    {"inspiration_yes_9", "Bak ne yaptın!"},
+    {"inspiration_yes_10", "Yardımın için teşekkürler!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "Güle güle! Yakında yine gel!"},
-    {"goodbye_2", "Bay bay! Atölyede yine görüşürüz!"},
-    {"goodbye_3", "Oynadığın için teşekkürler! Güle güle!"},
+    {"goodbye_2", "Bay bay! Yine görüşürüz!"},
+    {"goodbye_3", "Teşekkürler! Güle güle!"},
 
     // The parents' area.
     {"parent_corner", "Ebeveyn köşesine hoş geldiniz."},

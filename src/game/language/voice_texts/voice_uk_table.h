@@ -8,18 +8,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_uk{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "Привіт, друже! Ласкаво просимо до майстерні іграшок!"},
+    {"greetings_3", "Ласкаво просимо до майстерні іграшок!"},
     {"greetings_6", "Ще раз привіт! Як добре, що ти знову тут!"},
     {"game_8_enter",
-     "Це наша майстерня іграшок! За лівими дверима ми майструємо дерев’яні іграшки. За правими "
-     "дверима ми шиємо м’які іграшки. Які двері ти обереш?"},
+     "За лівими дверима ми майструємо дерев’яні іграшки. За правими дверима ми шиємо м’які "
+     "іграшки. Які двері ти обереш?"},
     {"game_3_and_8_choose_room", "Натисни на двері, і давай зробимо іграшку!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "Дивись, робот! Давай зберемо його разом."},
     {"toys_ballerina_enter", "Дивись, маленька балерина! Давай зберемо її разом."},
-    {"toys_car_enter", "Дивись, машинка! Бі-бі! Давай зберемо її разом."},
-    {"game_8_mg1_train", "Дивись, паровозик! Чух-чух! Давай зберемо його разом."},
+    {"toys_car_enter", "Дивись, машинка! Бі-бі! Давай зберемо її."},
+    {"game_8_mg1_train", "Дивись, паровозик! Чух-чух! Давай зберемо його."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat", "Візьми детальку з таці й постав її туди, де вона підходить!"},
@@ -74,8 +74,7 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_uk{{
     {"game_8_mg2_fabric_selection", "Якого кольору буде наша іграшка? Давай виберемо тканину!"},
     {"game_8_mg2_fabric_selection_repeat", "Натисни на рулон тканини, щоб вибрати колір."},
     {"game_8_mg2_fabric_selection_right", "Так! Це саме її колір!"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "Зазвичай вона іншого кольору, але так дуже кумедно! Залиш так або спробуй іншу тканину."},
+    {"game_8_mg2_fabric_selection_wrong", "Кумедний колір! Залиш так або спробуй іншу тканину."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new",
@@ -102,9 +101,9 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_uk{{
     {"inspiration_yes_5", "Супер! Дуже гарно!"},
     {"inspiration_yes_6", "Гарна робота!"},
     {"inspiration_yes_7", "Фантастика!"},
-    {"inspiration_yes_8", "Блискуче! Ти справжній майстер іграшок!"},
-    {"inspiration_yes_9", "Ура! Подивись, що в тебе вийшло!"},
-    {"inspiration_yes_10", "Дивовижно! Дякую, що допомагаєш мені!"},
+    {"inspiration_yes_8", "Ти справжній майстер іграшок!"},
+    {"inspiration_yes_9", "Подивись, що вийшло!"},
+    {"inspiration_yes_10", "Дякую, що допомагаєш!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "До побачення! Приходь до нас знову!"},

@@ -8,18 +8,18 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_vi{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "Xin chào bạn nhỏ! Chào mừng bé đến với xưởng đồ chơi!"},
+    {"greetings_3", "Chào mừng bé đến xưởng đồ chơi!"},
     {"greetings_6", "Chào bé, mình lại gặp nhau rồi! Thật vui khi được gặp bé!"},
     {"game_8_enter",
-     "Đây là xưởng đồ chơi của chúng mình! Sau cánh cửa bên trái, chúng mình làm đồ chơi bằng gỗ. "
-     "Sau cánh cửa bên phải, chúng mình may thú bông. Bé sẽ chọn cửa nào?"},
+     "Sau cánh cửa bên trái, chúng mình làm đồ chơi bằng gỗ. Sau cánh cửa bên phải, chúng mình may "
+     "thú bông. Bé sẽ chọn cửa nào?"},
     {"game_3_and_8_choose_room", "Bé chạm vào một cánh cửa, rồi mình cùng làm đồ chơi nhé!"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "Nhìn kìa, một chú rô-bốt! Mình cùng lắp nhé."},
     {"toys_ballerina_enter", "Nhìn kìa, một cô vũ công ba-lê nhỏ! Mình cùng lắp nhé."},
     {"toys_car_enter", "Nhìn kìa, một chiếc ô tô nhỏ! Bim bim! Mình cùng lắp nhé."},
-    {"game_8_mg1_train", "Nhìn kìa, một đoàn tàu! Xình xịch, xình xịch! Mình cùng lắp nhé."},
+    {"game_8_mg1_train", "Nhìn kìa, một đoàn tàu! Xình xịch! Mình cùng lắp nhé."},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat",
@@ -74,10 +74,9 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_vi{{
     // Fabric choice.
     {"game_8_mg2_fabric_selection", "Đồ chơi của mình sẽ có màu gì nhỉ? Mình cùng chọn vải nào!"},
     {"game_8_mg2_fabric_selection_repeat", "Bé chạm vào một cuộn vải để chọn màu nhé."},
-    {"game_8_mg2_fabric_selection_right", "Đúng rồi! Đây đúng là màu hợp với đồ chơi này!"},
+    {"game_8_mg2_fabric_selection_right", "Đúng rồi! Màu này hợp lắm!"},
     {"game_8_mg2_fabric_selection_wrong",
-     "Thường thì nó không có màu này, nhưng trông ngộ nghĩnh quá! Bé giữ màu này, hoặc thử màu "
-     "khác nhé."},
+     "Màu ngộ nghĩnh quá! Bé giữ màu này, hoặc thử màu khác nhé."},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new",
@@ -107,13 +106,13 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_vi{{
     {"inspiration_yes_5", "Siêu quá! Trông đẹp lắm!"},
     {"inspiration_yes_6", "Bé làm đẹp quá!"},
     {"inspiration_yes_7", "Quá tuyệt!"},
-    {"inspiration_yes_8", "Xuất sắc! Bé đúng là một người thợ làm đồ chơi thật sự!"},
-    {"inspiration_yes_9", "A ha! Bé xem bé làm được gì này!"},
-    {"inspiration_yes_10", "Thật kỳ diệu! Cảm ơn bé đã giúp mình nhé!"},
+    {"inspiration_yes_8", "Bé đúng là thợ làm đồ chơi!"},
+    {"inspiration_yes_9", "Xem bé làm được gì này!"},
+    {"inspiration_yes_10", "Cảm ơn bé đã giúp mình!"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "Tạm biệt bé! Nhớ quay lại sớm nhé!"},
-    {"goodbye_2", "Bai bai! Hẹn gặp lại bé ở xưởng nhé!"},
+    {"goodbye_2", "Bai bai! Hẹn gặp lại bé nhé!"},
     {"goodbye_3", "Cảm ơn bé đã chơi cùng! Tạm biệt!"},
 
     // The parents' area.

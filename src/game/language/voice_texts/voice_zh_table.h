@@ -9,18 +9,17 @@ namespace wk::game {
 
 inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_zh{{
     // The menu: the greetings, the fairy's introduction of the doors, her door hint.
-    {"greetings_3", "你好，小朋友！欢迎来到玩具工坊！"},
+    {"greetings_3", "欢迎来到玩具工坊！"},
     {"greetings_6", "又见面啦！见到你真开心！"},
     {"game_8_enter",
-     "这是我们的玩具工坊！左边的门后面，我们做木头玩具。右边的门后面，我们缝毛绒玩具。你想选哪扇门"
-     "呢？"},
+     "左边的门后面，我们做木头玩具。右边的门后面，我们缝毛绒玩具。你想选哪扇门呢？"},
     {"game_3_and_8_choose_room", "点一扇门，我们一起做玩具吧！"},
 
     // Solid toy choice: the master presents the toy.
     {"toys_robot_enter", "看，一个机器人！我们一起把它拼好吧。"},
-    {"toys_ballerina_enter", "看，一个小小的芭蕾舞演员！我们一起把她拼好吧。"},
-    {"toys_car_enter", "看，一辆小汽车！嘀嘀，嘀嘀！我们一起把它拼好吧。"},
-    {"game_8_mg1_train", "看，一列火车！呜呜，呜呜！我们一起把它拼好吧。"},
+    {"toys_ballerina_enter", "看，一个小芭蕾舞演员！我们一起拼吧。"},
+    {"toys_car_enter", "看，一辆小汽车！嘀嘀！我们一起拼吧。"},
+    {"game_8_mg1_train", "看，一列火车！呜呜！我们一起拼吧。"},
 
     // Assembling: the task, then the fairy's hint for each detail.
     {"game_8_mg1_task1_repeat", "从托盘里拿一块零件，放到玩具上合适的地方！"},
@@ -72,9 +71,8 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_zh{{
     // Fabric choice.
     {"game_8_mg2_fabric_selection", "我们的玩具要什么颜色呢？我们来选一块布吧！"},
     {"game_8_mg2_fabric_selection_repeat", "点一卷布，选一个颜色。"},
-    {"game_8_mg2_fabric_selection_right", "对啦！这正是这个玩具的颜色！"},
-    {"game_8_mg2_fabric_selection_wrong",
-     "它平时不是这个颜色，不过看起来好有趣！可以留着，也可以换一块试试。"},
+    {"game_8_mg2_fabric_selection_right", "对啦！就是这个颜色！"},
+    {"game_8_mg2_fabric_selection_wrong", "好有趣的颜色！留着，或者换一块。"},
 
     // Pattern and cutting.
     {"game_8_mg2_pattern_pulling_new", "把纸样放到布上。每一块都有自己的形状。"},
@@ -98,13 +96,13 @@ inline constexpr std::array<VoiceLineSpec, voice_lines.size()> voice_lines_zh{{
     {"inspiration_yes_5", "真厉害！看起来真可爱！"},
     {"inspiration_yes_6", "真是漂亮的作品！"},
     {"inspiration_yes_7", "太精彩了！"},
-    {"inspiration_yes_8", "真了不起！你是一位真正的玩具师傅！"},
-    {"inspiration_yes_9", "哇！看看你做的玩具！"},
-    {"inspiration_yes_10", "太厉害了！谢谢你帮我！"},
+    {"inspiration_yes_8", "你是真正的玩具师傅！"},
+    {"inspiration_yes_9", "看看你做的玩具！"},
+    {"inspiration_yes_10", "谢谢你帮我！"},
 
     // The exit dialog's goodbyes.
     {"goodbye_1", "再见！要早点回来哦！"},
-    {"goodbye_2", "拜拜！我们工坊里再见！"},
+    {"goodbye_2", "拜拜！下次见！"},
     {"goodbye_3", "谢谢你来玩！再见！"},
 
     // The parents' area.

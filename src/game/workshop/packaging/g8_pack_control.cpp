@@ -92,8 +92,12 @@ void g8_pack_control::on_master_track_end(std::string_view track) {
       if (pack_toy* t = toy()) t->mt_enable = true;
     }
   } else if (track == master_happy) {
-    finish_packaging();
+    if (praise_.joy_over()) finish_packaging();
   }
+}
+
+void g8_pack_control::on_operation(int operation) {
+  if (operation == op_praise_heard && praise_.heard()) finish_packaging();
 }
 
 void g8_pack_control::box_landed(g8_pack_package& box) {
@@ -142,12 +146,10 @@ void g8_pack_control::box_tapped(g8_pack_package& box) {
 
 void g8_pack_control::box_finished() {
   game().sounds.snd("snd_happy");
-  play_praise(game());
-  if (blacksmith* m = master_.get()) {
-    m->rejoice();
-  } else {
-    finish_packaging();
-  }
+  blacksmith* m = master_.get();
+  // The curtain waits for both his joy and the praise to be over.
+  praise_.start(game(), handle_of<GameObject>(*this), op_praise_heard, m != nullptr);
+  if (m) m->rejoice();
 }
 
 void g8_pack_control::on_step() {

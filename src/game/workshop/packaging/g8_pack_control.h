@@ -10,6 +10,7 @@
 #include "game/menu/blacksmith.h"
 #include "game/workshop/packaging/g8_pack_package.h"
 #include "game/workshop/packaging/pack_toy.h"
+#include "game/workshop/solid/workshop_common.h"
 
 namespace wk::game {
 
@@ -19,6 +20,7 @@ class g8_pack_control : public stage_control {
   void on_draw() override;
   void on_timer(int timer) override;
   void on_master_track_end(std::string_view track) override;
+  void on_operation(int operation) override;
 
   // Ends the stage: the closing curtain back to the workshop's toy choice.
   void finish_packaging() { finish_stage(); }
@@ -29,6 +31,8 @@ class g8_pack_control : public stage_control {
   void toy_arrived(bool in_box);
   void box_tapped(g8_pack_package& box);
   void box_finished();
+
+  static constexpr int op_praise_heard = 50;
 
   int stage = 0;  // 0 choose a box, 1 put the toy in, 2 finish the box
   bool tray_fade = false;
@@ -50,6 +54,7 @@ class g8_pack_control : public stage_control {
   Handle<blacksmith> master_;
   Handle<pack_toy> toy_;
   Handle<g8_pack_package> box_;
+  ClosingPraise praise_;
 };
 
 }  // namespace wk::game

@@ -132,10 +132,9 @@ void g8_solid_1_control::snap(g8_solid_toy_detail& detail, Vec2 at, float at_dep
   game().sounds.snd("snd_detail_snap");
   group_check();
   ++detail_placed;
-  if (detail_placed == detail_count) {
-    play_praise(game());
-    finish_stage();
-  }
+  // The toy is whole: the curtain comes once the praise has been heard.
+  if (detail_placed == detail_count)
+    praise_.start(game(), handle_of<GameObject>(*this), op_praise_heard, false);
   if (wheel_spot >= 0) {
     remove_outline_at(at, false);
   } else {
@@ -195,6 +194,10 @@ void g8_solid_1_control::on_timer(int timer) {
 
 void g8_solid_1_control::on_draw() {
   draw_tray(game(), tray_width, tray_opacity, depth, "<assembling tray>");
+}
+
+void g8_solid_1_control::on_operation(int operation) {
+  if (operation == op_praise_heard && praise_.heard()) finish_stage();
 }
 
 }  // namespace wk::game

@@ -8,6 +8,7 @@
 
 #include "game/frame/stage_control.h"
 #include "game/workshop/solid/solid_details_table.h"
+#include "game/workshop/solid/workshop_common.h"
 
 namespace wk::game {
 
@@ -17,6 +18,7 @@ class g8_solid_1_control : public stage_control {
  public:
   void on_draw() override;
   void on_timer(int timer) override;
+  void on_operation(int operation) override;
 
   // The rule of a drop, run by the detail when the finger lets go of it.
   void detail_released(g8_solid_toy_detail& detail);
@@ -28,6 +30,8 @@ class g8_solid_1_control : public stage_control {
   int detail_placed = 0;
   int step = 0;
   std::span<const SolidDetailSpec> details;
+
+  static constexpr int op_praise_heard = 40;
 
  protected:
   void build_stage() override;
@@ -41,6 +45,7 @@ class g8_solid_1_control : public stage_control {
   void place_special(g8_solid_toy_detail& detail, int wheel_spot);
   const WheelFamily* wheel_family_of(std::string_view name) const;
   int group_count_ = 0;
+  ClosingPraise praise_;
 };
 
 }  // namespace wk::game

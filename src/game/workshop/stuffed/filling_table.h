@@ -46,6 +46,19 @@ inline constexpr float kit_fade_step = 0.06f;
 inline constexpr float deco_tray_fade_step = 0.06f;
 inline constexpr float deco_tray_open = 0.6f;
 inline constexpr float deco_tray_width = 200;
+// The decorating tray is a pale warm panel: the accessories' dark outlines and their colours
+// (the giraffe's browns as much as the hare's white patch) stand out on it. Once open it is
+// drawn this opaque; it fades in and out in step with the tray opacity above. The filling room
+// keeps its props clear of it.
+inline constexpr Color deco_tray_colour = Color::from_rgb8(0xFF, 0xF6, 0xE6);
+inline constexpr float deco_tray_shown_opacity = 0.92f;
+// A picture smaller than this (its larger side) waits in the tray enlarged to it, so even a beak
+// shows at least 60 units across there; it shrinks to its own size on the way to its spot.
+inline constexpr float accessory_tray_reach = 90;
+constexpr float accessory_tray_scale(PictureSize size) {
+  const float side = static_cast<float>(size.w > size.h ? size.w : size.h);
+  return side > 0 && side < accessory_tray_reach ? accessory_tray_reach / side : 1.0f;
+}
 
 // Accessories in the tray: x from the visible area's left edge, y = p * 600 / (m + 1).
 inline constexpr float accessory_tray_x = 100;

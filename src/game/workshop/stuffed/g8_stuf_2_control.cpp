@@ -18,6 +18,7 @@ void g8_stuf_2_control::build_stage() {
   const FabricLayout& layout = fabric_layouts[static_cast<size_t>(toy)];
   pattern_count = layout.pieces - 1;
   pattern_placed = curnt_n = cuted_parts = 0;
+  for (int i = 0; i < max_pattern_pieces; ++i) offer_order[static_cast<size_t>(i)] = i;
 
   auto& master = s.create<blacksmith>(pattern_master_position, k_default_depth);
   master.say(pattern_line_lay);
@@ -41,11 +42,36 @@ void g8_stuf_2_control::build_stage() {
 void g8_stuf_2_control::offer_patterns() {
   if (pattern_placed >= pattern_count) return;
   for (int i = curnt_n; i <= curnt_n + 1 && i <= pattern_count; ++i) {
-    const Vec2 at{pattern_wait_x, pattern_wait_y + pattern_wait_shift(toy, i) +
+    const int piece = offer_order[static_cast<size_t>(i)];
+    const Vec2 at{pattern_wait_x, pattern_wait_y + pattern_wait_shift(toy, piece) +
                                       pattern_wait_step * static_cast<float>(i % 2)};
-    scene().create<g8_stuf_pattern>(at, pattern_piece_depth).show(toy, i);
+    scene().create<g8_stuf_pattern>(at, pattern_piece_depth).show(toy, piece);
   }
   curnt_n += 2;
+}
+
+bool g8_stuf_2_control::outline_free(int place) const {
+  for (const auto* p : scene().all<g8_stuf_pattern>())
+    if (p->numb == place && p->placed) return false;
+  return true;
+}
+
+void g8_stuf_2_control::lay_on_twin(g8_stuf_pattern& piece, int place) {
+  const int own = piece.numb;
+  if (own == place) return;
+  bool handed = false;
+  for (auto* other : scene().all<g8_stuf_pattern>()) {
+    if (other == &piece || other->numb != place) continue;
+    other->take_number(own);
+    handed = true;
+  }
+  for (int i = curnt_n; !handed && i <= pattern_count; ++i) {
+    int& waiting = offer_order[static_cast<size_t>(i)];
+    if (waiting != place) continue;
+    waiting = own;
+    handed = true;
+  }
+  piece.take_number(place);
 }
 
 void g8_stuf_2_control::pattern_laid() {
@@ -57,7 +83,7 @@ void g8_stuf_2_control::pattern_laid() {
 
 void g8_stuf_2_control::on_master_track_end(std::string_view track) {
   if (track == master_happy) {
-    finish_stage();
+    if (praise_.joy_over()) finish_stage();
   } else if (track == master_start_speak && pattern_placed >= pattern_count + 1) {
     begin_cutting();
   }
@@ -84,12 +110,10 @@ void g8_stuf_2_control::cut_finished(g8_stuf_pattern& piece) {
 
 void g8_stuf_2_control::pieces_arrived() {
   game().sounds.snd("snd_happy");
-  play_praise(game());
-  if (blacksmith* m = master()) {
-    m->rejoice();
-  } else {
-    finish_stage();
-  }
+  blacksmith* m = master();
+  // The curtain waits for both his joy and the praise to be over.
+  praise_.start(game(), handle_of<GameObject>(*this), op_praise_heard, m != nullptr);
+  if (m) m->rejoice();
 }
 
 void g8_stuf_2_control::on_timer(int timer) {
@@ -114,6 +138,7 @@ void g8_stuf_2_control::on_timer(int timer) {
 void g8_stuf_2_control::on_operation(int operation) {
   if (operation == op_offer_patterns) offer_patterns();
   if (operation == op_finish_stage) finish_stage();
+  if (operation == op_praise_heard && praise_.heard()) finish_stage();
 }
 
 }  // namespace wk::game

@@ -3,10 +3,14 @@
 // to the master, he rejoices, and the curtain leads to sewing.
 #pragma once
 
+#include <array>
+
 #include "game/frame/stage_control.h"
 #include "game/menu/blacksmith.h"
+#include "game/workshop/solid/workshop_common.h"
 #include "game/workshop/stuffed/g8_stuf_cloth.h"
 #include "game/workshop/stuffed/g8_stuf_pattern.h"
+#include "game/workshop/stuffed/pattern_table.h"
 
 namespace wk::game {
 
@@ -20,6 +24,11 @@ class g8_stuf_2_control : public stage_control {
   void offer_patterns();
   // A piece has snapped onto its outline.
   void pattern_laid();
+  // No piece lies on (or glides to) the outline of `place`.
+  bool outline_free(int place) const;
+  // `piece` is being laid on the outline of `place`, a piece that looks just like it: it becomes
+  // that piece, and the paper that was to go there (waiting or still to come) takes its number.
+  void lay_on_twin(g8_stuf_pattern& piece, int place);
   // The scissors are round `piece`.
   void cut_finished(g8_stuf_pattern& piece);
   // A piece was pressed: the hint waits again.
@@ -31,7 +40,9 @@ class g8_stuf_2_control : public stage_control {
   int toy = 0;
   int pattern_count = 0;
   int pattern_placed = 0;
-  int curnt_n = 0;
+  int curnt_n = 0;  // into `offer_order`
+  // The piece numbers in the order their papers are offered, two by two.
+  std::array<int, max_pattern_pieces> offer_order{};
   int cuted_parts = 0;
 
   g8_stuf_cloth* cloth() const { return cloth_.get(); }
@@ -39,6 +50,7 @@ class g8_stuf_2_control : public stage_control {
 
   static constexpr int op_offer_patterns = 30;
   static constexpr int op_finish_stage = 31;
+  static constexpr int op_praise_heard = 32;
 
  protected:
   void build_stage() override;
@@ -49,6 +61,7 @@ class g8_stuf_2_control : public stage_control {
   Handle<blacksmith> master_;
   Handle<g8_stuf_cloth> cloth_;
   bool cutting_ = false;
+  ClosingPraise praise_;
 };
 
 }  // namespace wk::game

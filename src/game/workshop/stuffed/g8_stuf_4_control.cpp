@@ -45,6 +45,20 @@ void g8_stuf_4_control::g8_accessories_load() {
     game().sprites.loadSprite(info.accessories[j].path, "spr_acces_" + std::to_string(j));
   acces_count = offerable_count(info);
   curnt_n = acces_count;
+  for (int j = 0; j < max_accessory_pictures; ++j) offer_as[static_cast<size_t>(j)] = j;
+}
+
+void g8_stuf_4_control::trade_accessories(int from, int to) {
+  for (auto* a : scene().all<g8_stuf_accessory>()) {
+    if (a->placed || a->spr_numb != to || a->md == 1) continue;
+    a->take_index(from);
+    return;
+  }
+  for (int i = 0; i < curnt_n; ++i) {
+    if (offer_as[static_cast<size_t>(i)] != to) continue;
+    offer_as[static_cast<size_t>(i)] = from;
+    return;
+  }
 }
 
 void g8_stuf_4_control::next_fill_step() {
@@ -71,7 +85,9 @@ void g8_stuf_4_control::offer_accessories() {
   for (int p = 1; p <= m && curnt_n - p >= 0; ++p) {
     const Vec2 at{g.view_x + accessory_tray_x,
                   static_cast<float>(p) * accessory_tray_span / static_cast<float>(m + 1)};
-    scene().create<g8_stuf_accessory>(at, accessory_depth).offer(toy, curnt_n - p, toy_centre);
+    scene()
+        .create<g8_stuf_accessory>(at, accessory_depth)
+        .offer(toy, offer_as[static_cast<size_t>(curnt_n - p)], toy_centre);
   }
   curnt_n = std::max(0, curnt_n - m);
 }
@@ -150,7 +166,9 @@ void g8_stuf_4_control::on_draw() {
         draw_picture(renderer, *deco_tuft_,
                      {at, {1, 1}, 0, k_white, kit_alpha, depth, BlendMode::normal});
   }
-  if (tray_alpha > 0) draw_tray(game(), deco_tray_width, tray_alpha, depth, "<decorating tray>");
+  if (tray_alpha > 0)
+    draw_tray(game(), deco_tray_width, tray_alpha / deco_tray_open * deco_tray_shown_opacity, depth,
+              "<decorating tray>", deco_tray_colour);
 }
 
 }  // namespace wk::game

@@ -3,8 +3,11 @@
 // choice accessories last, of which the child places one. Then the stage cheers and moves on.
 #pragma once
 
+#include <array>
+
 #include "game/frame/stage_control.h"
 #include "game/workshop/stuffed/g8_stuf_fill_toy.h"
+#include "game/workshop/stuffed/stuffed_toy_table.h"
 
 namespace wk::game {
 
@@ -19,6 +22,9 @@ class g8_stuf_4_control : public stage_control {
   void next_fill_step();
   // Offers the next group of accessories once every accessory on the screen is placed.
   void offer_accessories();
+  // Accessory `from` goes to the spot of `to`, one that looks just like it: the accessory that
+  // was to go there, in the tray or still to come, takes `from` instead.
+  void trade_accessories(int from, int to);
 
   int stage = 0;  // tufts delivered
   int toy = 0;
@@ -30,6 +36,8 @@ class g8_stuf_4_control : public stage_control {
   bool level_end = false;
   int acces_count = 0;  // accessories offerable
   int curnt_n = 0;      // accessory indices not yet offered
+  // The accessory offered for each index (the same index unless two that look alike traded).
+  std::array<int, max_accessory_pictures> offer_as{};
 
   static constexpr int op_finish = 40;
 

@@ -27,6 +27,8 @@ void g8_stuf_accessory::offer(int toy_number, int index, Vec2 toy_centre) {
   const int shown =
       info.tray_picture >= 0 && index == info.tray_stands_for ? info.tray_picture : index;
   picture = accessory_picture(game(), shown);
+  tray_scale = accessory_tray_scale(info.accessories[static_cast<size_t>(shown)].size);
+  scale = {tray_scale, tray_scale};
   tray = pos;
   spot = toy_centre + accessory_spot(info, index);
   target = toy_centre;
@@ -38,11 +40,19 @@ void g8_stuf_accessory::offer(int toy_number, int index, Vec2 toy_centre) {
 }
 
 void g8_stuf_accessory::box_for_tray() {
-  if (picture) set_bbox(*picture, accessory_box_w, accessory_box_h, false);
+  // At least 170 x 120 units as drawn, at its tray size.
+  if (picture)
+    set_bbox(*picture, accessory_box_w / tray_scale, accessory_box_h / tray_scale, false);
 }
 
 void g8_stuf_accessory::on_step() {
   drag::on_step();
+  if (flying() && !returning && flight_length_ > 0) {
+    // On its way to the toy it shrinks from its tray size to its own.
+    const float left = std::min(1.0f, distance(pos, spot) / flight_length_);
+    const float s = 1 + (tray_scale - 1) * left;
+    scale = {s, s};
+  }
   if (fading_out) {
     opacity = std::max(0.0f, opacity - accessory_fade_step);
     if (opacity <= 0) destroy();
@@ -79,9 +89,32 @@ void g8_stuf_accessory::on_release() {
   if (returning) {
     game().sounds.snd("snd_return");
     fly_to(tray);
-  } else {
-    fly_to(spot);
+    return;
   }
+  // One of a pair that looks the same goes to the free spot of the two nearer the finger.
+  const StuffedToySpec& info = stuffed_toys[toy];
+  int nearest = spr_numb;
+  for (int j = 0; j < info.picture_count; ++j) {
+    if (j == spr_numb || !extras_alike(info, spr_numb, j)) continue;
+    bool taken = false;
+    for (const auto* a : scene().all<g8_stuf_accessory>()) taken |= a->placed && a->spr_numb == j;
+    if (!taken && distance(pos, target + accessory_spot(info, j)) <
+                      distance(pos, target + accessory_spot(info, nearest)))
+      nearest = j;
+  }
+  flight_length_ = distance(pos, target + accessory_spot(info, nearest));
+  if (nearest != spr_numb) {
+    if (auto* control = scene().first<g8_stuf_4_control>())
+      control->trade_accessories(spr_numb, nearest);
+    take_index(nearest);
+  }
+  fly_to(spot);
+}
+
+void g8_stuf_accessory::take_index(int index) {
+  spr_numb = index;
+  const StuffedToySpec& info = stuffed_toys[toy];
+  spot = target + accessory_spot(info, index);
 }
 
 void g8_stuf_accessory::on_arrive() {
@@ -94,6 +127,7 @@ void g8_stuf_accessory::on_arrive() {
     if (info.tray_picture >= 0 && spr_numb == info.tray_stands_for)
       picture = accessory_picture(game(), spr_numb);
     game().sounds.snd("snd_accessory_place");
+    scale = {1, 1};
     placed = true;
     mt_enable = false;
     if (spr_numb < choice_accessory_count) {

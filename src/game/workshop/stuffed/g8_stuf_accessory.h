@@ -15,6 +15,8 @@ class g8_stuf_accessory : public drag {
 
   // Shows accessory `index` of toy `toy_number` in the tray, fading in.
   void offer(int toy_number, int index, Vec2 toy_centre);
+  // Becomes accessory `index` (one that looks the same): its number and its spot.
+  void take_index(int index);
 
   int toy = 0;
   int spr_numb = 0;  // the accessory's index
@@ -25,9 +27,11 @@ class g8_stuf_accessory : public drag {
   bool returning = false;
   bool fading_in = false;
   bool fading_out = false;
+  float tray_scale = 1;  // its size in the tray and in the hand
 
  private:
   void box_for_tray();
+  float flight_length_ = 0;  // of the flight to its spot
 };
 
 }  // namespace wk::game

@@ -8,6 +8,7 @@
 #include "game/workshop/stuffed/g8_stuf_2_control.h"
 #include "game/workshop/stuffed/g8_stuf_scissors.h"
 #include "game/workshop/stuffed/g8_stuf_toy.h"
+#include "game/workshop/stuffed/pattern_kinds.h"
 #include "game/workshop/stuffed/pattern_table.h"
 
 namespace wk::game {
@@ -33,6 +34,13 @@ PictureRef g8_pattern_sprite(Game& game, int piece) {
 
 void g8_stuf_pattern::show(int toy_number, int piece) {
   toy_ = toy_number;
+  strt_x = pos.x, strt_y = pos.y;
+  take_number(piece);
+  opacity = 0;
+  mt_enable = false;
+}
+
+void g8_stuf_pattern::take_number(int piece) {
   numb = piece;
   const std::string_view name = stuffed_toy_names[static_cast<size_t>(toy_)];
   paper_ = g8_pattern_sprite(game(), piece);
@@ -42,13 +50,28 @@ void g8_stuf_pattern::show(int toy_number, int piece) {
   picture = paper_;
   const Vec2 target = fabric_part_position(toy_, piece);
   tar_x = target.x, tar_y = target.y;
-  strt_x = pos.x, strt_y = pos.y;
   if (picture) {
     tar_rad = static_cast<float>(std::max(picture->width, picture->height)) / 2;
     set_bbox(*picture, pattern_wait_box, pattern_wait_box, false);
   }
-  opacity = 0;
-  mt_enable = false;
+}
+
+int g8_stuf_pattern::outline_under() const {
+  auto* control = control_of(scene());
+  // Its own outline, or the nearest free one of a piece that looks just like it.
+  int best = -1;
+  float best_d = 0;
+  const int kind = pattern_kind(toy_, numb);
+  const int last = control ? control->pattern_count : numb;
+  for (int place = 0; place <= last; ++place) {
+    if (place != numb && (kind < 0 || pattern_kind(toy_, place) != kind)) continue;
+    if (place != numb && control && !control->outline_free(place)) continue;
+    const float d = distance(pos, fabric_part_position(toy_, place));
+    if (d > tar_rad || (best >= 0 && d >= best_d)) continue;
+    best = place;
+    best_d = d;
+  }
+  return best;
 }
 
 void g8_stuf_pattern::others_touchable(bool touchable) const {
@@ -166,7 +189,11 @@ void g8_stuf_pattern::on_step() {
   }
   if (!second_phase) {
     if (md == 1) {
-      if (distance(pos, {tar_x, tar_y}) <= tar_rad) snap();
+      if (const int place = outline_under(); place >= 0) {
+        if (place != numb)
+          if (auto* control = control_of(scene())) control->lay_on_twin(*this, place);
+        snap();
+      }
     } else if (pos.x != strt_x || pos.y != strt_y) {
       glide_home();
     }

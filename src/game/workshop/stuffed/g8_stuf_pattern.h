@@ -21,6 +21,9 @@ class g8_stuf_pattern : public drag {
 
   // Gives the piece its pictures, its number and its target on the fabric.
   void show(int toy_number, int piece);
+  // Becomes piece `piece`: its pictures, its number and its target. Pieces that look the same
+  // trade numbers when one is laid on the other's outline.
+  void take_number(int piece);
   // The scissors have gone all the way round: the paper fades and the cut piece stays.
   void start_cut_fade();
   // The cutting phase begins: a piece still gliding is put in its place first.
@@ -47,6 +50,8 @@ class g8_stuf_pattern : public drag {
   static constexpr int op_fly_to_master = 41;
 
  private:
+  // The outline it would snap onto where it is now, -1 for none.
+  int outline_under() const;
   void snap();
   void glide_home();
   void arrive_home();

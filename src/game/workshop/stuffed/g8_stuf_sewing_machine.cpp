@@ -9,17 +9,10 @@
 
 namespace wk::game {
 
-namespace {
-Color darkened(Color c, float towards_black) {
-  const float keep = 1 - towards_black;
-  return {c.r * keep, c.g * keep, c.b * keep, c.a};
-}
-}  // namespace
-
 void g8_stuf_sewing_machine::on_create() {
   const Sprite sprite = game().sprites.loadSprite(sewing_machine_path, sewing_machine_cache);
   skeleton = std::make_unique<SkeletonInstance>(sprite.skeleton);
-  const Color thread = darkened(globals().toy_sel_col, sewing_thread_darken);
+  const Color thread = sewing_thread_colour(globals().toy_sel_col);
   for (std::string_view slot : sewing_thread_slots) skeleton->set_slot_color(slot, thread);
   play(sewing_machine_idle);
   mt_enable = false;  // the toy glides in first

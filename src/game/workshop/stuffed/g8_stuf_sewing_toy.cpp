@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/workshop/solid/colour_helpers.h"
 #include "game/workshop/stuffed/g8_stuf_3_control.h"
 #include "game/workshop/stuffed/g8_stuf_sewing_machine.h"
 #include "game/workshop/stuffed/g8_stuf_toy.h"
@@ -17,7 +18,7 @@ namespace wk::game {
 
 namespace {
 
-// A small dark dot with softened corners.
+// A small white dot with softened corners, tinted when the layer is drawn.
 Pixels thread_pixels() {
   const int n = sewing_thread_size;
   Pixels px{n, n, std::vector<std::uint8_t>(static_cast<size_t>(n) * n * 4, 0)};
@@ -25,8 +26,8 @@ Pixels thread_pixels() {
     for (int x = 0; x < n; ++x) {
       const bool corner = (x == 0 || x == n - 1) && (y == 0 || y == n - 1);
       std::uint8_t* p = &px.rgba[(static_cast<size_t>(y) * n + x) * 4];
-      p[0] = 40, p[1] = 30, p[2] = 26;
-      p[3] = corner ? 96 : 255;
+      p[0] = p[1] = p[2] = 255;
+      p[3] = corner ? 128 : 255;
     }
   }
   return px;
@@ -76,6 +77,12 @@ void g8_stuf_sewing_toy::on_timer(int timer) {
   if (timer != sewing_glide_timer) return;
   const std::span<const Vec2> points = sewing_contour(toy);
   contour = Curve(std::vector<Vec2>(points.begin(), points.end()), sewing_curve_precision);
+  double area2 = 0;  // negative when the points run counterclockwise on the screen (y down)
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vec2 a = points[i], b = points[(i + 1) % points.size()];
+    area2 += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  counterclockwise_ = area2 < 0;
   if (contour.length() > 0) spd /= contour.length();
   move_to_start_point = true;
 }
@@ -126,9 +133,26 @@ void g8_stuf_sewing_toy::sew_step() {
     const float turn = short_turn(270 - direction_degrees(prev, next) - angle);
     angle += turn;
     turned += std::fabs(turn);
-    if (count > sewing_dash_gap) pending_.push_back(offset_);
+    if (count > sewing_dash_gap) pending_.push_back(stitch_at(cur_p));
     if (turned > sewing_turn_limit) return;
   }
+}
+
+Vec2 g8_stuf_sewing_toy::stitch_at(float p) const {
+  const Vec2 at = contour.point_at(p);
+  // Inwards: to the left of the way the points run when they run counterclockwise on the
+  // screen, else to the right.
+  const float a = contour.angle_at(p) * std::numbers::pi_v<float> / 180;
+  const Vec2 left{-std::sin(a), -std::cos(a)};
+  const Vec2 in = left * (counterclockwise_ ? sewing_seam_inset : -sewing_seam_inset);
+  return {start_xoffset + at.x + in.x - sewing_needle.x,
+          start_yoffset + at.y + in.y - sewing_needle.y};
+}
+
+Color g8_stuf_sewing_toy::seam_edge() const {
+  return contrast_ratio(sewing_seam_dark_edge, tint) >= contrast_ratio(sewing_seam_light_edge, tint)
+             ? sewing_seam_dark_edge
+             : sewing_seam_light_edge;
 }
 
 void g8_stuf_sewing_toy::draw_stitches(const std::vector<Vec2>& at) {
@@ -173,9 +197,7 @@ void g8_stuf_sewing_toy::update_layer() {
     const int p = static_cast<int>(((phase - k) % sewing_dash_period + sewing_dash_period) %
                                    sewing_dash_period);
     if (p <= sewing_dash_gap) continue;
-    const Vec2 at = contour.point_at(cur_p + static_cast<float>(k) * step);
-    seam.push_back(
-        {start_xoffset + at.x - sewing_needle.x, start_yoffset + at.y - sewing_needle.y});
+    seam.push_back(stitch_at(cur_p + static_cast<float>(k) * step));
   }
   draw_stitches(seam);
 }
@@ -187,15 +209,23 @@ void g8_stuf_sewing_toy::on_draw() {
   if (picture)
     draw_picture(r, *picture, {pos, scale, angle, tint, opacity, depth, BlendMode::normal});
   if (layer_ == 0 || !r.target_exists(layer_)) return;
+  // The dashes' edge: the layer four times, a unit off to each side; then the thread over it.
   Quad q;
   q.texture = r.target_texture(layer_);
   q.source = {0, 0, layer_size_.x, layer_size_.y};
-  q.position = pos;
   q.origin = offset_;
   q.angle = angle;
-  q.tint = k_black;
-  q.opacity = sewing_stitch_opacity * opacity;
+  q.opacity = opacity;
   q.depth = depth;
+  q.tint = seam_edge();
+  q.debug_name = "<seam edge>";
+  const float e = sewing_seam_edge_width;
+  for (Vec2 off : {Vec2{-e, 0}, Vec2{e, 0}, Vec2{0, -e}, Vec2{0, e}}) {
+    q.position = pos + off;
+    r.draw_quad(q);
+  }
+  q.position = pos;
+  q.tint = sewing_thread_colour(tint);
   q.debug_name = "<stitches>";
   r.draw_quad(q);
 }

@@ -51,6 +51,11 @@ class g8_stuf_sewing_toy : public touch_object {
   // this frame's stitches. Leaves the renderer drawing the scene again.
   void update_layer();
   void draw_stitches(const std::vector<Vec2>& at);
+  // Where on the stitch layer the stitch of contour position `p` goes: a little inside the
+  // outline, in the layer's own units.
+  Vec2 stitch_at(float p) const;
+  // The colour of the dashes' edge on this fabric.
+  Color seam_edge() const;
   void release_resources();
 
   Vec2 offset_;
@@ -61,6 +66,7 @@ class g8_stuf_sewing_toy : public touch_object {
   int needle_phase_ = 0;  // the dash phase of the sub-step now under the needle
   TargetId layer_ = 0;
   bool layer_failed_ = false;
+  bool counterclockwise_ = true;  // how the contour's points run on the screen
   PictureRef thread_;
   std::vector<Vec2> pending_;  // stitches sewn since the layer was last drawn on
 };

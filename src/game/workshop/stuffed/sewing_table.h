@@ -20,6 +20,11 @@ inline constexpr std::string_view sewing_machine_action = "action";
 inline constexpr std::array<std::string_view, 3> sewing_thread_slots{"nitki_1", "nitki_7",
                                                                      "nitki_8"};
 inline constexpr float sewing_thread_darken = 0.2f;
+// The thread on the machine and in the seam: the fabric colour mixed towards black.
+constexpr Color sewing_thread_colour(Color fabric) {
+  const float keep = 1 - sewing_thread_darken;
+  return {fabric.r * keep, fabric.g * keep, fabric.b * keep, 1};
+}
 inline constexpr Vec2 sewing_machine_position{715, 285};
 inline constexpr float sewing_machine_depth = -3;
 // Where a finger finds the machine, from its position, while its animation is not there to give
@@ -56,13 +61,19 @@ inline constexpr float sewing_turn_limit = 4;  // degrees per frame before the f
 inline constexpr int sewing_dash_period = 40;
 inline constexpr int sewing_dash_gap = 10;  // phases up to this draw no stitch
 inline constexpr int sewing_curve_precision = 8;
-inline constexpr float sewing_stitch_opacity = 0.3f;
+// The sewn seam: dashes in the thread's colour, each with a thin edge that stands out from the
+// fabric (dark on light fabrics, light on dark ones), so the stitches read on every colour. They
+// lie this far inside the traced outline, on the cloth rather than on its dark edge.
+inline constexpr float sewing_seam_inset = 7;
+inline constexpr float sewing_seam_edge_width = 1;
+inline constexpr Color sewing_seam_dark_edge = Color::from_rgb8(0x3A, 0x28, 0x20);
+inline constexpr Color sewing_seam_light_edge = Color::from_rgb8(0xF3, 0xDD, 0xB8);
 // The toy's timer that starts the glide under the needle.
 inline constexpr int sewing_glide_timer = 8;
-// The stitch: a small dark dot drawn at every sewn sub-step, so the dashes follow the seam in any
-// direction. Made by the game itself, not loaded.
+// The stitch: a small round dot drawn at every sewn sub-step, so the dashes follow the seam in any
+// direction; white, tinted when the stitch layer is drawn. Made by the game itself, not loaded.
 inline constexpr std::string_view sewing_thread_cache = "spr_thread";
-inline constexpr int sewing_thread_size = 4;
+inline constexpr int sewing_thread_size = 3;
 
 inline constexpr Vec2 sewing_fairy_position{650, 300};
 inline constexpr float sewing_fairy_depth = -10;

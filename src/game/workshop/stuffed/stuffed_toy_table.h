@@ -83,6 +83,19 @@ constexpr bool accessory_behind(const StuffedToySpec& toy, int j) {
          j < choice_accessory_count + toy.extra_count;
 }
 
+// Two extras that look the same (one picture drawn twice, like a pair of feet): the same
+// description at the same size. A child may put either on either spot.
+constexpr bool extras_alike(const StuffedToySpec& toy, int a, int b) {
+  const auto extra = [&](int j) {
+    return j >= choice_accessory_count && j < choice_accessory_count + toy.extra_count &&
+           j != toy.tray_stands_for;
+  };
+  if (!extra(a) || !extra(b)) return false;
+  const AccessoryPicture &pa = toy.accessories[static_cast<size_t>(a)],
+                         &pb = toy.accessories[static_cast<size_t>(b)];
+  return pa.look == pb.look && pa.size.w == pb.size.w && pa.size.h == pb.size.h;
+}
+
 inline constexpr PictureSize choice_acc_size{96, 64};
 
 inline constexpr std::array<StuffedToySpec, stuffed_toy_count> stuffed_toys{{
@@ -271,8 +284,9 @@ inline constexpr std::array<StuffedToySpec, stuffed_toy_count> stuffed_toys{{
        {"games/rm_8/accessories/a_7_2.png", choice_acc_size, "a necklace of coloured beads"},
        {"games/rm_8/accessories/a_7_3.png", choice_acc_size, "a blue bow tie with white dots"},
        {"games/rm_8/accessories/a_7_4.png", {44, 34}, "a small orange beak"},
-       {"games/rm_8/accessories/a_7_5.png", {70, 36}, "an orange left foot"},
-       {"games/rm_8/accessories/a_7_6.png", {70, 36}, "an orange right foot"},
+       // The left and the right foot are one picture: either may go on either spot.
+       {"games/rm_8/accessories/a_7_5.png", {70, 36}, "an orange foot"},
+       {"games/rm_8/accessories/a_7_6.png", {70, 36}, "an orange foot"},
        {"games/rm_8/accessories/a_7_7.png", {90, 40}, "two round black button eyes"},
        {"games/rm_8/accessories/a_7_8.png", {120, 150}, "a white oval belly"},
        {"games/rm_8/accessories/a_7_9.png", {70, 60}, "a little blue fish held in the flipper"},

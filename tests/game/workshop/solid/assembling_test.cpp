@@ -99,10 +99,45 @@ TEST_F(Assembling, AWheelFillsItsPartnerSpotAndAFilledSpotSendsTheNextWheelBack)
   EXPECT_EQ(control().detail_placed, 3);
 }
 
+// Details that look the same (one description at one size) are the wheels of one family, and
+// either of them dropped on the other one's outline stays there.
+TEST_F(Assembling, DetailsThatLookTheSameFitEachOthersOutlines) {
+  std::vector<std::pair<int, std::pair<int, int>>> alike;
+  for (int toy = 0; toy < solid_toy_count; ++toy) {
+    const auto details = solid_toy_details[toy].details;
+    for (size_t a = 0; a < details.size(); ++a)
+      for (size_t b = a + 1; b < details.size(); ++b)
+        if (details[a].look == details[b].look && details[a].size.w == details[b].size.w &&
+            details[a].size.h == details[b].size.h)
+          alike.push_back({toy, {static_cast<int>(a), static_cast<int>(b)}});
+  }
+  ASSERT_EQ(alike, (std::vector<std::pair<int, std::pair<int, int>>>{{solid_car, {1, 2}},
+                                                                     {solid_train, {1, 2}}}));
+  for (const auto& [toy, pair] : alike) {
+    const auto details = solid_toy_details[toy].details;
+    for (const auto& [moved, onto] : {pair, std::pair{pair.second, pair.first}}) {
+      SCOPED_TRACE(details[moved].name);
+      open_stage("rm_8_solid_1", toy);
+      drop(details[0].name, details[0].target);
+      frames(2);
+      drop(details[moved].name, details[onto].target);
+      g8_solid_toy_detail* d = detail(details[moved].name);
+      EXPECT_TRUE(d->placed);
+      EXPECT_EQ(d->pos, details[onto].target);
+      EXPECT_EQ(times_played("snd_return"), 0);
+    }
+  }
+}
+
 TEST_F(Assembling, TheLastDetailEndsTheStageOnceWithPraise) {
   open_stage("rm_8_solid_1", solid_car);
   for (const SolidDetailSpec& d : car_details) drop(d.name, d.target);
   EXPECT_EQ(control().detail_placed, 5);
+  EXPECT_EQ(praise_played(), 1);
+  // The praise is heard with the toy in view; the curtain comes once it has ended.
+  EXPECT_FALSE(control().finished());
+  EXPECT_EQ(scene().count<end_anim>(), 0u);
+  frames(62);
   EXPECT_TRUE(control().finished());
   EXPECT_EQ(praise_played(), 1);
   EXPECT_EQ(scene().count<end_anim>(), 1u);

@@ -2,9 +2,11 @@
 // names the toy, and the curtain leads on to the fabric choice without a touch.
 #include <set>
 
+#include "game/frame/end_anim.h"
 #include "game/menu/blacksmith.h"
 #include "game/workshop/stuffed/g8_stuf_toy.h"
 #include "stuffed_fixture.h"
+#include "support/voice_ear.h"
 
 namespace wk::game {
 namespace {
@@ -46,6 +48,28 @@ TEST_F(StuffedChoice, WithSoundOffTheMasterStillFinishes) {
   open_stage("rm_8_stuffed_0", 0);
   for (int i = 0; i < 600 && curtain_target().empty(); ++i) frames(1);
   EXPECT_EQ(curtain_target(), "rm_8_stuffed_1");
+}
+
+// With the lines as spoken: the master names every animal to the end of his line before the
+// curtain closes, not 1.2 s into it when his speaking tracks are over.
+TEST_F(StuffedChoice, EachAnimalIsNamedToTheEndBeforeTheCurtainCloses) {
+  testing::copy_spoken_english(data.path());
+  testing::VoiceEar ear(platform->audio);
+  scene().create<testing::EarObject>({0, 0}, 0, ear);
+  for (int entry = 0; entry < stuffed_toy_count; ++entry) {
+    open_stage("rm_8_stuffed_0", 0);
+    const std::string line(stuffed_toys[game->globals.toy_type].presentation_line);
+    std::int64_t curtain = -1;
+    for (int i = 0; i < 60 * 15 && curtain < 0; ++i) {
+      frames(1);
+      if (scene().first<end_anim>()) curtain = engine->frame();
+    }
+    ASSERT_GE(curtain, 0) << line;
+    EXPECT_GE(ear.heard(line).seconds() + 1.5 / 60, ear.length(line)) << line;
+    EXPECT_GT(ear.length(line), 2.0) << line;
+    EXPECT_LT(ear.heard(line).last, curtain) << line;
+  }
+  EXPECT_EQ(ear.most_at_once(), 1);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // tapped colour, the same colour again only clicks, the hints, and the next-stage button.
 #include <set>
 
+#include "game/frame/mt_pool.h"
 #include "game/menu/fairy_helper.h"
 #include "game/workshop/solid/colour_helpers.h"
 #include "game/workshop/solid/g8_stuf_btn_next_lvl.h"
 #include "game/workshop/stuffed/g8_stuf_1_control.h"
 #include "game/workshop/stuffed/g8_stuf_cloth_scroll.h"
 #include "stuffed_fixture.h"
+#include "support/voice_ear.h"
 
 namespace wk::game {
 namespace {
@@ -21,7 +23,7 @@ class FabricChoice : public testing::StuffedFixture {
   std::vector<g8_stuf_cloth_scroll*> rolls() { return scene().all<g8_stuf_cloth_scroll>(); }
   // The instruction ends and the rolls fade in until they can be tapped.
   void wait_for_rolls() {
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 600; ++i) {
       frames(1);
       const auto r = rolls();
       if (r.size() == 6 && r[0]->mt_enable) return;
@@ -131,6 +133,66 @@ TEST_F(FabricChoice, TheNextButtonLeadsToPatternWithTheLastColour) {
   frames(15);
   EXPECT_EQ(curtain_target(), "rm_8_stuffed_2");
   EXPECT_EQ(game->globals.toy_sel_col, g8_get_str_col("yellow").color());
+}
+
+// With the spoken lines: rolls tapped one after the other never stack their voices; the same
+// "wrong colour" asked again goes on without starting over, a right colour takes over from it.
+class FabricHeard : public FabricChoice {
+ protected:
+  void SetUp() override {
+    FabricChoice::SetUp();
+    testing::copy_spoken_english(data.path());
+    ear_ = std::make_unique<testing::VoiceEar>(platform->audio);
+    scene().create<testing::EarObject>({0, 0}, 0, *ear_);
+  }
+  std::vector<g8_stuf_cloth_scroll*> wrong_rolls() {
+    std::vector<g8_stuf_cloth_scroll*> out;
+    for (auto* r : rolls())
+      if (r->colour_name != stuffed_toys[game->globals.toy_type].natural_fabric) out.push_back(r);
+    return out;
+  }
+  std::unique_ptr<testing::VoiceEar> ear_;
+};
+
+TEST_F(FabricHeard, FourRollsTappedQuicklyAreHeardAsOneVoice) {
+  open_fabrics(stuf_frog);
+  wait_for_rolls();
+  const auto start = engine->frame();
+  const auto wrong = wrong_rolls();
+  ASSERT_GE(wrong.size(), 4u);
+  for (int i = 0; i < 4; ++i) tap_roll(*wrong[static_cast<size_t>(i)]);
+  EXPECT_LT(engine->frame() - start, 80);
+  EXPECT_EQ(times_played("game_8_mg2_fabric_selection_wrong"), 1) << "not started over";
+  tap_roll(roll_named("green"));
+  EXPECT_EQ(times_played("game_8_mg2_fabric_selection_right"), 1);
+  frames(6 * 60);
+  EXPECT_EQ(ear_->most_at_once(), 1);
+  EXPECT_GE(ear_->heard("game_8_mg2_fabric_selection_right").seconds() + 1.5 / 60,
+            ear_->length("game_8_mg2_fabric_selection_right"));
+}
+
+// The next-stage button tapped at once: the closed curtain holds the screen, deaf to touch,
+// until the colour's line has been said to its end.
+TEST_F(FabricHeard, TheClosedCurtainWaitsForTheLineBeforeTheScreenChanges) {
+  open_fabrics(stuf_bear);
+  wait_for_rolls();
+  tap_roll(*wrong_rolls()[0]);
+  auto* button = scene().first<g8_stuf_btn_next_lvl>();
+  for (int i = 0; i < 60 && !button->mt_enable; ++i) frames(1);
+  tap(button->pos);
+  const std::string line = "game_8_mg2_fabric_selection_wrong";
+  std::int64_t held = -1;
+  for (int i = 0; i < 10 * 60 && scene().current_screen() == "rm_8_stuffed_1"; ++i) {
+    frames(1);
+    auto* curtain = scene().first<end_anim>();
+    if (curtain && curtain->holding()) {
+      if (held < 0) held = engine->frame();
+      EXPECT_TRUE(scene().first<mtPool>()->mt_freeze) << "nothing under the curtain is touched";
+    }
+  }
+  EXPECT_GT(held, 0) << "the curtain closed while the line was still being said";
+  EXPECT_NE(scene().current_screen(), "rm_8_stuffed_1");
+  EXPECT_GE(ear_->heard(line).seconds() + 1.5 / 60, ear_->length(line));
 }
 
 }  // namespace

@@ -143,6 +143,80 @@ TEST_F(Filling, AnAccessoryLandsOnItsOwnSpotAndTheGiraffesManeGoesBehind) {
   EXPECT_EQ(horns.depth, -3);
 }
 
+// Extras that look the same are found from the tables; either of a pair goes to the spot of the
+// two nearer where it is dropped, and the other one then takes the spot left.
+TEST_F(Filling, OfTwoAccessoriesThatLookTheSameEitherTakesTheSpotItIsDroppedOn) {
+  std::vector<std::pair<int, std::pair<int, int>>> pairs;
+  for (int toy = 0; toy < stuffed_toy_count; ++toy)
+    for (int a = 0; a < max_accessory_pictures; ++a)
+      for (int b = a + 1; b < max_accessory_pictures; ++b)
+        if (extras_alike(stuffed_toys[toy], a, b)) pairs.push_back({toy, {a, b}});
+  ASSERT_EQ(pairs, (std::vector<std::pair<int, std::pair<int, int>>>{{stuf_penguin, {5, 6}}}))
+      << "the penguin's feet";
+  for (const auto& [toy, pair] : pairs) {
+    const auto [a, b] = pair;
+    open_stage("rm_8_stuffed_4", toy);
+    fill_and_open_tray();
+    for (int i = 0; i < 3 && !unplaced(b); ++i) {
+      frames(20);
+      while (!group().empty() && !unplaced(b)) place(*unplaced(group()[0]));
+    }
+    frames(20);
+    const StuffedToySpec& info = stuffed_toys[toy];
+    const Vec2 spot_a = control().toy_centre + accessory_spot(info, a);
+    const Vec2 spot_b = control().toy_centre + accessory_spot(info, b);
+    // The second of the pair dropped on the first one's spot stays there, as the first.
+    g8_stuf_accessory& second = *unplaced(b);
+    drag_finger(second.pos, spot_a);
+    frames(40);
+    EXPECT_TRUE(second.placed);
+    EXPECT_EQ(second.pos, spot_a);
+    EXPECT_EQ(second.spr_numb, a);
+    // The other one, dropped on that same spot, goes to the one left.
+    g8_stuf_accessory* first = unplaced(b);
+    ASSERT_NE(first, nullptr) << "the first one took the second one's number";
+    drag_finger(first->pos, spot_a + Vec2{0, 10});
+    frames(40);
+    EXPECT_TRUE(first->placed);
+    EXPECT_EQ(first->pos, spot_b);
+    EXPECT_EQ(times_played("snd_return"), 0);
+  }
+}
+
+// The tray is pale, so dark and brown accessories stand out on it; a small accessory (the
+// chick's beak) waits there enlarged, touch boxes apart, and shrinks to its own size on its spot.
+TEST_F(Filling, SmallAccessoriesWaitEnlargedInThePaleTrayAndShrinkOntoTheirSpot) {
+  open_stage("rm_8_stuffed_4", stuf_chicken);
+  fill_and_open_tray();
+  frames(20);
+  bool tray_drawn = false;
+  for (const auto& r : platform->renderer.last_frame_on(engine->frame_surface()))
+    if (r.name == "<decorating tray>") {
+      tray_drawn = true;
+      EXPECT_EQ(r.tint, deco_tray_colour);
+      EXPECT_FLOAT_EQ(r.opacity, deco_tray_shown_opacity);
+    }
+  EXPECT_TRUE(tray_drawn);
+  ASSERT_EQ(group(), (std::vector<int>{7, 6, 5}));
+  std::vector<Rect> boxes;
+  for (auto* a : accessories()) {
+    const PictureSize size = stuffed_toys[stuf_chicken].accessories[a->spr_numb].size;
+    EXPECT_FLOAT_EQ(a->scale.x, accessory_tray_scale(size));
+    EXPECT_GE(std::max(size.w, size.h) * a->scale.x, 60);
+    boxes.push_back(*a->touch_box());
+    EXPECT_GE(boxes.back().w, accessory_box_w - 1);
+  }
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_LE(boxes[i].y + boxes[i].h, boxes[j].y + 0.5f) << "touch boxes " << i << ", " << j;
+  g8_stuf_accessory& beak = *unplaced(6);
+  EXPECT_GT(beak.scale.x, 2);
+  place(beak);
+  EXPECT_TRUE(beak.placed);
+  EXPECT_EQ(beak.scale, (Vec2{1, 1}));
+  EXPECT_EQ(beak.pos, control().toy_centre + accessory_spot(stuffed_toys[stuf_chicken], 6));
+}
+
 TEST_F(Filling, TheHaresCarrotShowsItsTrayPictureUntilWorn) {
   open_stage("rm_8_stuffed_4", stuf_hare);
   fill_and_open_tray();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "game/menu/fairy_helper.h"
 #include "game/workshop/stuffed/cut_contour_table.h"
@@ -12,6 +13,7 @@
 #include "game/workshop/stuffed/g8_stuf_cut_point_writer.h"
 #include "game/workshop/stuffed/g8_stuf_pattern.h"
 #include "game/workshop/stuffed/g8_stuf_scissors.h"
+#include "game/workshop/stuffed/pattern_kinds.h"
 #include "game/workshop/stuffed/pattern_table.h"
 #include "platform/ini.h"
 #include "stuffed_fixture.h"
@@ -21,12 +23,13 @@ namespace {
 
 class Pattern : public testing::StuffedFixture {
  protected:
+  virtual std::vector<int> toys_played() const { return {stuf_bear, stuf_chicken}; }
   // The pieces' pictures of the toys played here, each as large as its contour (and a margin),
   // so snap circles are as in play.
   void write_art() override {
     StuffedFixture::write_art();
     write_picture(pattern_board_picture, pattern_board_size);
-    for (int toy : {stuf_bear, stuf_chicken}) {
+    for (int toy : toys_played()) {
       const std::string_view name = stuffed_toy_names[static_cast<size_t>(toy)];
       const FabricLayout& layout = fabric_layouts[static_cast<size_t>(toy)];
       for (int i = 0; i < layout.parts; ++i) write_picture(cloth_part_picture(name, i), 60, 60);
@@ -176,6 +179,10 @@ TEST_F(Pattern, EveryPieceIsCutOnceThenThePiecesFlyToTheMasterAndTheCurtainLeads
       EXPECT_TRUE(piece(n + 1)->mt_enable);
     }
   }
+  // The praise is made longer than the master's joy: the curtain waits for the praise.
+  for (int i = 1; i <= 10; ++i)
+    ASSERT_TRUE(testing::write_fake_ogg(
+        data.path() / "en" / ("inspiration_yes_" + std::to_string(i) + ".ogg"), 3.0));
   ASSERT_TRUE(wait_for([&] { return control().cloth()->opacity <= 0; }, 60));
   for (auto* p : pieces()) EXPECT_EQ(p->alpha2, 1) << "every piece shows its flying picture";
   frames(pattern_take_off_frames - 2);
@@ -183,8 +190,115 @@ TEST_F(Pattern, EveryPieceIsCutOnceThenThePiecesFlyToTheMasterAndTheCurtainLeads
   ASSERT_TRUE(wait_for([&] { return piece(0)->landed(); }, 200));
   EXPECT_EQ(times_played("snd_pattern_show"), 1);
   EXPECT_EQ(praise_played(), 1);
+  const auto praised = engine->frame();
   EXPECT_TRUE(wait_for([&] { return curtain_target() == "rm_8_stuffed_3"; }, 300));
+  EXPECT_GE(engine->frame() - praised, 3 * 60) << "the curtain came before the praise had ended";
   EXPECT_EQ(control().cuted_parts, 4);
+}
+
+// Pieces that look the same (the giraffe's legs, the pig's ears, a pair of feet) are found from
+// their cutting lines, and a child may lay any of them on any of their outlines: each such piece
+// is dropped on the last free outline of its kind. It stays there, and from then on it is the
+// piece of that place: it is cut along that place's line and leaves that part of the fabric.
+class PatternTwins : public Pattern {
+ protected:
+  // The toys with pieces that look the same.
+  std::vector<int> toys_played() const override {
+    std::vector<int> toys;
+    for (int toy = 0; toy < stuffed_toy_count; ++toy)
+      for (int i = 0; i < max_pattern_pieces; ++i)
+        if (pattern_kind(toy, i) >= 0 && pattern_kind(toy, i) != i) {
+          toys.push_back(toy);
+          break;
+        }
+    return toys;
+  }
+};
+
+TEST_F(PatternTwins, APieceLaidOnTheOutlineOfOneThatLooksTheSameStaysAndBecomesThatPiece) {
+  const std::vector<int> toys = toys_played();
+  EXPECT_EQ(toys, (std::vector<int>{stuf_elephant, stuf_giraffe, stuf_hare, stuf_pig}))
+      << "the elephant's and the hare's feet, the giraffe's legs, the pig's ears";
+  for (int toy : toys) {
+    const int count = fabric_layouts[static_cast<size_t>(toy)].pieces;
+    std::vector<int> kind(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) kind[static_cast<size_t>(i)] = pattern_kind(toy, i);
+    SCOPED_TRACE(stuffed_toy_names[static_cast<size_t>(toy)]);
+    open_stage("rm_8_stuffed_2", toy);
+    const int returns = times_played("snd_return");
+    int swapped = 0;
+    for (int laid = 0; laid < count; ++laid) {
+      g8_stuf_pattern* p = nullptr;
+      ASSERT_TRUE(wait_for([&] {
+        for (auto* q : pieces())
+          if (!p && q->mt_enable && !q->placed) p = q;
+        return p != nullptr;
+      }));
+      // The last outline of its kind that nothing lies on yet.
+      int place = p->numb;
+      for (int i = 0; i < count; ++i) {
+        if (kind[static_cast<size_t>(i)] != kind[static_cast<size_t>(p->numb)]) continue;
+        bool taken = false;
+        for (auto* q : pieces()) taken |= q->placed && q->numb == i;
+        if (!taken) place = i;
+      }
+      swapped += place != p->numb;
+      // The finger goes round the other free outlines of the kind, so the piece first meets the
+      // one it is meant for (it snaps the moment it enters one).
+      const Vec2 to = fabric_part_position(toy, place);
+      auto clear = [&](Vec2 a, Vec2 b) {
+        for (int i = 0; i < count; ++i) {
+          if (i == place || kind[static_cast<size_t>(i)] != kind[static_cast<size_t>(p->numb)])
+            continue;
+          const Vec2 c = fabric_part_position(toy, i), d = b - a;
+          const float t = std::clamp(
+              ((c.x - a.x) * d.x + (c.y - a.y) * d.y) / std::max(1.0f, d.x * d.x + d.y * d.y), 0.0f,
+              1.0f);
+          if (distance(c, a + d * t) <= p->tar_rad + 5) return false;
+        }
+        return true;
+      };
+      const Vec2 from = p->pos;
+      std::optional<Vec2> via;
+      for (Vec2 w : {Vec2{to.x, 100}, Vec2{to.x + 300, to.y}, Vec2{to.x, 560}})
+        if (!via && clear(from, w) && clear(w, to)) via = w;
+      ASSERT_TRUE(via.has_value());
+      press(0, from);
+      frames(1);
+      for (int i = 1; i <= 12; ++i) {
+        const float t = static_cast<float>(i) / 6;
+        move(0, i <= 6 ? from + (*via - from) * t : *via + (to - *via) * (t - 1));
+        frames(1);
+      }
+      release(0, to);
+      frames(1);
+      ASSERT_TRUE(p->placed) << "laid on the outline of piece " << place;
+      EXPECT_EQ(p->numb, place);
+      ASSERT_TRUE(wait_for([&] { return p->pos == fabric_part_position(toy, place); }));
+    }
+    EXPECT_GT(swapped, 0);
+    EXPECT_EQ(times_played("snd_return"), returns) << "no piece flew back";
+    std::vector<int> numbers;
+    for (auto* q : pieces()) numbers.push_back(q->numb);
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<int> every(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) every[static_cast<size_t>(i)] = i;
+    EXPECT_EQ(numbers, every) << "every place has its piece once";
+
+    // Cutting follows the places the pieces took.
+    ASSERT_TRUE(wait_for([&] { return control().cutting(); }));
+    for (int n = 0; n < count; ++n) {
+      g8_stuf_pattern& q = *piece(n);
+      ASSERT_TRUE(wait_for([&] { return q.mt_enable; }));
+      tap(q.pos);
+      const g8_stuf_scissors* scissors = scene().first<g8_stuf_scissors>();
+      ASSERT_NE(scissors, nullptr);
+      EXPECT_EQ(scissors->p_num, n);
+      ASSERT_TRUE(wait_for([&] { return scene().count<g8_stuf_scissors>() == 0; }, 900));
+      frames(20);
+      EXPECT_EQ(control().cloth()->cloth_p_x[static_cast<size_t>(n)], 0);
+    }
+  }
 }
 
 // The scissors alone on an empty screen, going round a running track: two straight sides of

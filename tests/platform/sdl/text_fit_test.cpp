@@ -1,0 +1,329 @@
+// Every written word of the game with its real fonts: each text fits the box it has on screen in
+// every language, every character has a glyph in its font chain, and the parents' area, the age
+// gate and the exit dialog keep their touch areas apart however long the words are.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "game/frame/screens.h"
+#include "game/frame/view.h"
+#include "game/game.h"
+#include "game/language/interface_texts.h"
+#include "game/parents/age_drawing.h"
+#include "game/parents/age_input_btn.h"
+#include "game/parents/age_input_link.h"
+#include "game/parents/age_input_list.h"
+#include "game/parents/age_input_table.h"
+#include "game/parents/age_input_window.h"
+#include "game/parents/age_texts_table.h"
+#include "game/parents/parents_table.h"
+#include "game/ui/dialogs/dlg.h"
+#include "game/ui/dialogs/dlg_btn.h"
+#include "game/ui/dialogs/dlg_pic.h"
+#include "game/ui/dialogs/dlg_text.h"
+#include "platform/file_storage.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sdl/sdl_text.h"
+#include "runtime/engine.h"
+#include "support/temp_dir.h"
+
+namespace wk::testing {
+namespace {
+
+const std::filesystem::path k_data = WORKSHOP_DATA;
+
+std::string utf8_of(const std::u32string& s) {
+  std::string out;
+  for (char32_t c : s) out += "U+" + std::to_string(static_cast<unsigned>(c)) + " ";
+  return out;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+Rect bounds_of(const Picture& p, Vec2 at) {
+  return picture_bounds(p, at, {1, 1}, 0);
+}
+
+// The game on the headless platform with the generated data and the desktop's text raster.
+class TextFit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(k_data / SdlText::k_default_font))
+      GTEST_SKIP() << "no generated data with fonts";
+    headless = std::make_unique<HeadlessPlatform>(k_data, storage.path(), Vec2{1024, 575});
+    Platform& base = headless->platform();
+    platform = std::make_unique<Platform>(Platform{
+        base.renderer, base.audio, base.input, base.storage, base.extensions, text, base.device});
+    engine = std::make_unique<Engine>(*platform, 7);
+    engine->scene().register_screen({"rm_fixture", {1024, 575}, nullptr});
+    game = std::make_unique<game::Game>(
+        *engine, game::GameOptions{.start_screen = "rm_fixture", .direct_start = true});
+    game->start();
+  }
+  void TearDown() override {
+    game.reset();
+    engine.reset();
+  }
+  void language(std::string_view code) {
+    game->globals.current_mod = std::string(code);
+    game::render_interface_texts(*game);
+  }
+  void open(std::string_view screen) {
+    engine->scene().request_screen(screen);
+    engine->scene().apply_screen_change();
+    frames(2);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine->run_frame();
+  }
+  void tap(Vec2 design) {
+    headless->input.press(0, engine->view_to_window(design));
+    frames(1);
+    headless->input.release(0, engine->view_to_window(design));
+    frames(1);
+  }
+  // Touch areas of the objects of type T that take touches now.
+  template <class T>
+  std::vector<Rect> touch_areas() {
+    std::vector<Rect> out;
+    for (T* o : engine->scene().all<T>())
+      if (o->alive() && o->mt_enable)
+        if (auto box = o->touch_box()) out.push_back(*box);
+    return out;
+  }
+  static void expect_apart(const std::vector<Rect>& areas) {
+    for (size_t i = 0; i < areas.size(); ++i)
+      for (size_t j = i + 1; j < areas.size(); ++j)
+        EXPECT_FALSE(overlap(areas[i], areas[j])) << "touch areas " << i << " and " << j;
+  }
+
+  FileStorage fonts{k_data, std::filesystem::temp_directory_path()};
+  SdlText text{fonts};
+  TempDir storage;
+  std::unique_ptr<HeadlessPlatform> headless;
+  std::unique_ptr<Platform> platform;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<game::Game> game;
+};
+
+TEST_F(TextFit, EveryInterfaceTextFitsItsBoxAndHasEveryGlyphInEveryLanguage) {
+  for (std::string_view code : game::language_codes) {
+    SCOPED_TRACE(std::string(code));
+    language(code);
+    const size_t column = game::interface_text_column(code);
+    for (const game::InterfaceText& row : game::interface_texts) {
+      SCOPED_TRACE(std::string(row.key));
+      const TextStyle style = game::interface_text_style(row, code);
+      EXPECT_EQ(text.missing_glyphs(row.text[column], style), U"")
+          << utf8_of(text.missing_glyphs(row.text[column], style));
+      PictureRef p = game::interface_text_picture(*game, row.key);
+      ASSERT_NE(p, nullptr);
+      EXPECT_LE(p->width, row.width);
+      EXPECT_LE(p->height, row.height);
+      // Fitting only shrinks what needs it: a text stays readable.
+      EXPECT_GE(game::fitted_text_size(text, row.text[column], style), 14);
+    }
+    PictureRef name = game::interface_text_picture(*game, game::language_name_key);
+    ASSERT_NE(name, nullptr);
+    EXPECT_LE(name->width, game::parents_label_width);
+    EXPECT_LE(name->height, game::parents_label_height);
+  }
+}
+
+TEST_F(TextFit, TheAgeGatesTextsFitTheirPlacesAndHaveEveryGlyph) {
+  using namespace game;
+  struct Place {
+    std::string_view AgeTexts::*text;
+    float size;
+    int width;
+    int height;
+  };
+  const Place places[] = {
+      {&AgeTexts::explanation, age_explanation_size, age_explanation_width,
+       age_explanation_box_height},
+      {&AgeTexts::ok, age_button_size, static_cast<int>(age_wheel_button_box.x),
+       age_wheel_label_height},
+      {&AgeTexts::cancel, age_button_size, static_cast<int>(age_wheel_button_box.x),
+       age_wheel_label_height},
+  };
+  for (const AgeTexts& t : age_texts) {
+    SCOPED_TRACE(std::string(t.lang));
+    for (const Place& place : places) {
+      const TextStyle style = age_text_style(place.size, place.width, place.height);
+      const Pixels p = text.render(t.*place.text, style);
+      EXPECT_LE(p.width, place.width) << t.*place.text;
+      EXPECT_LE(p.height, place.height) << t.*place.text;
+    }
+    for (std::string_view s : {t.explanation, t.confirm, t.privacy, t.year, t.ok, t.cancel})
+      EXPECT_EQ(text.missing_glyphs(s, age_text_style(30, 300)), U"") << s;
+  }
+}
+
+// The Hebrew bold face has no "?": the exit question takes it from the Latin face instead of
+// ending in a missing-glyph box, and still reads right to left ("?" at the left end).
+TEST_F(TextFit, AGlyphTheMainFaceLacksComesFromTheNextFaceOfTheChain) {
+  const game::InterfaceText* exit_row = nullptr;
+  for (const game::InterfaceText& row : game::interface_texts)
+    if (row.key == "exit") exit_row = &row;
+  ASSERT_NE(exit_row, nullptr);
+  const std::string_view question = exit_row->text[game::interface_text_column("he")];
+  ASSERT_EQ(question.back(), '?');
+  const TextStyle chained = game::interface_text_style(*exit_row, "he");
+  TextStyle alone = chained;
+  alone.fallbacks.clear();
+  EXPECT_EQ(text.missing_glyphs(question, alone), U"?");
+  EXPECT_EQ(text.missing_glyphs(question, chained), U"");
+
+  TextStyle one_line = chained;
+  one_line.box_width = one_line.box_height = 0;
+  const std::string_view words = question.substr(0, question.size() - 1);
+  const Pixels whole = text.render(question, one_line);
+  const Pixels without_mark = text.render(words, one_line);
+  TextStyle latin = one_line;
+  latin.font = "fonts/NotoSans-Bold.ttf";
+  latin.fallbacks.clear();
+  const Pixels mark = text.render("?", latin);
+  EXPECT_NEAR(whole.width, without_mark.width + mark.width, 4);
+  // The words' picture is the right-hand part of the whole; the mark stands on the left.
+  int left_ink = 0;
+  for (int y = 0; y < whole.height; ++y)
+    for (int x = 0; x < mark.width; ++x)
+      if (whole.alpha_at(x, y) > 128) ++left_ink;
+  int mark_ink = 0;
+  for (int y = 0; y < mark.height; ++y)
+    for (int x = 0; x < mark.width; ++x)
+      if (mark.alpha_at(x, y) > 128) ++mark_ink;
+  EXPECT_NEAR(left_ink, mark_ink, mark_ink / 4 + 5);
+
+  // Wrapped into its box it still fits and keeps the mark.
+  const Pixels boxed = text.render(question, chained);
+  EXPECT_LE(boxed.width, exit_row->width);
+  EXPECT_LE(boxed.height, exit_row->height);
+}
+
+TEST_F(TextFit, TheParentsAreaKeepsItsLabelsOnTheFaceAndTheTitleOnItsPlate) {
+  for (std::string_view code : game::language_codes) {
+    SCOPED_TRACE(std::string(code));
+    language(code);
+    game->globals.room_pre = "rm_fixture";
+    open(game::screen_parental);
+    PictureRef title = game::interface_text_picture(*game, game::parental_title_key);
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(
+        inside(bounds_of(*title, game::parental_title_position), game::parental_title_plate));
+    // Every label: one size (one height for one-line labels), one left edge, on the face.
+    std::vector<Rect> labels;
+    for (std::string_view key : {std::string_view("sound"), std::string_view("music"),
+                                 game::language_name_key, std::string_view("other_games")}) {
+      PictureRef p = game::interface_text_picture(*game, key);
+      ASSERT_NE(p, nullptr) << key;
+      labels.push_back({0, 0, static_cast<float>(p->width), static_cast<float>(p->height)});
+    }
+    const float left = game::sound_switch_position.x + 32 + game::parental_label_gap;
+    for (const Rect& l : labels) {
+      EXPECT_LE(left + l.w, game::parental_face.x + game::parental_face.w - 8);
+      EXPECT_NEAR(l.h, labels[0].h, labels[0].h * 0.6f);
+    }
+    for (const Vec2 at :
+         {game::music_switch_position, game::lang_menu_position, game::other_games_position})
+      EXPECT_EQ(at.x, game::sound_switch_position.x);
+    expect_apart(touch_areas<game::touch_object>());
+  }
+}
+
+TEST_F(TextFit, TheAgeGateKeepsItsTextsApartAndCancelNeverConfirms) {
+  for (const game::AgeTexts& t : game::age_texts) {
+    SCOPED_TRACE(std::string(t.lang));
+    language(t.lang);
+    open(game::screen_age_input);
+    auto* window = engine->scene().first<game::age_input_window>();
+    auto* link = engine->scene().first<game::age_input_link>();
+    ASSERT_TRUE(window && link && window->text_str && link->label);
+    const Rect words =
+        bounds_of(*window->text_str, window->pos + Vec2{0, game::age_explanation_dy});
+    const Rect panel{window->pos.x - game::age_panel_size.x / 2,
+                     window->pos.y - game::age_panel_size.y / 2, game::age_panel_size.x,
+                     game::age_panel_size.y};
+    EXPECT_TRUE(inside(words, panel));
+    EXPECT_LT(words.y + words.h, window->pos.y - 51 - 2.5f);  // above the year field's line
+    const Rect link_words = bounds_of(*link->label, link->pos);
+    EXPECT_FALSE(overlap(link_words, words));
+    EXPECT_LE(link_words.y + link_words.h, panel.y);  // in the margin above the panel
+    expect_apart(touch_areas<game::touch_object>());
+
+    // The wheel: Cancel and OK side by side, apart; every point of Cancel's words cancels.
+    tap(window->pos);
+    frames(game::age_wheel_button_wait + 1);
+    game::age_input_btn* cancel = nullptr;
+    game::age_input_btn* ok = nullptr;
+    for (auto* b : engine->scene().all<game::age_input_btn>())
+      (b->kind == game::age_input_btn::Kind::ok ? ok : cancel) = b;
+    ASSERT_TRUE(cancel && ok && cancel->label && ok->label);
+    EXPECT_FALSE(overlap(bounds_of(*cancel->label, cancel->pos), bounds_of(*ok->label, ok->pos)));
+    EXPECT_LT(cancel->touch_box()->x + cancel->touch_box()->w, ok->touch_box()->x);
+    const Rect cancel_words = bounds_of(*cancel->label, cancel->pos);
+    for (float f : {0.05f, 0.5f, 0.95f}) {
+      auto* list = engine->scene().first<game::age_input_list>();
+      if (!list) {
+        tap(window->pos);
+        frames(game::age_wheel_button_wait + 1);
+        list = engine->scene().first<game::age_input_list>();
+      }
+      ASSERT_NE(list, nullptr);
+      // Bring a year into the band first, so that an OK would take it.
+      tap(list->pos + Vec2{0, game::age_row_space});
+      frames(60);
+      tap({cancel_words.x + cancel_words.w * f, cancel->pos.y});
+      frames(2);
+      EXPECT_EQ(engine->scene().first<game::age_input_list>(), nullptr) << f;
+      EXPECT_TRUE(window->start) << "a tap on Cancel took a year at " << f;
+    }
+    open("rm_fixture");
+  }
+}
+
+// Each dialog in each language: its text below the window's top and its picture, above its
+// buttons; every button's label on the button's face; the buttons' touch areas apart.
+TEST_F(TextFit, EveryDialogKeepsItsTextAndLabelsInTheirPlaces) {
+  const float window_top = 287.5f - 460 * 0.9f / 2;
+  for (std::string_view code : game::language_codes) {
+    for (const char* kind : {"exit", "no_inet", "start_lang"}) {
+      SCOPED_TRACE(std::string(code) + " " + kind);
+      language(code);
+      open("rm_fixture");
+      game->open_dialog(kind);
+      frames(3);
+      auto* words = engine->scene().first<game::dlg_text>();
+      ASSERT_TRUE(words && words->spr_text);
+      const Rect text_box = bounds_of(*words->spr_text, words->pos);
+      EXPECT_GT(text_box.y, window_top + 20);
+      if (auto* pic = engine->scene().first<game::dlg_pic>(); pic && pic->picture) {
+        EXPECT_FALSE(overlap(text_box, bounds_of(*pic->picture, pic->pos)));
+      }
+      std::vector<Rect> buttons;
+      for (game::dlg_btn* b : engine->scene().all<game::dlg_btn>()) {
+        ASSERT_TRUE(b->picture && b->spr);
+        const Rect face = bounds_of(*b->picture, b->pos);
+        EXPECT_LT(text_box.y + text_box.h, face.y);
+        EXPECT_TRUE(inside(bounds_of(*b->spr, b->pos), face)) << b->label;
+        buttons.push_back(face);
+      }
+      EXPECT_FALSE(buttons.empty());
+      expect_apart(buttons);
+      game::close_every_dialog(engine->scene());
+      frames(2);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wk::testing
