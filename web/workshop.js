@@ -10,7 +10,9 @@ Module.workshop = (function () {
 
   const state = (window.workshopState = {
     screen: "",
+    dialog: "", // the kind of the dialog window on the screen
     frames: 0,
+    fingers: 0, // fingers on the screen, as the game counts them
     hallShownMs: 0,
     storage: "loading", // "indexeddb", or "off: <why>"
     persisted: 0, // transactions committed
@@ -256,9 +258,11 @@ Module.workshop = (function () {
     document.body.appendChild(s);
   }
 
-  function frame(screen, frames, pending) {
+  function frame(screen, dialog, frames, fingers, pending) {
     state.screen = screen;
+    state.dialog = dialog;
     state.frames = frames;
+    state.fingers = fingers;
     state.pending = pending;
     if (!state.hallShownMs && screen === "rm_menu" && !pending) {
       state.hallShownMs = performance.now();
@@ -316,14 +320,31 @@ Module.workshop = (function () {
     }
   }, true);
 
-  // Browsers hold sound until the first touch; then the game's audio is let out.
+  // Browsers hold sound until the first touch; then the game's audio is let out. A hidden page
+  // holds it again (the game's frames stop too, in the game) until the page is seen again.
+  const audio = () => Module.SDL2 && Module.SDL2.audioContext;
+  let unlocked = false;
   const unlock = () => {
-    const ctx = Module.SDL2 && Module.SDL2.audioContext;
-    if (ctx && ctx.state !== "running") ctx.resume();
+    unlocked = true;
+    const ctx = audio();
+    if (ctx && ctx.state !== "running" && !document.hidden) ctx.resume();
   };
-  for (const type of ["touchend", "pointerup", "keydown"]) {
+  for (const type of ["touchstart", "touchend", "pointerup", "keydown"]) {
     window.addEventListener(type, unlock, true);
   }
+  document.addEventListener("visibilitychange", () => {
+    const ctx = audio();
+    if (!ctx) return;
+    if (document.hidden) {
+      ctx.suspend();
+    } else if (unlocked) {
+      ctx.resume();
+    }
+  });
+  Object.defineProperty(state, "audio", {
+    enumerable: true,
+    get: () => (audio() ? audio().state : "none"),
+  });
 
   // Saved files go to IndexedDB before the page goes away or hides.
   window.addEventListener("pagehide", () => persist());

@@ -20,15 +20,28 @@ const browser = await puppeteer.launch({
   args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
          "--window-size=1280,720", "--autoplay-policy=user-gesture-required"],
 });
-const page = await browser.newPage();
-await page.setViewport({width: 1280, height: 720, hasTouch: true});
-const cdp = await page.createCDPSession();
 const consoleErrors = [];
-page.on("console", (m) => {
-  if (m.type() === "error") consoleErrors.push(m.text());
-  if (process.env.WEB_TEST_VERBOSE) console.log("  console." + m.type() + ": " + m.text());
-});
-page.on("pageerror", (e) => consoleErrors.push("page error: " + e.message));
+const warnings = [];
+// The browser's own line for a failed request, which the steps that break the network on purpose
+// allow; the game's errors and the page's never.
+let allowFailedLoads = false;
+function watch(p) {
+  p.on("console", (m) => {
+    const text = m.text();
+    if (m.type() === "warn" || m.type() === "warning") warnings.push(text);
+    if (m.type() === "error" && !(allowFailedLoads && text.startsWith("Failed to load resource"))) {
+      consoleErrors.push(text);
+    }
+    if (process.env.WEB_TEST_VERBOSE) console.log("  console." + m.type() + ": " + text);
+  });
+  p.on("pageerror", (e) => consoleErrors.push("page error: " + e.message));
+}
+// The page the steps play on (the refused-storage step swaps in pages of their own for a while).
+let page = await browser.newPage();
+await page.setViewport({width: 1280, height: 720, hasTouch: true});
+let cdp = await page.createCDPSession();
+watch(page);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 let step = 0;
 function log(text) {
@@ -39,8 +52,13 @@ async function shot(name) {
   await page.screenshot({path: file});
   return file;
 }
+let passed = 0;
 function check(ok, what) {
-  if (!ok) problems.push(what);
+  if (ok) {
+    passed++;
+  } else {
+    problems.push(what);
+  }
   log((ok ? "ok: " : "FAILED: ") + what);
 }
 const state = () => page.evaluate(() => Object.assign({}, window.workshopState, {relay: undefined}));
@@ -63,7 +81,7 @@ async function tapAt(x, y) {
 }
 
 // Runs the page until `done(state)` holds, making the touches the plan hands over.
-async function play(until, timeoutMs, what) {
+async function play(until, timeoutMs, what, quiet = false) {
   const end = Date.now() + timeoutMs;
   while (Date.now() < end) {
     const events = await page.evaluate(() => (window.workshopState ? window.workshopState.relay.splice(0) : []));
@@ -74,7 +92,7 @@ async function play(until, timeoutMs, what) {
       await new Promise((r) => setTimeout(r, 10));
     }
   }
-  check(false, `${what} within ${timeoutMs / 1000} s (screen ${(await state()).screen})`);
+  if (!quiet) check(false, `${what} within ${timeoutMs / 1000} s (screen ${(await state()).screen})`);
   return null;
 }
 // Lets the page run for `ms`, making the touches its plan hands over.
@@ -90,6 +108,12 @@ async function open(query) {
   held.clear();
   await page.goto(base + (query ? "?" + query : ""), {waitUntil: "load"});
 }
+// Waits until the game has run `n` more frames.
+async function frames(n, what) {
+  const from = (await state()).frames;
+  return play((s) => s.frames >= from + n, 20000, what);
+}
+
 const hall = (s) => s.screen === "rm_menu" && s.hallShownMs > 0;
 
 // Numbers about a picture of the screen: distinct colours, and the colour of a few places.
@@ -113,6 +137,24 @@ async function looks(file) {
     };
     return {colours: colours.size, leftDoor: at(0.2, 0.55), rightDoor: at(0.8, 0.55)};
   }, data);
+}
+// The hall, a stage and the parents' area at one window shape, for a person to look at.
+async function tour(language, width, height) {
+  await page.setViewport({width: width, height: height, hasTouch: true});
+  const tag = `${language}-${width}x${height}`;
+  for (const [query, until, name] of [
+      ["", hall, "hall"],
+      ["autoplay=menu:solid&touch=relay", (s) => s.screen === "rm_8_solid_0" && !s.pending, "stage"],
+      ["autoplay=gate&touch=relay", (s) => s.screen === "rm_parental" && !s.pending, "parents"]]) {
+    await open(query);
+    const s = await play(until, 90000, `the ${name} shows at ${tag}`);
+    if (!s) continue;
+    await play((st) => st.frames > s.frames + 150, 20000, `the ${name} settles`);
+    const file = await shot(`tour-${tag}-${name}`);
+    const look = await looks(file);
+    check(look.colours > 150, `the ${name} is drawn at ${width}×${height} in ${language} (${look.colours} colours)`);
+  }
+  await page.setViewport({width: 1280, height: 720, hasTouch: true});
 }
 const readPrivate = (name) => page.evaluate((n) => {
   try { return FS.readFile("/private/" + n, {encoding: "utf8"}); } catch (e) { return null; }
@@ -138,6 +180,55 @@ try {
     const blue = look.rightDoor[2] > look.rightDoor[0] + 40;
     check(look.colours > 200 && red && blue,
           `the hall is drawn with its doors (${look.colours} colours, left ${look.leftDoor}, right ${look.rightDoor})`);
+
+    // Sound waits for the first touch; six fingers on the floor of the hall, of which the game
+    // takes five; they move and lift together.
+    check((await state()).audio === "suspended", `no sound before the first touch (${(await state()).audio})`);
+    const floor = [0.34, 0.40, 0.46, 0.52, 0.58, 0.64].map((fx, i) => ({finger: i, x: fx * 1280, y: 0.96 * 720}));
+    for (const f of floor) await touch(Object.assign({kind: "start"}, f));
+    await frames(6, "fingers down");
+    const down = (await state()).fingers;
+    for (const f of floor) await touch(Object.assign({kind: "move"}, f, {x: f.x + 12, y: f.y - 6}));
+    await frames(3, "fingers moved");
+    const moved = (await state()).fingers;
+    for (const f of floor) await touch(Object.assign({kind: "end"}, f));
+    await frames(6, "fingers up");
+    const up = (await state()).fingers;
+    check(down === 5 && moved === 5 && up === 0,
+          `six fingers on the screen: the game holds five, keeps them as they move and lets all go (${down}, ${moved}, ${up})`);
+    await play((s) => s.audio === "running", 5000, "the sound starts");
+    check((await state()).audio === "running", "the first touch lets the sound out");
+
+    // Escape and the browser's back gesture are the back key: the exit dialog opens and closes.
+    let exit = null;
+    for (let i = 0; i < 12 && !exit; i++) {  // the fairy's introduction freezes the hall first
+      await page.keyboard.press("Escape");
+      exit = await play((s) => s.dialog === "exit", 2500, "Escape opens the exit dialog", true);
+    }
+    check(exit !== null, "Escape opens the exit dialog in the hall");
+    if (exit) {
+      await frames(40, "the dialog settles");
+      await shot("hall-exit-dialog");
+      await page.evaluate(() => history.back());
+      const closed = await play((s) => s.dialog === "", 5000, "the back gesture closes it");
+      check(closed !== null && (await state()).screen === "rm_menu", "the browser's back gesture closes it, the page stays");
+    }
+
+    // A hidden page runs no frames and holds its sound; seen again, it goes on.
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await sleep(300);
+    const hidden = await page.evaluate(() => document.hidden);
+    const before = await state();
+    await sleep(1500);
+    const during = await state();
+    await page.bringToFront();
+    await other.close();
+    const seen = await play((s) => s.frames > during.frames + 30, 10000, "the game goes on when seen again");
+    check(hidden && during.frames - before.frames <= 2 && during.audio === "suspended" &&
+          seen !== null && seen.audio === "running",
+          `hidden, the game stops (${during.frames - before.frames} frames in 1.5 s, sound ${during.audio}); ` +
+          `seen again it goes on (sound ${seen && seen.audio})`);
   }
 
   // 2. Both doors, then one toy of each kind made and packed.
@@ -200,6 +291,39 @@ try {
     await shot("reload-settings-kept");
   }
 
+  // Storage the browser refuses (private mode, blocked site data) or never answers: the game
+  // starts with its defaults and says why in one warning, with no error.
+  for (const [why, refuse] of [
+      ["refused", () => { indexedDB.open = () => { throw new DOMException("blocked", "SecurityError"); }; }],
+      ["silent", () => { indexedDB.open = () => ({}); }]]) {
+    const mainPage = page;
+    const mainCdp = cdp;
+    const context = await browser.createBrowserContext();
+    try {
+      page = await context.newPage();
+      await page.setViewport({width: 1280, height: 720, hasTouch: true});
+      cdp = await page.createCDPSession();
+      watch(page);
+      await page.evaluateOnNewDocument(refuse);
+      const warned = warnings.length;
+      await open("");
+      const s = await play(hall, 30000, `the hall shows with storage ${why}`);
+      const said = warnings.slice(warned).filter((w) => w.includes("saved progress is off"));
+      const settings = JSON.parse((await readPrivate("setting.json")) || "{}");
+      check(s !== null && s.storage.startsWith("off:") && said.length === 1 && Number(settings.sound) !== 0,
+            `storage ${why}: the hall opens with the defaults (sound ${settings.sound}) and one warning (${said[0] || "none"})`);
+      if (s) await shot(`storage-${why}-hall`);
+    } finally {
+      await context.close();
+      page = mainPage;
+      cdp = mainCdp;
+    }
+  }
+
+  // The hall, a stage and the parents' area in English, at a wide and at a 4:3 window.
+  await tour("en", 1280, 720);
+  await tour("en", 1024, 768);
+
   // 5. A language pack over the network, with its progress bar (the network slowed down so that
   // the bar can be seen filling).
   await cdp.send("Network.enable");
@@ -232,6 +356,76 @@ try {
     check(settings.lang === "de", `the game plays in German now (${settings.lang})`);
   }
 
+  // The same German hall, stage and parents' area.
+  await tour("de", 1280, 720);
+  await tour("de", 1024, 768);
+
+  // A pack the page does not have, one damaged on the way and one whose connection goes in the
+  // middle: each ends in the "no connection" dialog over the language buttons, and nothing of
+  // it is installed. (The service worker is bypassed so that the test sees the pack's requests.)
+  const realTar = await (await fetch(base + "packs/fr.tar")).arrayBuffer();
+  await page.setBypassServiceWorker(true);
+  await page.setRequestInterception(true);
+  let breakPack = "";
+  const onRequest = (request) => {
+    const u = request.url();
+    if (breakPack === "missing" && u.includes("/packs/fr.")) {
+      request.respond({status: 404, contentType: "text/plain", body: "no such pack"});
+    } else if (breakPack === "damaged" && u.endsWith("/packs/fr.tar")) {
+      const bytes = Buffer.from(realTar);
+      bytes[Math.floor(bytes.length / 2)] ^= 0xff;
+      request.respond({status: 200, contentType: "application/x-tar", body: bytes});
+    } else {
+      request.continue();
+    }
+  };
+  page.on("request", onRequest);
+  allowFailedLoads = true;
+  for (const how of ["missing", "damaged", "cut"]) {
+    breakPack = how;
+    if (how === "cut") {
+      await cdp.send("Network.emulateNetworkConditions",
+                     {offline: false, latency: 20, downloadThroughput: 1.5e6, uploadThroughput: 1e6});
+    }
+    await open("autoplay=language:fr&touch=relay");
+    if (how === "cut") {
+      const started = await play((s) => s.screen === "rm_langSel", 90000, "the language screen opens");
+      if (started) {
+        const end = Date.now() + 60000;
+        let f = null;
+        while (Date.now() < end) {
+          const events = await page.evaluate(() => window.workshopState.relay.splice(0));
+          for (const e of events) await touch(e);
+          f = await page.evaluate(() => Module.workshop.fetch &&
+            {state: Module.workshop.fetch.state, received: Module.workshop.fetch.received, total: Module.workshop.fetch.total});
+          if (f && f.state === 1 && f.total > 0 && f.received > f.total * 0.1) break;
+          await sleep(20);
+        }
+        await page.setOfflineMode(true);
+      }
+    }
+    const dialog = await play((s) => s.screen === "rm_langSel" && s.dialog === "no_inet", 90000,
+                              `the ${how} pack ends in the "no connection" dialog`);
+    if (dialog) {
+      await frames(60, "the dialog settles");
+      await shot(`pack-${how}-no-connection`);
+      const installed = await readPrivate("packs/fr/.pack.json");
+      const settings = JSON.parse((await readPrivate("setting.json")) || "{}");
+      check(installed === null && settings.lang === "de",
+            `a ${how} pack says "no connection", installs nothing and keeps German (${settings.lang})`);
+    }
+    if (how === "cut") {
+      await page.setOfflineMode(false);
+      await cdp.send("Network.emulateNetworkConditions",
+                     {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+    }
+  }
+  breakPack = "";
+  allowFailedLoads = false;
+  page.off("request", onRequest);
+  await page.setRequestInterception(false);
+  await page.setBypassServiceWorker(false);
+
   // 6. No network: the game still starts, and a missing pack says "no connection".
   await new Promise((r) => setTimeout(r, 1500));  // the service worker has cached this build
   const sw = await page.evaluate(async () => {
@@ -250,8 +444,12 @@ try {
   await open("autoplay=language:fr&touch=relay");
   const noNet = await play((s) => s.screen === "rm_langSel", 90000, "the language screen opens offline");
   if (noNet) {
-    await play((s) => s.frames > noNet.frames + 200, 20000, "the tap on a missing pack");
-    await shot("offline-no-connection");
+    const dialog = await play((s) => s.dialog === "no_inet", 30000, "the tap on a missing pack offline");
+    if (dialog) {
+      await frames(60, "the dialog settles");
+      await shot("offline-no-connection");
+      check(true, "offline, a tap on a missing pack says \"no connection\"");
+    }
   }
   await page.setOfflineMode(false);
 } catch (e) {
@@ -263,4 +461,5 @@ try {
 for (const e of consoleErrors) problems.push("console error: " + e);
 figures.web_test_seconds = Math.round((Date.now() - started) / 1000);
 console.log(JSON.stringify({figures: figures, problems: problems, screenshots: shots}));
+console.log(`browser: ${passed} passed, ${problems.length} failed`);
 process.exit(problems.length === 0 ? 0 : 1);

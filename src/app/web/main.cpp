@@ -17,6 +17,7 @@
 #include "app/bot/autoplay.h"
 #include "app/web/web_plans.h"
 #include "game/game.h"
+#include "game/ui/dialogs/dlg.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/log.h"
 #include "platform/web/web_bridge.h"
@@ -32,16 +33,21 @@ class WebInput final : public wk::Input {
   void set_scripted(bool scripted) { scripted_ = scripted; }
   wk::InputFrame poll() override {
     wk::InputFrame real = browser_.poll();
+    fingers_down_ = 0;
+    for (const wk::FingerState& f : real.fingers) fingers_down_ += f.down ? 1 : 0;
     if (!scripted_) return real;
     wk::InputFrame frame = script_.poll();
     for (wk::Key k : real.keys) frame.keys.push_back(k);
     return frame;
   }
+  // The browser's fingers held on the screen at the last frame.
+  int fingers_down() const { return fingers_down_; }
 
  private:
   wk::Input& browser_;
   wk::ScriptedInput& script_;
   bool scripted_ = false;
+  int fingers_down_ = 0;
 };
 
 // Hands a plan's finger changes of one frame to the page, in canvas pixels.
@@ -118,8 +124,9 @@ struct WebGame {
     if (plan && relay) relay_out.send(script.poll());
     engine->run_frame();
     ++frames;
-    wk::web::report_frame(engine->scene().current_screen(), frames,
-                          engine->pictures().batch_open());
+    const wk::game::dlg* dialog = engine->scene().first<wk::game::dlg>();
+    wk::web::report_frame({engine->scene().current_screen(), dialog ? dialog->name : "", frames,
+                           input.fingers_down(), engine->pictures().batch_open()});
   }
 
   wk::WebPlatform web{wk::WebOptions{}};
@@ -141,14 +148,14 @@ void run_frame() {
   if (g_game) g_game->frame();
 }
 
+// A hidden page stops its frames; the page's script holds the sound meanwhile (it suspends the
+// browser's audio output, so a pause the game itself made stays as it was).
 EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* e, void*) {
   if (!g_game) return EM_FALSE;
   if (e->hidden) {
     emscripten_pause_main_loop();
-    g_game->web.audio.pause_all();
     wk::web::persist_private_files();
   } else {
-    g_game->web.audio.resume_all();
     emscripten_resume_main_loop();
   }
   return EM_FALSE;

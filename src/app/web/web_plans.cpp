@@ -67,6 +67,8 @@ class PausePlan final : public bot::AutoplayPlan {
   Step step_ = Step::door;
 };
 
+// Through the parents' gate to the language screen and a tap on one language; with no language,
+// only into the parents' area.
 class LanguagePlan final : public bot::AutoplayPlan {
  public:
   explicit LanguagePlan(std::string code) : code_(std::move(code)) {}
@@ -98,6 +100,10 @@ class LanguagePlan final : public bot::AutoplayPlan {
       }
       case Step::language_menu:
         if (scene.current_screen() != game::screen_parental) return;
+        if (code_.empty()) {  // only as far as the parents' area
+          step_ = Step::done;
+          return;
+        }
         if (auto* button = scene.first<game::lang_menu>(); button && button->mt_enable) {
           driver.wait(30);
           driver.tap(button->pos);
@@ -130,7 +136,9 @@ class LanguagePlan final : public bot::AutoplayPlan {
 
 std::unique_ptr<bot::AutoplayPlan> make_plan(const std::string& name) {
   if (name == "pause") return std::make_unique<PausePlan>();
-  if (name.rfind("language:", 0) == 0) return std::make_unique<LanguagePlan>(name.substr(9));
+  if (name == "gate") return std::make_unique<LanguagePlan>("");
+  if (name.rfind("language:", 0) == 0 && name.size() > 9)
+    return std::make_unique<LanguagePlan>(name.substr(9));
   return bot::make_autoplay_plan(name);
 }
 

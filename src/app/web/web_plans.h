@@ -1,6 +1,7 @@
 // Plans the browser test plays besides the bot's: "pause" (enter the left door, open the pause
-// and press Play) and "language:CODE" (pass the parents' gate, open the language screen and tap
-// CODE's button). They touch what the screen shows, like the bot's plans.
+// and press Play), "gate" (pass the parents' gate into the parents' area) and "language:CODE"
+// (the same, then the language screen and a tap on CODE's button). They touch what the screen
+// shows, like the bot's plans.
 #pragma once
 
 #include <memory>

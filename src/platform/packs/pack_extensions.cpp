@@ -34,6 +34,19 @@ void sync_folder(const fs::path& folder) {
   ::close(fd);
 }
 
+// Swaps two folders in one step. False with errno set when it cannot: ENOSYS or EINVAL where the
+// file system has no such swap (the browser's has none), anything else for a real failure.
+bool exchange_folders(const fs::path& a, const fs::path& b) {
+#ifdef __EMSCRIPTEN__
+  (void)a;
+  (void)b;
+  errno = ENOSYS;
+  return false;
+#else
+  return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+#endif
+}
+
 bool write_all(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);
@@ -305,13 +318,7 @@ bool PackExtensions::switch_in() {
   std::error_code ec;
   if (fs::exists(target, ec)) {
     // One atomic swap; the previous pack ends up under the staging name and is removed below.
-#ifdef __EMSCRIPTEN__
-    // The browser's file system has no swap; the two renames below are recoverable.
-    errno = ENOSYS;
-    if (true) {
-#else
-    if (::renameat2(AT_FDCWD, in.staging.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
-#endif
+    if (!exchange_folders(in.staging, target)) {
       if (errno != EINVAL && errno != ENOSYS) {
         fail(std::string("cannot swap the pack in: ") + std::strerror(errno));
         return false;

@@ -28,8 +28,9 @@ EM_JS(void, wk_js_fetch_cancel, (), { Module.workshop.cancelFetch(); });
 EM_JS(void, wk_js_open_page, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener");
 });
-EM_JS(void, wk_js_report_frame, (const char* screen, double frames, int pending), {
-  Module.workshop.frame(UTF8ToString(screen), frames, pending != 0);
+EM_JS(void, wk_js_report_frame, (const char* screen, const char* dialog, double frames,
+                                  int fingers, int pending), {
+  Module.workshop.frame(UTF8ToString(screen), UTF8ToString(dialog), frames, fingers, pending != 0);
 });
 // clang-format on
 
@@ -76,8 +77,10 @@ void open_page(const std::string& url) {
   wk_js_open_page(url.c_str());
 }
 
-void report_frame(const std::string& screen, std::int64_t frames, bool pictures_pending) {
-  wk_js_report_frame(screen.c_str(), static_cast<double>(frames), pictures_pending ? 1 : 0);
+void report_frame(const FrameReport& report) {
+  wk_js_report_frame(report.screen.c_str(), report.dialog.c_str(),
+                     static_cast<double>(report.frames), report.fingers,
+                     report.pictures_pending ? 1 : 0);
 }
 
 }  // namespace wk::web

@@ -29,7 +29,14 @@ void cancel_pack_fetch();
 
 // Opens an address in a new tab (the game is not left).
 void open_page(const std::string& url);
-// Tells the page which screen is showing and how many frames have run (the browser test reads it).
-void report_frame(const std::string& screen, std::int64_t frames, bool pictures_pending);
+// What the page is told after every frame (window.workshopState; the browser test reads it).
+struct FrameReport {
+  std::string screen;  // the current screen
+  std::string dialog;  // the kind of the dialog window open on it, "" for none
+  std::int64_t frames = 0;
+  int fingers = 0;  // the browser's fingers on the screen
+  bool pictures_pending = false;
+};
+void report_frame(const FrameReport& report);
 
 }  // namespace wk::web
