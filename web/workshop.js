@@ -275,7 +275,23 @@ Module.workshop = (function () {
     }
   }
 
+  // The game has said goodbye: back past its own two places in the tab's history to the page
+  // before it. A tab that began with the game has nothing before it; the game starts afresh.
+  let leaving = false;
+  function leave() {
+    if (leaving) return;
+    leaving = true;
+    persist();
+    let gone = false;
+    window.addEventListener("pagehide", () => (gone = true), {once: true});
+    history.go(-2);
+    setTimeout(() => {
+      if (!gone) location.reload();
+    }, 1500);
+  }
+
   const api = {
+    leave: leave,
     persist: persist,
     fetchPack: fetchPack,
     cancelFetch: cancelFetch,

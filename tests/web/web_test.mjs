@@ -41,15 +41,35 @@ let page = await browser.newPage();
 await page.setViewport({width: 1280, height: 720, hasTouch: true});
 let cdp = await page.createCDPSession();
 watch(page);
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// Headless Chromium lets sound out at once; a tablet's browser holds it until the first touch.
+// The pages are given that browser's rule: every audio context starts held.
+const holdSound = () => {
+  const Real = window.AudioContext;
+  if (!Real) return;
+  window.AudioContext = class extends Real {
+    constructor(...args) {
+      super(...args);
+      this.suspend();
+    }
+  };
+  window.webkitAudioContext = window.AudioContext;
+};
+await page.evaluateOnNewDocument(holdSound);
 
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 let step = 0;
 function log(text) {
   console.log(`[${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
 }
-async function shot(name) {
+// A page with its DevTools session and the fingers it holds down. The steps play on `cur`, the
+// main page (the refused-storage step swaps in pages of its own for a while); the two toys are
+// made on pages of their own beside the other steps.
+const player = (pg, session) => ({page: pg, cdp: session, held: new Map()});
+let cur = player(page, cdp);
+
+async function shot(name, p = cur) {
   const file = path.join(shots, `${String(++step).padStart(2, "0")}-${name}.png`);
-  await page.screenshot({path: file});
+  await p.page.screenshot({path: file});
   return file;
 }
 let passed = 0;
@@ -61,60 +81,70 @@ function check(ok, what) {
   }
   log((ok ? "ok: " : "FAILED: ") + what);
 }
-const state = () => page.evaluate(() => Object.assign({}, window.workshopState, {relay: undefined}));
+const state = (p = cur) =>
+  p.page.evaluate(() => Object.assign({}, window.workshopState, {relay: undefined}));
 
-// Fingers held down now, for the touch events' lists.
-const held = new Map();
-async function touch(e) {
+async function touch(e, p = cur) {
   const point = {x: e.x, y: e.y, id: e.finger, radiusX: 4, radiusY: 4, force: 1};
-  if (e.kind === "start") held.set(e.finger, point);
-  if (e.kind === "move") held.set(e.finger, point);
-  if (e.kind === "end") held.delete(e.finger);
+  if (e.kind === "start") p.held.set(e.finger, point);
+  if (e.kind === "move") p.held.set(e.finger, point);
+  if (e.kind === "end") p.held.delete(e.finger);
   const type = {start: "touchStart", move: "touchMove", end: "touchEnd"}[e.kind];
-  await cdp.send("Input.dispatchTouchEvent", {
-    type: type, touchPoints: e.kind === "end" ? [...held.values()] : [...held.values()]});
+  await p.cdp.send("Input.dispatchTouchEvent", {type: type, touchPoints: [...p.held.values()]});
 }
-async function tapAt(x, y) {
-  await touch({kind: "start", finger: 9, x: x, y: y});
-  await new Promise((r) => setTimeout(r, 80));
-  await touch({kind: "end", finger: 9, x: x, y: y});
+async function tapAt(x, y, p = cur) {
+  await touch({kind: "start", finger: 9, x: x, y: y}, p);
+  await sleep(80);
+  await touch({kind: "end", finger: 9, x: x, y: y}, p);
 }
+const relayed = (p) =>
+  p.page.evaluate(() => (window.workshopState ? window.workshopState.relay.splice(0) : []));
 
 // Runs the page until `done(state)` holds, making the touches the plan hands over.
-async function play(until, timeoutMs, what, quiet = false) {
+async function play(until, timeoutMs, what, quiet = false, p = cur) {
   const end = Date.now() + timeoutMs;
   while (Date.now() < end) {
-    const events = await page.evaluate(() => (window.workshopState ? window.workshopState.relay.splice(0) : []));
-    for (const e of events) await touch(e);
+    const events = await relayed(p);
+    for (const e of events) await touch(e, p);
     if (events.length === 0) {
-      const s = await state();
+      const s = await state(p);
       if (s && until(s)) return s;
-      await new Promise((r) => setTimeout(r, 10));
+      await sleep(10);
     }
   }
-  if (!quiet) check(false, `${what} within ${timeoutMs / 1000} s (screen ${(await state()).screen})`);
+  if (!quiet) check(false, `${what} within ${timeoutMs / 1000} s (screen ${(await state(p)).screen})`);
   return null;
 }
 // Lets the page run for `ms`, making the touches its plan hands over.
-async function relayFor(ms) {
+async function relayFor(ms, p = cur) {
   const end = Date.now() + ms;
   while (Date.now() < end) {
-    const events = await page.evaluate(() => (window.workshopState ? window.workshopState.relay.splice(0) : []));
-    for (const e of events) await touch(e);
-    if (events.length === 0) await new Promise((r) => setTimeout(r, 10));
+    const events = await relayed(p);
+    for (const e of events) await touch(e, p);
+    if (events.length === 0) await sleep(10);
   }
 }
-async function open(query) {
-  held.clear();
-  await page.goto(base + (query ? "?" + query : ""), {waitUntil: "load"});
+async function open(query, p = cur) {
+  p.held.clear();
+  await p.page.goto(base + (query ? "?" + query : ""), {waitUntil: "load"});
 }
 // Waits until the game has run `n` more frames.
-async function frames(n, what) {
-  const from = (await state()).frames;
-  return play((s) => s.frames >= from + n, 20000, what);
+async function frames(n, what, p = cur) {
+  const from = (await state(p)).frames;
+  return play((s) => s.frames >= from + n, 20000, what, false, p);
 }
 
 const hall = (s) => s.screen === "rm_menu" && s.hallShownMs > 0;
+// Presses Escape in the hall until the exit dialog is open (the fairy's introduction freezes the
+// hall for its first seconds).
+async function escapeToExit() {
+  for (let i = 0; i < 12; i++) {
+    await page.keyboard.press("Escape");
+    const s = await play((st) => st.dialog === "exit", 2500, "Escape opens the exit dialog", true);
+    if (s) return s;
+  }
+  return null;
+}
 
 // Numbers about a picture of the screen: distinct colours, and the colour of a few places.
 async function looks(file) {
@@ -155,6 +185,31 @@ async function tour(language, width, height) {
     check(look.colours > 150, `the ${name} is drawn at ${width}×${height} in ${language} (${look.colours} colours)`);
   }
   await page.setViewport({width: 1280, height: 720, hasTouch: true});
+}
+async function makeToy(plan, packaging, next, name) {
+  const context = await browser.createBrowserContext();
+  try {
+    const pg = await context.newPage();
+    await pg.setViewport({width: 1024, height: 576, hasTouch: true});
+    watch(pg);
+    await pg.evaluateOnNewDocument(holdSound);
+    const p = player(pg, await pg.createCDPSession());
+    const t0 = Date.now();
+    await open(`autoplay=${plan}&touch=relay`, p);
+    const s = await play((st) => st.screen === packaging, 900000, `a ${name} reaches the packaging`, false, p);
+    if (!s) return;
+    await play((st) => st.frames > s.frames + 150, 20000, "the packaging opens", false, p);
+    await shot(`${name}-packaging`, p);
+    const packed = await play((st) => st.screen === next, 300000, `the ${name} is packed`, false, p);
+    if (packed) {
+      await shot(`${name}-packed-next`, p);
+      check(true, `a ${name} made and packed in ${((Date.now() - t0) / 1000).toFixed(0)} s`);
+    }
+  } catch (e) {
+    problems.push(`making a ${name} failed: ` + (e && e.stack ? e.stack : e));
+  } finally {
+    await context.close();
+  }
 }
 const readPrivate = (name) => page.evaluate((n) => {
   try { return FS.readFile("/private/" + n, {encoding: "utf8"}); } catch (e) { return null; }
@@ -199,19 +254,15 @@ try {
     await play((s) => s.audio === "running", 5000, "the sound starts");
     check((await state()).audio === "running", "the first touch lets the sound out");
 
-    // Escape and the browser's back gesture are the back key: the exit dialog opens and closes.
-    let exit = null;
-    for (let i = 0; i < 12 && !exit; i++) {  // the fairy's introduction freezes the hall first
-      await page.keyboard.press("Escape");
-      exit = await play((s) => s.dialog === "exit", 2500, "Escape opens the exit dialog", true);
-    }
+    // Escape is the back key: in the hall it opens the exit dialog, which its close button shuts.
+    const exit = await escapeToExit();
     check(exit !== null, "Escape opens the exit dialog in the hall");
     if (exit) {
       await frames(40, "the dialog settles");
       await shot("hall-exit-dialog");
-      await page.evaluate(() => history.back());
-      const closed = await play((s) => s.dialog === "", 5000, "the back gesture closes it");
-      check(closed !== null && (await state()).screen === "rm_menu", "the browser's back gesture closes it, the page stays");
+      await tapAt(1103, 137);  // the dialog's close button
+      const closed = await play((s) => s.dialog === "", 5000, "the close button shuts the dialog");
+      check(closed !== null && closed.screen === "rm_menu", "a tap on its close button shuts it");
     }
 
     // A hidden page runs no frames and holds its sound; seen again, it goes on.
@@ -231,7 +282,13 @@ try {
           `seen again it goes on (sound ${seen && seen.audio})`);
   }
 
-  // 2. Both doors, then one toy of each kind made and packed.
+  // 2. One toy of each kind made and packed, each on a page of its own while the steps below
+  // go on (the game plays at its own pace, voice lines and all: some minutes a toy).
+  const toys = Promise.all([
+    makeToy("solid:4", "rm_8_solid_packaging", "rm_8_solid_0", "solid-toy"),
+    makeToy("stuffed", "rm_8_stuffed_packaging", "rm_8_stuffed_0", "stuffed-toy")]);
+
+  // Both doors.
   for (const [plan, screen, name] of [["menu:stuffed", "rm_8_stuffed_0", "right-door"],
                                       ["menu:solid", "rm_8_solid_0", "left-door"]]) {
     await open(`autoplay=${plan}&touch=relay`);
@@ -240,25 +297,19 @@ try {
       await play((st) => st.frames > s.frames + 120, 20000, "the stage opens");
       await shot(name);
       check(true, `the ${name} leads to ${screen}`);
-    }
-  }
-  for (const [plan, packaging, next, name] of [
-      ["solid:4", "rm_8_solid_packaging", "rm_8_solid_0", "solid-toy"],
-      ["stuffed", "rm_8_stuffed_packaging", "rm_8_stuffed_0", "stuffed-toy"]]) {
-    const t0 = Date.now();
-    await open(`autoplay=${plan}&touch=relay`);
-    const s = await play((st) => st.screen === packaging, 600000, `a ${name} reaches the packaging`);
-    if (s) {
-      await play((st) => st.frames > s.frames + 150, 20000, "the packaging opens");
-      await shot(`${name}-packaging`);
-      const packed = await play((st) => st.screen === next, 300000, `the ${name} is packed`);
-      if (packed) {
-        await shot(`${name}-packed-next`);
-        check(true, `a ${name} made and packed in ${((Date.now() - t0) / 1000).toFixed(0)} s`);
+      // The browser's back gesture is the back key too: on a stage it opens the pause, and
+      // Escape there closes it again.
+      await page.evaluate(() => history.back());
+      const paused = await play((st) => st.screen === "rm_pause", 10000, "the back gesture opens the pause");
+      if (paused) {
+        await frames(40, "the pause settles");
+        await page.keyboard.press("Escape");
+        const back = await play((st) => st.screen === screen, 10000, "Escape closes the pause");
+        check(back !== null && page.url().includes(`autoplay=${plan}`),
+              `on ${screen} the back gesture opens the pause and Escape closes it; the page stays`);
       }
     }
   }
-
   // 3. The pause over a stage, and Play.
   await open("autoplay=pause&touch=relay");
   const paused = await play((s) => s.screen === "rm_pause", 120000, "the pause opens");
@@ -289,6 +340,16 @@ try {
     const settings = JSON.parse((await readPrivate("setting.json")) || "{}");
     check(Number(settings.sound) === 0, "after a reload the sound is still off");
     await shot("reload-settings-kept");
+    // Quitting: the back key on the exit dialog says goodbye and leaves the game for the page
+    // before it (the parents' visit above).
+    const left = page.waitForNavigation({timeout: 30000}).catch(() => null);
+    if (await escapeToExit()) {
+      await frames(20, "the dialog opens");
+      await page.keyboard.press("Escape");
+    }
+    const gone = await left;
+    check(gone !== null && page.url().includes("autoplay=parents"),
+          `quitting from the exit dialog leaves the game for the page before it (${page.url()})`);
   }
 
   // Storage the browser refuses (private mode, blocked site data) or never answers: the game
@@ -298,11 +359,13 @@ try {
       ["silent", () => { indexedDB.open = () => ({}); }]]) {
     const mainPage = page;
     const mainCdp = cdp;
+    const mainPlayer = cur;
     const context = await browser.createBrowserContext();
     try {
       page = await context.newPage();
       await page.setViewport({width: 1280, height: 720, hasTouch: true});
       cdp = await page.createCDPSession();
+      cur = player(page, cdp);
       watch(page);
       await page.evaluateOnNewDocument(refuse);
       const warned = warnings.length;
@@ -317,6 +380,7 @@ try {
       await context.close();
       page = mainPage;
       cdp = mainCdp;
+      cur = mainPlayer;
     }
   }
 
@@ -425,6 +489,20 @@ try {
   page.off("request", onRequest);
   await page.setRequestInterception(false);
   await page.setBypassServiceWorker(false);
+
+  // The bench scene's frames per second in this browser (a figure, not a check).
+  await open("bench=1");
+  if (await play((s) => s.screen === "rm_bench_scene" && s.frames > 60, 60000, "the bench scene runs")) {
+    await sleep(2000);
+    const a = await state();
+    const t0 = Date.now();
+    await sleep(5000);
+    const b = await state();
+    figures.bench_fps = Math.round((10 * (b.frames - a.frames) * 1000) / (Date.now() - t0)) / 10;
+    await shot("bench-scene");
+  }
+
+  await toys;
 
   // 6. No network: the game still starts, and a missing pack says "no connection".
   await new Promise((r) => setTimeout(r, 1500));  // the service worker has cached this build

@@ -25,6 +25,7 @@ EM_JS(int, wk_js_fetch_state, (double* received, double* total), {
   return f.state;
 });
 EM_JS(void, wk_js_fetch_cancel, (), { Module.workshop.cancelFetch(); });
+EM_JS(void, wk_js_leave_page, (), { Module.workshop.leave(); });
 EM_JS(void, wk_js_open_page, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener");
 });
@@ -71,6 +72,10 @@ FetchProgress pack_fetch_progress() {
 
 void cancel_pack_fetch() {
   wk_js_fetch_cancel();
+}
+
+void leave_page() {
+  wk_js_leave_page();
 }
 
 void open_page(const std::string& url) {

@@ -27,6 +27,8 @@ void start_pack_fetch(const std::string& code, const std::string& downloads_dir)
 FetchProgress pack_fetch_progress();
 void cancel_pack_fetch();
 
+// Leaves the game for the page the tab showed before it (or starts it afresh when there is none).
+void leave_page();
 // Opens an address in a new tab (the game is not left).
 void open_page(const std::string& url);
 // What the page is told after every frame (window.workshopState; the browser test reads it).

@@ -11,8 +11,10 @@ bool WebDevice::network_available() const {
 }
 
 void WebDevice::end_program() {
-  // A browser tab is not closed by the page; the game stays on its last screen.
-  log(LogLevel::info, "the game asked to end; the tab stays open");
+  // A page cannot close its tab; it leaves for the page before it instead, as a back gesture
+  // out of the game would.
+  log(LogLevel::info, "the game ends: leaving the page");
+  web::leave_page();
 }
 
 void WebPages::request(std::string_view method, const nlohmann::json& args) {
