@@ -211,6 +211,20 @@ async function makeToy(plan, packaging, next, name) {
     await context.close();
   }
 }
+// A saved file as IndexedDB holds it (null when it holds none).
+const readSaved = (name) => page.evaluate((n) => new Promise((resolve) => {
+  const open = indexedDB.open("workshop");
+  open.onerror = () => resolve(null);
+  open.onsuccess = () => {
+    const get = open.result.transaction(["files"], "readonly").objectStore("files").get(n);
+    get.onsuccess = () => {
+      const v = get.result;
+      resolve(v && v.data ? new TextDecoder().decode(v.data) : null);
+      open.result.close();
+    };
+    get.onerror = () => resolve(null);
+  };
+}), name);
 const readPrivate = (name) => page.evaluate((n) => {
   try { return FS.readFile("/private/" + n, {encoding: "utf8"}); } catch (e) { return null; }
 }, name);
@@ -327,12 +341,21 @@ try {
   await open("autoplay=parents&touch=relay");
   const parental = await play((s) => s.screen === "rm_parental", 90000, "the gate leads to the parents' area");
   if (parental) {
-    await relayFor(4000);  // the plan taps the sound switch meanwhile
-    const persistedBefore = (await state()).persisted;
-    await play((s) => s.persisted > persistedBefore || s.persisted > 0, 5000, "the settings reach IndexedDB");
+    // The area slides in, then the plan taps the sound switch.
+    let settings = {};
+    for (const end = Date.now() + 30000; Date.now() < end && Number(settings.sound) !== 0;) {
+      await relayFor(250);
+      settings = JSON.parse((await readPrivate("setting.json")) || "{}");
+    }
+    let kept = {};
+    for (const end = Date.now() + 10000; Date.now() < end && Number(kept.sound) !== 0;) {
+      await sleep(100);
+      kept = JSON.parse((await readSaved("setting.json")) || "{}");
+    }
+    await frames(30, "the switch shows its new state");
     await shot("parents-sound-off");
-    const settings = JSON.parse((await readPrivate("setting.json")) || "{}");
-    check(Number(settings.sound) === 0, `sound is off in the saved settings (${JSON.stringify(settings)})`);
+    check(Number(settings.sound) === 0 && Number(kept.sound) === 0,
+          `sound is off in the saved settings and in IndexedDB's copy (${JSON.stringify(kept)})`);
   }
   await open("");
   const again = await play(hall, 60000, "the hall shows after a reload");
@@ -342,13 +365,14 @@ try {
     await shot("reload-settings-kept");
     // Quitting: the back key on the exit dialog says goodbye and leaves the game for the page
     // before it (the parents' visit above).
-    const left = page.waitForNavigation({timeout: 30000}).catch(() => null);
     if (await escapeToExit()) {
       await frames(20, "the dialog opens");
       await page.keyboard.press("Escape");
     }
-    const gone = await left;
-    check(gone !== null && page.url().includes("autoplay=parents"),
+    for (const end = Date.now() + 30000; Date.now() < end && !page.url().includes("autoplay=parents");) {
+      await sleep(100);
+    }
+    check(page.url().includes("autoplay=parents"),
           `quitting from the exit dialog leaves the game for the page before it (${page.url()})`);
   }
 
