@@ -19,6 +19,7 @@ Module.workshop = (function () {
     restLoaded: false,
     errors: [],
     relay: [], // touches an autoplay plan asks the browser test to make
+    relayWaiting: false, // the game waits until the test has made them
   });
 
   let db = null;
@@ -267,7 +268,8 @@ Module.workshop = (function () {
     if (!state.hallShownMs && screen === "rm_menu" && !pending) {
       state.hallShownMs = performance.now();
       loadRest();
-      if ("serviceWorker" in navigator && location.protocol !== "file:") {
+      // Offline, the worker already installed serves the game; its update check would only fail.
+      if ("serviceWorker" in navigator && location.protocol !== "file:" && navigator.onLine) {
         navigator.serviceWorker.register("sw.js").catch((e) => {
           console.warn("[warning] no offline play: " + e);
         });

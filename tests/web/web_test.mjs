@@ -30,7 +30,8 @@ function watch(p) {
     const text = m.text();
     if (m.type() === "warn" || m.type() === "warning") warnings.push(text);
     if (m.type() === "error" && !(allowFailedLoads && text.startsWith("Failed to load resource"))) {
-      consoleErrors.push(text);
+      const where = m.location() && m.location().url;
+      consoleErrors.push(text + (where ? ` (${where})` : ""));
     }
     if (process.env.WEB_TEST_VERBOSE) console.log("  console." + m.type() + ": " + text);
   });
@@ -97,16 +98,19 @@ async function tapAt(x, y, p = cur) {
   await sleep(80);
   await touch({kind: "end", finger: 9, x: x, y: y}, p);
 }
-const relayed = (p) =>
-  p.page.evaluate(() => (window.workshopState ? window.workshopState.relay.splice(0) : []));
+// Makes the touches the page's plan handed over, then lets the game go on; their number.
+async function relayOnce(p = cur) {
+  const events = await p.page.evaluate(() => (window.workshopState ? window.workshopState.relay.splice(0) : []));
+  for (const e of events) await touch(e, p);
+  if (events.length > 0) await p.page.evaluate(() => { window.workshopState.relayWaiting = false; });
+  return events.length;
+}
 
 // Runs the page until `done(state)` holds, making the touches the plan hands over.
 async function play(until, timeoutMs, what, quiet = false, p = cur) {
   const end = Date.now() + timeoutMs;
   while (Date.now() < end) {
-    const events = await relayed(p);
-    for (const e of events) await touch(e, p);
-    if (events.length === 0) {
+    if ((await relayOnce(p)) === 0) {
       const s = await state(p);
       if (s && until(s)) return s;
       await sleep(10);
@@ -119,9 +123,7 @@ async function play(until, timeoutMs, what, quiet = false, p = cur) {
 async function relayFor(ms, p = cur) {
   const end = Date.now() + ms;
   while (Date.now() < end) {
-    const events = await relayed(p);
-    for (const e of events) await touch(e, p);
-    if (events.length === 0) await sleep(10);
+    if ((await relayOnce(p)) === 0) await sleep(10);
   }
 }
 async function open(query, p = cur) {
@@ -190,7 +192,8 @@ async function makeToy(plan, packaging, next, name) {
   const context = await browser.createBrowserContext();
   try {
     const pg = await context.newPage();
-    await pg.setViewport({width: 1024, height: 576, hasTouch: true});
+    // Small: the software renderer draws three pages at once here.
+    await pg.setViewport({width: 640, height: 360, hasTouch: true});
     watch(pg);
     await pg.evaluateOnNewDocument(holdSound);
     const p = player(pg, await pg.createCDPSession());
@@ -421,8 +424,7 @@ try {
   const progress = await (async () => {
     const end = Date.now() + 120000;
     while (Date.now() < end) {
-      const events = await page.evaluate(() => window.workshopState.relay.splice(0));
-      for (const e of events) await touch(e);
+      await relayOnce();
       const f = await page.evaluate(() => Module.workshop && Module.workshop.fetch &&
         {state: Module.workshop.fetch.state, received: Module.workshop.fetch.received, total: Module.workshop.fetch.total});
       if (f && f.state === 1 && f.total > 0 && f.received > f.total * 0.3) return f;
@@ -482,8 +484,7 @@ try {
         const end = Date.now() + 60000;
         let f = null;
         while (Date.now() < end) {
-          const events = await page.evaluate(() => window.workshopState.relay.splice(0));
-          for (const e of events) await touch(e);
+          await relayOnce();
           f = await page.evaluate(() => Module.workshop.fetch &&
             {state: Module.workshop.fetch.state, received: Module.workshop.fetch.received, total: Module.workshop.fetch.total});
           if (f && f.state === 1 && f.total > 0 && f.received > f.total * 0.1) break;

@@ -51,6 +51,7 @@ class WebInput final : public wk::Input {
 };
 
 // Hands a plan's finger changes of one frame to the page, in canvas pixels.
+// The game then waits (workshopState.relayWaiting) until the page says it has made them.
 // clang-format off
 EM_JS(void, wk_js_relay, (int kind, int finger, double x, double y), {
   const c = Module.canvas;
@@ -58,27 +59,35 @@ EM_JS(void, wk_js_relay, (int kind, int finger, double x, double y), {
   const sy = c.height ? c.clientHeight / c.height : 1;
   window.workshopState.relay.push({kind: ["start", "move", "end"][kind], finger: finger,
                                    x: x * sx, y: y * sy});
+  window.workshopState.relayWaiting = true;
 });
+EM_JS(int, wk_js_relay_waiting, (), { return window.workshopState.relayWaiting ? 1 : 0; });
 // clang-format on
 
 class TouchRelay {
  public:
-  void send(const wk::InputFrame& wanted) {
+  // True when a finger changed: the touches are on their way.
+  bool send(const wk::InputFrame& wanted) {
+    bool sent = false;
     for (int i = 0; i < wk::k_finger_count; ++i) {
       const wk::FingerState& f = wanted.fingers[static_cast<size_t>(i)];
       Held& h = held_[static_cast<size_t>(i)];
       if (f.pressed) {
         wk_js_relay(0, i, f.position.x, f.position.y);
         h = {true, f.position};
+        sent = true;
       } else if (f.down && h.down && (f.position.x != h.at.x || f.position.y != h.at.y)) {
         wk_js_relay(1, i, f.position.x, f.position.y);
         h.at = f.position;
+        sent = true;
       }
       if (f.released) {
         wk_js_relay(2, i, f.position.x, f.position.y);
         h = {false, f.position};
+        sent = true;
       }
     }
+    return sent;
   }
 
  private:
@@ -119,9 +128,23 @@ struct WebGame {
   }
 
   void frame() {
-    if (plan) plan->before_frame(*engine, *driver);
-    driver->before_frame();
-    if (plan && relay) relay_out.send(script.poll());
+    if (plan && relay) {
+      // In step with the page: the plan's touches of a frame are made by the page first, and
+      // the game runs that frame once they have arrived, as the bot's own script would be.
+      if (wk_js_relay_waiting() != 0) return;
+      if (!relayed_) {
+        plan->before_frame(*engine, *driver);
+        driver->before_frame();
+        if (relay_out.send(script.poll())) {
+          relayed_ = true;
+          return;
+        }
+      }
+      relayed_ = false;
+    } else {
+      if (plan) plan->before_frame(*engine, *driver);
+      driver->before_frame();
+    }
     engine->run_frame();
     ++frames;
     const wk::game::dlg* dialog = engine->scene().first<wk::game::dlg>();
@@ -136,6 +159,7 @@ struct WebGame {
   std::unique_ptr<wk::bot::AutoplayPlan> plan;
   bool relay;
   TouchRelay relay_out;
+  bool relayed_ = false;  // this frame's touches were handed to the page
   std::unique_ptr<wk::Engine> engine;
   std::unique_ptr<wk::game::Game> game;
   std::unique_ptr<wk::bot::TouchDriver> driver;
