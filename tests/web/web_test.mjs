@@ -167,7 +167,9 @@ async function looks(file) {
       const i = (Math.floor(fy * c.height) * c.width + Math.floor(fx * c.width)) * 4;
       return [px[i], px[i + 1], px[i + 2]];
     };
-    return {colours: colours.size, leftDoor: at(0.2, 0.55), rightDoor: at(0.8, 0.55)};
+    // A few places on each door (the fairy may be flying over one of them).
+    const door = (fx) => [0.45, 0.55, 0.65].flatMap((fy) => [-0.03, 0, 0.03].map((dx) => at(fx + dx, fy)));
+    return {colours: colours.size, leftDoor: door(0.2), rightDoor: door(0.8)};
   }, data);
 }
 // The hall, a stage and the parents' area at one window shape, for a person to look at.
@@ -248,10 +250,12 @@ try {
     const file = await shot("hall");
     const look = await looks(file);
     // The doors: a red one on the left, a blue one on the right.
-    const red = look.leftDoor[0] > look.leftDoor[2] + 40;
-    const blue = look.rightDoor[2] > look.rightDoor[0] + 40;
+    const reds = look.leftDoor.filter((c) => c[0] > c[2] + 40).length;
+    const blues = look.rightDoor.filter((c) => c[2] > c[0] + 40).length;
+    const red = reds >= 6;
+    const blue = blues >= 6;
     check(look.colours > 200 && red && blue,
-          `the hall is drawn with its doors (${look.colours} colours, left ${look.leftDoor}, right ${look.rightDoor})`);
+          `the hall is drawn with its doors (${look.colours} colours, ${reds} of 9 places red on the left, ${blues} of 9 blue on the right)`);
 
     // Sound waits for the first touch; six fingers on the floor of the hall, of which the game
     // takes five; they move and lift together.
@@ -417,9 +421,7 @@ try {
 
   // 5. A language pack over the network, with its progress bar (the network slowed down so that
   // the bar can be seen filling).
-  await cdp.send("Network.enable");
-  await cdp.send("Network.emulateNetworkConditions",
-                 {offline: false, latency: 20, downloadThroughput: 1.5e6, uploadThroughput: 1e6});
+  await page.emulateNetworkConditions({download: 1.5e6, upload: 1e6, latency: 20});
   await open("autoplay=language:de&touch=relay");
   const progress = await (async () => {
     const end = Date.now() + 120000;
@@ -434,8 +436,7 @@ try {
   })();
   check(progress !== null, "the pack's download reports its progress");
   if (progress) await shot("pack-progress");
-  await cdp.send("Network.emulateNetworkConditions",
-                 {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+  await page.emulateNetworkConditions(null);
   const installed = await play((s) => s.screen === "rm_menu" && s.frames > 0, 180000, "the pack installs and the hall opens in German");
   if (installed) {
     await play((s) => s.frames > installed.frames + 120, 20000, "the hall greets");
@@ -474,8 +475,7 @@ try {
   for (const how of ["missing", "damaged", "cut"]) {
     breakPack = how;
     if (how === "cut") {
-      await cdp.send("Network.emulateNetworkConditions",
-                     {offline: false, latency: 20, downloadThroughput: 1.5e6, uploadThroughput: 1e6});
+      await page.emulateNetworkConditions({download: 1.5e6, upload: 1e6, latency: 20});
     }
     await open("autoplay=language:fr&touch=relay");
     if (how === "cut") {
@@ -505,8 +505,7 @@ try {
     }
     if (how === "cut") {
       await page.setOfflineMode(false);
-      await cdp.send("Network.emulateNetworkConditions",
-                     {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+      await page.emulateNetworkConditions(null);
     }
   }
   breakPack = "";
