@@ -22,6 +22,8 @@ const char* bot_usage() {
          "  --screenshots DIR --screenshot-every N   PNG screenshots (sdl backend)\n"
          "  --record FILE         save the touches a person plays (sdl backend)\n"
          "  --bench-scene         run the benchmark scene and report frames per second\n"
+         "  --frame-times         report each frame's wall time, drawing and presenting included\n"
+         "                        (frame_ms_p50, frame_ms_p99) and draw calls (sdl backend)\n"
          "  --quiet               log only warnings and errors\n"
          "  --until SCREEN        stop after the first frame drawn on SCREEN with its pictures\n"
          "  --packs DIR           language packs to install (default: beside the data, packs/)\n"
@@ -64,6 +66,10 @@ ParseResult parse_bot_options(const std::vector<std::string>& args) {
     }
     if (a == "--bench-scene") {
       o.bench_scene = true;
+      continue;
+    }
+    if (a == "--frame-times") {
+      o.frame_times = true;
       continue;
     }
     if (a == "--quiet") {

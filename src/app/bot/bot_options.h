@@ -30,6 +30,7 @@ struct BotOptions {
   std::int64_t screenshot_every = 0;
   std::string record_file;
   bool bench_scene = false;
+  bool frame_times = false;   // report the frames' wall time (p50, p99)
   bool quiet = false;         // only warnings and errors on stderr
   std::string until_screen;   // stop after the first frame drawn on this screen
   std::string packs_dir;      // language packs to install; empty: <data>/../packs

@@ -256,6 +256,8 @@ int run(const BotOptions& o) {
   clock::time_point next_frame = started;
   std::int64_t frames = 0;
   bool quit = false;
+  std::vector<double> frame_ms;
+  std::vector<int> draw_calls;  // sent to the driver per frame (sdl backend)
   for (; frames < frame_limit && !quit; ++frames) {
     if (person_plays) {
       next_frame += frame_time;
@@ -273,7 +275,15 @@ int run(const BotOptions& o) {
     session->driver->before_frame();
     const bool on_wanted_screen =
         !o.until_screen.empty() && engine.scene().current_screen() == o.until_screen;
+    const auto frame_start = clock::now();
     engine.run_frame();
+    if (o.frame_times) {
+      frame_ms.push_back(
+          std::chrono::duration<double, std::milli>(clock::now() - frame_start).count());
+#ifdef WORKSHOP_HAVE_SDL
+      if (sdl) draw_calls.push_back(sdl->renderer.last_frame_draw_calls());
+#endif
+    }
     if (monkey) monkey->after_frame(engine);
     if (tour) tour->after_frame();
     // Drawn means with its pictures: those decoding in the background arrive a few frames on.
@@ -333,6 +343,20 @@ int run(const BotOptions& o) {
   if (o.bench_scene) {
     out["bench_fps"] = seconds > 0 ? frames / seconds : 0;
     out["peak_rss_kb"] = peak_rss_kb();
+  }
+  if (o.frame_times) {
+    std::sort(frame_ms.begin(), frame_ms.end());
+    const auto at = [&frame_ms](double q) {
+      if (frame_ms.empty()) return 0.0;
+      return frame_ms[std::min(frame_ms.size() - 1, static_cast<size_t>(q * frame_ms.size()))];
+    };
+    out["frame_ms_p50"] = at(0.5);
+    out["frame_ms_p99"] = at(0.99);
+    if (!draw_calls.empty()) {
+      std::sort(draw_calls.begin(), draw_calls.end());
+      out["draw_calls_p50"] = draw_calls[draw_calls.size() / 2];
+      out["draw_calls_max"] = draw_calls.back();
+    }
   }
   if (monkey) {
     out["monkey_touches"] = monkey->touches();

@@ -86,6 +86,7 @@ int main(int, char**) {
   const int refresh = sdl.window.refresh_rate();
   FramePacer pacer(sdl.vsync() && refresh >= 59 && refresh <= 61);
   while (!sdl.input.quit_requested() && !sdl.device.end_requested()) {
+    if (sdl.rest_while_hidden()) continue;  // minimised or hidden: no frames, no sound
     engine.run_frame();
     pacer.wait();
   }

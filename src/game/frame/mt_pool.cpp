@@ -1,5 +1,6 @@
 #include "game/frame/mt_pool.h"
 
+#include "game/frame/btn_pause.h"
 #include "runtime/engine.h"
 
 namespace wk::game {
@@ -11,18 +12,33 @@ void mtPool::on_input(const InputFrame& input) {
   dispatch(input);
 }
 
+GameObject* mtPool::back_key_taker() {
+  GameObject* chosen = nullptr;
+  for (GameObject* o : scene().all<GameObject>()) {
+    if (!o->track_back_key.value_or(false) || o->depth >= k_back_key_depth_limit) continue;
+    if (chosen == nullptr || o->depth < chosen->depth) chosen = o;
+  }
+  return chosen;
+}
+
 void mtPool::route_back_key(const InputFrame& input) {
   for (Key key : input.keys) {
     if (key != Key::back) continue;
     if (back_key_pending_) continue;  // pressed again before the last one was delivered: lost
-    GameObject* chosen = nullptr;
-    for (GameObject* o : scene().all<GameObject>()) {
-      if (!o->track_back_key.value_or(false) || o->depth >= k_back_key_depth_limit) continue;
-      if (chosen == nullptr || o->depth < chosen->depth) chosen = o;
-    }
+    GameObject* chosen = back_key_taker();
     back_key_target_ = chosen ? scene().handle_of(*chosen) : Handle<GameObject>();
     back_key_pending_ = true;
     back_key_due_ = engine().frame() + 1;
+  }
+  // A stage whose window is left (another window in front, the window minimised) pauses as the
+  // back key pauses it: only where the back key would reach the stage's pause button, so a
+  // dialog, the pause screen or the menu stay as they are.
+  if (input.focus_lost && !back_key_pending_) {
+    if (auto* button = dynamic_cast<btnPause*>(back_key_taker())) {
+      back_key_target_ = scene().handle_of(static_cast<GameObject&>(*button));
+      back_key_pending_ = true;
+      back_key_due_ = engine().frame() + 1;
+    }
   }
 }
 

@@ -28,6 +28,8 @@ class mtPool : public GameObject {
 
  private:
   void route_back_key(const InputFrame& input);
+  // The object the back key goes to now: the nearest one tracking it.
+  GameObject* back_key_taker();
   void deliver_back_key();
   void dispatch(const InputFrame& input);
   static touch_object* topmost_at(const std::vector<touch_object*>& objects, Vec2 point);

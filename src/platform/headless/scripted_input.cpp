@@ -60,6 +60,8 @@ InputFrame ScriptedInput::poll() {
     apply(immediate_.front());
     immediate_.pop_front();
   }
+  next_.focus_lost = focus_lost_;
+  focus_lost_ = false;
   for (int i = 0; i < k_finger_count; ++i) {
     next_.fingers[i].down = held_[i].down;
     next_.fingers[i].position = held_[i].position;

@@ -19,6 +19,8 @@ class ScriptedInput final : public Input {
   void move(int finger, Vec2 window_pixel);
   void release(int finger, Vec2 window_pixel);
   void key(Key key);
+  // The window loses focus in the next frame.
+  void lose_focus() { focus_lost_ = true; }
 
   InputFrame poll() override;
   std::int64_t frame() const { return frame_; }
@@ -31,6 +33,7 @@ class ScriptedInput final : public Input {
   InputFrame next_;
   std::array<FingerState, k_finger_count> held_{};
   std::int64_t frame_ = 0;
+  bool focus_lost_ = false;
 };
 
 }  // namespace wk

@@ -327,6 +327,29 @@ void SdlAudio::resume_all() {
   Mix_ResumeMusic();
 }
 
+void SdlAudio::suspend(bool on) {
+  if (silent_ || !open_ || suspended_ == on) return;
+  suspended_ = on;
+  if (on) {
+    // Only what is sounding now is held, and only that goes on afterwards: a sound the game
+    // paused (or played on the pause screen after pausing) stays as the game left it.
+    held_channels_.reset();
+    for (int ch = 0; ch < k_channels; ++ch) {
+      if (Mix_Playing(ch) == 0 || Mix_Paused(ch) != 0) continue;
+      held_channels_.set(static_cast<size_t>(ch));
+      Mix_Pause(ch);
+    }
+    held_music_ = Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    if (held_music_) Mix_PauseMusic();
+  } else {
+    for (int ch = 0; ch < k_channels; ++ch)
+      if (held_channels_.test(static_cast<size_t>(ch))) Mix_Resume(ch);
+    if (held_music_) Mix_ResumeMusic();
+    held_channels_.reset();
+    held_music_ = false;
+  }
+}
+
 void SdlAudio::advance(double seconds) {
   if (silent_) return silent_->advance(seconds);
   // The mixer keeps its own time; here finished sounds release their decoded data.

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -61,6 +62,9 @@ class SdlAudio final : public Audio {
   void resume_all() override;
   double duration(const std::string& path) override;
   void advance(double seconds) override;
+  // Holds every sound while the window is out of sight and lets them go on when it is back,
+  // without touching what the game itself paused. The game runs no frames meanwhile.
+  void suspend(bool on);
 
   static constexpr int k_channels = 16;
 
@@ -110,6 +114,10 @@ class SdlAudio final : public Audio {
   PlayId music_owner_ = 0;
   PlayId next_ = 1;
   bool paused_ = false;
+  // Out of sight: the channels and music that were sounding, held until the window is back.
+  bool suspended_ = false;
+  std::bitset<k_channels> held_channels_;
+  bool held_music_ = false;
   MixGains gains_ = k_mix_gains;
   bool limiting_ = false;
   int limiter_channels_ = 2;

@@ -94,7 +94,11 @@ void SdlInput::handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         quit_ = true;
         next_.quit = true;
-      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                 e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                 e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+        // Minimised or hidden counts as left even where no window manager moves the focus.
+        next_.focus_lost = true;
         // A button let go outside the window would otherwise leave a finger down for good.
         for (int i = 0; i < k_finger_count; ++i)
           if (contacts_[static_cast<size_t>(i)]) release(i, held_[static_cast<size_t>(i)].position);

@@ -66,6 +66,19 @@ SdlPlatform::SdlPlatform(const SdlOptions& options)
   renderer.set_before_present([this] { device.draw_toast(); });
 }
 
+bool SdlPlatform::rest_while_hidden() {
+  if (!window.ok() || window.showing()) return false;
+  log(LogLevel::info, "the window is out of sight: nothing drawn or heard until it is back");
+  audio.suspend(true);
+  while (!window.showing() && !input.quit_requested()) {
+    SDL_Event e;
+    // The timeout only guards against a window manager that never says the window is back.
+    if (SDL_WaitEventTimeout(&e, 1000) != 0) input.handle(e);
+  }
+  audio.suspend(false);
+  return true;
+}
+
 bool SdlPlatform::save_screenshot(const std::filesystem::path& png) {
   auto pixels = renderer.read_window();
   if (!pixels) return false;

@@ -57,6 +57,11 @@ class SdlPlatform {
   bool save_screenshot(const std::filesystem::path& png);
   // Presenting waits for the display.
   bool vsync() const { return window.vsync(); }
+  // While the window is minimised or hidden: holds every sound and waits for window events
+  // (using no processor time) until the window shows again or is closed, then lets the sound go
+  // on. False at once when the window is showing. Events that arrive meanwhile reach the next
+  // frame's input as usual.
+  bool rest_while_hidden();
 
   // In construction order; destroyed in reverse, so the window (and SDL) outlive every part.
   SdlWindow window;

@@ -80,6 +80,11 @@ int SdlWindow::refresh_rate() const {
   return mode.refresh_rate;
 }
 
+bool SdlWindow::showing() const {
+  if (window_ == nullptr) return false;
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
 void SdlWindow::present() {
   if (context_ != nullptr) SDL_GL_SwapWindow(window_);
 }

@@ -44,6 +44,8 @@ class SdlWindow {
   bool gles() const { return gles_; }
   // The display's refresh rate in Hz, 0 when unknown.
   int refresh_rate() const;
+  // False while the window is minimised or hidden: nobody sees what would be drawn.
+  bool showing() const;
   void present();
 
  private:

@@ -199,6 +199,25 @@ TEST_F(Pause, TheBackKeyOpensThePauseAtOnceAndASecondOneClosesIt) {
   EXPECT_EQ(scene().current_screen(), k_stage);
 }
 
+TEST_F(Pause, LeavingTheWindowPausesTheStageAsTheBackKeyDoes) {
+  platform->input.lose_focus();
+  frames(2);
+  ASSERT_EQ(scene().current_screen(), "rm_pause");
+  // Leaving it again on the pause screen keeps the pause; only the child lets play go on.
+  platform->input.lose_focus();
+  frames(2);
+  EXPECT_EQ(scene().current_screen(), "rm_pause");
+  key(Key::back);
+  frames(2);
+  ASSERT_EQ(scene().current_screen(), k_stage);
+  // Not while a curtain holds the stage still, just like the back key.
+  open_curtain(*game);
+  frames(1);
+  platform->input.lose_focus();
+  frames(2);
+  EXPECT_EQ(scene().count<pause>(), 0u);
+}
+
 TEST_F(Pause, RetryFadesIntoAFreshCopyOfTheStageWithoutACurtain) {
   const Handle<ticker> old_ticker = scene().handle_of(scene().create<ticker>({0, 0}, 0));
   const Handle<stage_control> old_controller = scene().handle_of(*scene().first<stage_control>());

@@ -1,7 +1,10 @@
 // The GL renderer draws quads where the game's maths puts them, in the right colours, into
 // targets that are upright, lost on demand, and readable.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <string_view>
 
 #include "platform/pixels.h"
 #include "sdl_test_platform.h"
@@ -233,6 +236,170 @@ TEST(GlRenderer, SameTextureQuadsShareOneDrawCall) {
   const int empty = frame_calls(0);  // a toast from another test may still be drawing
   EXPECT_EQ(frame_calls(300) - empty, 1);
   gl.destroy_texture(t);
+}
+
+TEST(GlRenderer, PicturesDrawnAsTheirOutlineLookTheSameAsWholeRectangles) {
+  WK_NEED_WINDOW();
+  // A soft-edged disc, a lone pixel in a corner and a thin diagonal: the outline left out of
+  // the drawing must never cut what linear filtering would show of them.
+  auto picture = [](int w, int h, auto alpha) {
+    Pixels p = solid_pixels(w, h, {0, 0, 0, 0});
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        std::uint8_t* px = &p.rgba[(static_cast<size_t>(y) * w + x) * 4];
+        px[0] = static_cast<std::uint8_t>(x * 7), px[1] = 200,
+        px[2] = static_cast<std::uint8_t>(y * 5);
+        px[3] = static_cast<std::uint8_t>(alpha(x, y));
+      }
+    return p;
+  };
+  const Pixels pictures[] = {
+      picture(40, 40,
+              [](int x, int y) {
+                const float d = std::hypot(x - 19.5f, y - 19.5f);
+                return std::clamp(static_cast<int>((17 - d) * 120), 0, 255);
+              }),
+      picture(30, 20, [](int x, int y) { return x == 29 && y == 0 ? 255 : 0; }),
+      picture(32, 32, [](int x, int y) { return std::abs(x - y) <= 1 ? 180 : 0; }),
+  };
+  struct Pose {
+    float angle;
+    Vec2 scale;
+    Rect source;
+  };
+  const Pose poses[] = {{0, {1, 1}, {}},
+                        {33, {2.3f, 2.3f}, {}},
+                        {-71, {0.6f, 1.7f}, {}},
+                        {15, {1.5f, 1.5f}, {10, 0, 20, 20}}};  // a part of the picture
+  for (const Pixels& pixels : pictures) {
+    const TextureId t = gl.create_texture(pixels, "outlined");
+    for (const Pose& pose : poses) {
+      SCOPED_TRACE(pose.angle);
+      const Vec2 size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+      const Rect src = pose.source.w > 0 ? pose.source : Rect{0, 0, size.x, size.y};
+      Quad q;
+      q.texture = t;
+      q.source = pose.source;
+      q.position = {64, 64};
+      q.origin = {src.w / 2, src.h / 2};
+      q.scale = pose.scale;
+      q.angle = pose.angle;
+      Pixels outlined;
+      {
+        TargetFrame f(gl, 128, 128);
+        gl.clear(Color::from_rgb8(90, 30, 160));
+        gl.draw_quad(q);
+        outlined = f.read();
+      }
+      // The same rectangle as a mesh of two triangles: meshes are drawn whole.
+      Vertex corners[4];
+      const float c = std::cos(pose.angle * std::numbers::pi_v<float> / 180);
+      const float s = std::sin(pose.angle * std::numbers::pi_v<float> / 180);
+      const Vec2 local[4] = {{0, 0}, {src.w, 0}, {src.w, src.h}, {0, src.h}};
+      for (int i = 0; i < 4; ++i) {
+        const float lx = (local[i].x - q.origin.x) * q.scale.x;
+        const float ly = (local[i].y - q.origin.y) * q.scale.y;
+        corners[i].position = {q.position.x + lx * c + ly * s, q.position.y - lx * s + ly * c};
+        corners[i].uv = {(src.x + local[i].x) / size.x, (src.y + local[i].y) / size.y};
+      }
+      const std::uint16_t indices[] = {0, 1, 2, 0, 2, 3};
+      Pixels whole;
+      {
+        TargetFrame f(gl, 128, 128);
+        gl.clear(Color::from_rgb8(90, 30, 160));
+        gl.draw_triangles(t, corners, indices, BlendMode::normal, 1, 0, "whole");
+        whole = f.read();
+      }
+      int worst = 0;
+      for (size_t i = 0; i < whole.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(whole.rgba[i] - outlined.rgba[i]));
+      EXPECT_LE(worst, 1);
+    }
+    gl.destroy_texture(t);
+  }
+}
+
+TEST(GlRenderer, TheSceneDrawnOnTheWindowBecomesTheSurfacesPictureWhenAskedFor) {
+  WK_NEED_WINDOW();
+  const Vec2 w = gl.window_size();
+  const Rect shown{20, 10, 100, 60};  // where the scene is on the window
+  const TargetId surface = gl.create_target(100, 60);
+  const TextureId dot = gl.create_texture(solid_pixels(4, 4, {250, 200, 0, 255}), "dot");
+  // Pictures of the scene may go before anybody asks (a screen change releasing them): the
+  // surface's picture is made before they go.
+  for (const bool picture_goes_first : {false, true}) {
+    SCOPED_TRACE(picture_goes_first);
+    const TextureId layer_picture =
+        gl.create_texture(solid_pixels(8, 8, {0, 90, 255, 255}), "blue");
+    gl.begin_frame();
+    gl.set_camera({{0, 0, w.x, w.y}, {0, 0, w.x, w.y}});
+    gl.clear(k_black);
+    gl.begin_scene(surface, shown);
+    gl.set_camera({{0, 0, 50, 30}, shown});  // design units at half the pixels' scale
+    Quad a;
+    a.texture = dot;
+    a.position = {2, 2};
+    gl.draw_quad(a);
+    Quad b;
+    b.texture = layer_picture;
+    b.position = {30, 15};
+    b.blend = BlendMode::additive;
+    gl.draw_quad(b);
+    gl.end_scene();
+    gl.set_camera({{0, 0, w.x, w.y}, {0, 0, w.x, w.y}});
+    Quad overlay;  // drawn after the scene: on the window only
+    overlay.source = {0, 0, w.x, 14};
+    overlay.tint = {1, 0, 0, 1};
+    gl.draw_quad(overlay);
+    const Pixels window = *gl.read_pixels();
+    gl.end_frame();
+    if (picture_goes_first) gl.destroy_texture(layer_picture);
+
+    gl.set_target(surface);
+    const Pixels p = *gl.read_pixels();
+    gl.set_target(0);
+    ASSERT_EQ(p.width, 100);
+    EXPECT_TRUE(near(pixel(p, 6, 6), {250, 200, 0, 255}));
+    EXPECT_TRUE(near(pixel(p, 70, 40), {0, 90, 255, 255}));
+    EXPECT_TRUE(near(pixel(p, 40, 50), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(pixel(window, 20 + 70, 10 + 40), {0, 90, 255, 255}));
+    EXPECT_TRUE(near(pixel(window, 25, 5), {255, 0, 0, 255}));  // the overlay, not the scene
+    if (!picture_goes_first) gl.destroy_texture(layer_picture);
+  }
+  gl.destroy_texture(dot);
+  gl.destroy_target(surface);
+}
+
+TEST(GlRenderer, ShadersSpeakTheContextsLanguageAndTheDriverReportsNoError) {
+  WK_NEED_WINDOW();
+  const char* gles = std::getenv("WORKSHOP_GLES");
+  const bool want_es = gles != nullptr && std::string_view(gles) == "1";
+  EXPECT_EQ(sdl->window.gles(), want_es);
+  EXPECT_EQ(gl.shader_dialect(), want_es ? GlslDialect::es300 : GlslDialect::core330);
+  if (!gl.checks_gl_errors()) GTEST_SKIP() << "run with WORKSHOP_GL_CHECKS=1 to ask the driver";
+  // Every effect, blend and kind of texture once, then the driver's verdict.
+  const std::int64_t before = gl.gl_errors();
+  const TextureId t = gl.create_texture(solid_pixels(16, 16, {10, 200, 30, 128}), "t");
+  {
+    TargetFrame f(gl, 32, 32);
+    for (Effect e : {Effect::none, Effect::blur_horizontal, Effect::blur_vertical,
+                     Effect::silhouette, Effect::desaturate, Effect::soft_clip, Effect::mask_fill})
+      for (BlendMode b :
+           {BlendMode::normal, BlendMode::additive, BlendMode::multiply, BlendMode::screen}) {
+        Quad q;
+        q.texture = t;
+        q.effect = e;
+        q.blend = b;
+        q.strength = 3;
+        q.mask = t;
+        q.clip = {4, 4, 8, 8};
+        q.feather = 2;
+        gl.draw_quad(q);
+      }
+    f.read();
+  }
+  gl.destroy_texture(t);
+  EXPECT_EQ(gl.gl_errors(), before);
 }
 
 TEST(SdlPlatform, ScreenshotHoldsTheLastFrame) {

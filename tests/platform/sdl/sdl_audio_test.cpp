@@ -97,6 +97,41 @@ TEST_F(SdlAudioTest, OnADevicePositionsFollowTheMixerAndPauseHoldsThem) {
   EXPECT_LT(audio.position(music), 0.5);  // wrapped around the 0.5 s loop
 }
 
+TEST_F(SdlAudioTest, OutOfSightEverySoundHoldsAndWhatTheGamePausedStaysPaused) {
+  SdlAudio audio(storage, {.driver = "dummy"});
+  if (!audio.audible()) GTEST_SKIP() << "SDL's dummy audio driver is unavailable";
+  const PlayId effect = audio.play(k_tone, {});
+  const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); };
+  settle();
+  audio.suspend(true);
+  settle();
+  const double held = audio.position(effect);
+  settle();
+  EXPECT_NEAR(audio.position(effect), held, 0.03);
+  audio.suspend(false);
+  settle();
+  EXPECT_GT(audio.position(effect), held + 0.08);  // back in sight: it plays on
+
+  // Paused by the game (the pause screen) before the window went: still paused on return,
+  // while a sound the pause screen played after pausing is held and then goes on.
+  audio.pause_all();
+  const PlayId on_pause = audio.play(k_tone, {});
+  settle();
+  audio.suspend(true);
+  settle();
+  const double paused = audio.position(effect);
+  const double pause_held = audio.position(on_pause);
+  settle();
+  EXPECT_NEAR(audio.position(on_pause), pause_held, 0.03);
+  audio.suspend(false);
+  settle();
+  EXPECT_NEAR(audio.position(effect), paused, 0.03);
+  EXPECT_GT(audio.position(on_pause), pause_held + 0.08);
+  audio.resume_all();
+  settle();
+  EXPECT_GT(audio.position(effect), paused + 0.08);
+}
+
 TEST_F(SdlAudioTest, WhenChannelsRunOutTheLowestPriorityGivesWay) {
   SdlAudio audio(storage, {.driver = "dummy"});
   if (!audio.audible()) GTEST_SKIP() << "SDL's dummy audio driver is unavailable";

@@ -94,6 +94,27 @@ TEST(SdlInput, MouseAndTouchesBecomeFingers) {
   for (const FingerState& finger : f.fingers) EXPECT_FALSE(finger.down);
 }
 
+TEST(SdlInput, LeavingTheWindowReachesOneFrame) {
+  WK_NEED_WINDOW();
+  SdlInput input(sdl->window, {});
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  for (const Uint8 event :
+       {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+    SCOPED_TRACE(static_cast<int>(event));
+    SDL_Event left{};
+    left.type = SDL_WINDOWEVENT;
+    left.window.event = event;
+    input.handle(left);
+    EXPECT_TRUE(input.poll().focus_lost);
+    EXPECT_FALSE(input.poll().focus_lost);  // once, not in every frame after
+  }
+  SDL_Event back{};
+  back.type = SDL_WINDOWEVENT;
+  back.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  input.handle(back);
+  EXPECT_FALSE(input.poll().focus_lost);
+}
+
 TEST(SdlInput, KeysAndClosingTheWindow) {
   WK_NEED_WINDOW();
   SdlInput input(sdl->window, {});

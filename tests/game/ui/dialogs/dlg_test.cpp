@@ -94,6 +94,14 @@ class Dialogs : public testing::GameFixture {
   }
 };
 
+TEST_F(Dialogs, LeavingTheWindowOnTheMenuAsksNothing) {
+  // Only a stage pauses when its window is left; the menu's back key would ask to quit.
+  platform->input.lose_focus();
+  frames(3);
+  EXPECT_FALSE(any_dialog_left());
+  EXPECT_EQ(scene().current_screen(), "rm_menu");
+}
+
 TEST_F(Dialogs, TheBackKeyOnTheMenuShowsTheDarkLayerFirstAndTheWindowAFrameLater) {
   key(Key::back);
   frames(1);
