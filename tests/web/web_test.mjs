@@ -535,6 +535,9 @@ try {
     return !!r.active;
   });
   check(sw, "the service worker is active");
+  // With the network cut the browser logs its own line for a request the game makes (a page
+  // served by the worker may still be told it is online); the game's own errors still count.
+  allowFailedLoads = true;
   await page.setOfflineMode(true);
   await open("");
   const offline = await play(hall, 60000, "the hall shows without a network");
@@ -554,6 +557,7 @@ try {
     }
   }
   await page.setOfflineMode(false);
+  allowFailedLoads = false;
 } catch (e) {
   problems.push("the test itself failed: " + (e && e.stack ? e.stack : e));
 } finally {
