@@ -7,6 +7,7 @@
 
 namespace wk {
 
+#if defined(__GLIBC__)
 namespace {
 // One heap for every thread: the picture decoding threads and the software GL's threads would
 // otherwise each keep an arena of freed buffers (some ten megabytes each). Giving big buffers
@@ -15,6 +16,7 @@ namespace {
 // once a screen's pictures are in.
 constexpr int k_arenas = 1;
 }  // namespace
+#endif
 
 void tune_allocator() {
 #if defined(__GLIBC__)

@@ -44,9 +44,11 @@ Picture::~Picture() {
 }
 
 namespace {
+#if WK_PICTURE_THREADS
 // Two threads decode while the game thread builds the screen: a screen's pictures decode well
 // within the batch's frames, and the allocator keeps few idle buffers for them.
 constexpr int k_decode_threads = 2;
+#endif
 // Failed pictures of a batch keep their size with the stand-in's checks, up to this many pixels.
 constexpr long long k_fallback_pixel_cap = 4096LL * 4096;
 
@@ -99,11 +101,14 @@ PictureLoader::~PictureLoader() {
     std::lock_guard lock(mutex_);
     queue_.clear();
   }
+#if WK_PICTURE_THREADS
   for (auto& worker : workers_) worker.request_stop();
   wake_.notify_all();
   workers_.clear();  // joins
+#endif
 }
 
+#if WK_PICTURE_THREADS
 void PictureLoader::start_workers() {
   if (!workers_.empty()) return;
   for (int i = 0; i < k_decode_threads; ++i)
@@ -119,22 +124,27 @@ void PictureLoader::work(std::stop_token stop) {
       job = std::move(queue_.front());
       queue_.pop_front();
     }
-    DecodeResult decoded = decode_image(job->bytes);
-    HitMask mask;
-    if (decoded.pixels) {
-      mask = HitMask(*decoded.pixels);
-      // What the GPU blends: spares the game thread a pass over every picture.
-      if (job->premultiply) premultiply_alpha(*decoded.pixels);
-    }
-    {
-      std::lock_guard lock(mutex_);
-      job->decoded = std::move(decoded);
-      job->mask = std::move(mask);
-      job->bytes = {};
-      job->done = true;
-    }
-    done_.notify_all();
+    decode(*job);
   }
+}
+#endif
+
+void PictureLoader::decode(Job& job) {
+  DecodeResult decoded = decode_image(job.bytes);
+  HitMask mask;
+  if (decoded.pixels) {
+    mask = HitMask(*decoded.pixels);
+    // What the GPU blends: spares the game thread a pass over every picture.
+    if (job.premultiply) premultiply_alpha(*decoded.pixels);
+  }
+  {
+    std::lock_guard lock(mutex_);
+    job.decoded = std::move(decoded);
+    job.mask = std::move(mask);
+    job.bytes = {};
+    job.done = true;
+  }
+  done_.notify_all();
 }
 
 long long PictureLoader::held_pixels() {
@@ -187,12 +197,16 @@ PictureRef PictureLoader::load(std::string_view path) {
       job->bytes = std::move(*bytes);
       job->premultiply = renderer_.premultiplies();
       batch_.push_back(job);
+#if WK_PICTURE_THREADS
       start_workers();
       {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(job));
       }
       wake_.notify_one();
+#else
+      decode(*job);
+#endif
       hold(picture);
       return picture;
     }

@@ -16,6 +16,14 @@
 #include <thread>
 #include <vector>
 
+// A browser build without threads (whose C++ library has no std::jthread either) decodes a
+// batch's pictures on the game thread as they are asked for; the batch still ends on its frame.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define WK_PICTURE_THREADS 0
+#else
+#define WK_PICTURE_THREADS 1
+#endif
+
 #include "platform/geometry.h"
 #include "platform/pixels.h"
 #include "platform/renderer.h"
@@ -121,8 +129,11 @@ class PictureLoader {
   struct Job;
   // Waits for every picture of the batch and makes it usable. Nothing happens when none is open.
   void finish_batch();
+#if WK_PICTURE_THREADS
   void start_workers();
   void work(std::stop_token stop);
+#endif
+  void decode(Job& job);  // on a decoding thread, or on the game thread without threads
   void upload(Job& job);  // its texture, hidden
   void reveal(Job& job);  // usable, with its mask
   void hold(const PictureRef& picture);
@@ -141,7 +152,9 @@ class PictureLoader {
   std::condition_variable_any wake_;  // workers: a job is queued
   std::condition_variable done_;      // game thread: a job is done
   std::deque<std::shared_ptr<Job>> queue_;
+#if WK_PICTURE_THREADS
   std::vector<std::jthread> workers_;  // last: they stop and join before the rest goes
+#endif
 };
 
 // Draws a picture with its origin at `position`.

@@ -30,6 +30,19 @@ std::string answer(std::string_view r) {
   return nlohmann::json{{"r", r}}.dump();
 }
 
+// Swaps two folders in one step. False with errno set when it cannot: ENOSYS or EINVAL where the
+// file system has no such swap (the browser's has none), anything else for a real failure.
+bool exchange_folders(const fs::path& a, const fs::path& b) {
+#ifdef __EMSCRIPTEN__
+  (void)a;
+  (void)b;
+  errno = ENOSYS;
+  return false;
+#else
+  return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+#endif
+}
+
 std::optional<PackManifest> read_manifest(const fs::path& file, std::string& error) {
   auto bytes = read_file_bytes(file, k_manifest_read_limit);
   if (!bytes) {
@@ -289,7 +302,7 @@ bool PackExtensions::switch_in() {
   std::error_code ec;
   if (fs::exists(target, ec)) {
     // One atomic swap; the previous pack ends up under the staging name and is removed below.
-    if (::renameat2(AT_FDCWD, in.staging.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+    if (!exchange_folders(in.staging, target)) {
       if (errno != EINVAL && errno != ENOSYS) {
         fail(std::string("cannot swap the pack in: ") + std::strerror(errno));
         return false;
