@@ -22,8 +22,8 @@ cold_runs=11
 step "packages for the benchmarks" bash scripts/install-deps.sh bench
 step "configure $build (Release)" quietly cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DWORKSHOP_WERROR=ON -DWORKSHOP_TESTS=OFF
-step "build the bot and the benchmarks" ninja -C "$build" workshop-bot stage_bench curve_bench
-step "generate the data" ninja -C "$build" data
+step "build the bot and the benchmarks and generate the data" ninja -C "$build" workshop-bot \
+  stage_bench curve_bench data
 rm -rf "$results"
 mkdir -p "$results/plots"
 bot=$build/bin/workshop-bot

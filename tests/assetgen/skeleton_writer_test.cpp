@@ -58,14 +58,14 @@ TEST(SkeletonWriter, StoresCurvesAsAbsoluteHandlesPerValue) {
   const auto anim = skeleton_json(small_skeleton())["animations"]["wave"];
   const auto& rotate = anim["bones"]["arm"]["rotate"];
   // Handles at a quarter and three quarters of the segment's time, the values eased.
-  EXPECT_EQ(rotate[0]["curve"], nlohmann::json({0.25, -50, 0.75, -100}));
+  EXPECT_EQ(rotate[0]["curve"], nlohmann::ordered_json({0.25, -50, 0.75, -100}));
   EXPECT_EQ(rotate[1]["curve"], "stepped");
   EXPECT_FALSE(rotate[2].contains("curve"));  // the last key has nothing to ease towards
   EXPECT_EQ(rotate[1]["value"], -100);
 
   // Two values (x then y), four handles each.
   EXPECT_EQ(anim["bones"]["arm"]["translate"][0]["curve"],
-            nlohmann::json({0, 0, 0.5, 10, 0, 0, 0.5, -20}));
+            nlohmann::ordered_json({0, 0, 0.5, 10, 0, 0, 0.5, -20}));
   // Four colour channels: r, g, b, a.
   const auto& rgba = anim["slots"]["hand"]["rgba"];
   EXPECT_EQ(rgba[0]["curve"].size(), 16u);

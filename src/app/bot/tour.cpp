@@ -126,10 +126,9 @@ void Tour::plan() {
   stops_.push_back({menu, {go(menu), arrive(menu, k_settle), shot(menu)}});
   for (const char* kind : {"exit", "no_inet", "start_lang"}) {
     const string name = string("dialog_") + kind;
-    stops_.push_back(
-        {name,
-         {arrive(menu, 10), call([this, kind] { game_.open_dialog(kind); }), wait(60), shot(name),
-          call([this, sc] { game::close_every_dialog(sc()); }), wait(20)}});
+    stops_.push_back({name,
+                      {arrive(menu, 10), call([this, kind] { game_.open_dialog(kind); }), wait(60),
+                       shot(name), call([sc] { game::close_every_dialog(sc()); }), wait(20)}});
   }
   // The parents' gate as a parent meets it, answered right, into the parents' area.
   stops_.push_back(

@@ -278,8 +278,11 @@ Canvas draw_sewing_room(bool filling) {
       },
       calm(palette::accent_red, 0.4f), Outline::prop);
   draw_highlight(cr, {cushion.x - 18, cushion.y - 14}, {14, 7});
-  for (const auto& [dx, dy] :
+  for (const auto& pin :
        std::array<std::array<float, 2>, 4>{{{-22, -14}, {6, -22}, {26, -8}, {-2, 2}}}) {
+    // Plain names, not a structured binding: the lambda below captures them.
+    const float dx = pin[0];
+    const float dy = pin[1];
     set_source(cr, palette::outline);
     cairo_set_line_width(cr, 2);
     cairo_move_to(cr, cushion.x + dx, cushion.y + dy);

@@ -38,7 +38,7 @@ Canvas draw_window(int w, int h) {
       cr, [&](cairo_t* k) { path_rounded_rect(k, face, 36); }, k_cream, Outline::detail);
   // Studs in the middle of the frame's four sides, where the wood is widest.
   const float band = 13;
-  for (const auto& [x, y] :
+  for (const auto& stud :
        std::array<std::array<float, 2>, 4>{{{frame.x + band, frame.y + frame.h / 2},
                                             {frame.x + frame.w - band, frame.y + frame.h / 2},
                                             {fw / 2, frame.y + band},
@@ -46,7 +46,7 @@ Canvas draw_window(int w, int h) {
     draw_shape(
         cr,
         [&](cairo_t* k) {
-          path_ellipse(k, {x, y}, {6, 6});
+          path_ellipse(k, {stud[0], stud[1]}, {6, 6});
         },
         palette::natural_wood, Outline::detail);
   }

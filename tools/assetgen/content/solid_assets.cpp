@@ -151,8 +151,11 @@ std::vector<Job> solid_jobs(BuildContext& build) {
                         build, game::next_button_picture,
                         draw_next_button(game::next_button_size.w, game::next_button_size.h));
                   }});
-  for (const auto& [path, cloth] : {std::pair{game::table_default_picture, false},
-                                    std::pair{game::choice_table_picture, true}}) {
+  for (const auto& table : {std::pair{game::table_default_picture, false},
+                            std::pair{game::choice_table_picture, true}}) {
+    // Plain names, not a structured binding: the job below captures them.
+    const auto path = table.first;
+    const bool cloth = table.second;
     jobs.push_back({std::string(path), [&build, path, cloth] {
                       return write_picture(
                           build, path,

@@ -196,7 +196,10 @@ ToyModel car_model() {
                           {game::car_body_piece.picture}));
   // Windows behind the body's window holes, then the body, then its lines and lamps.
   p.push_back(drawn_piece({body}, 5, [](cairo_t* cr) {
-    for (auto [u0, u1] : {std::pair{0.28f, 0.42f}, std::pair{0.45f, 0.58f}}) {
+    for (const auto& window : {std::pair{0.28f, 0.42f}, std::pair{0.45f, 0.58f}}) {
+      // Plain names, not a structured binding: the lambda below captures them.
+      const float u0 = window.first;
+      const float u1 = window.second;
       draw_shape(
           cr,
           [&](cairo_t* x) {

@@ -46,7 +46,7 @@ Canvas draw_board() {
       cr, [&](cairo_t* c) { path_rounded_rect(c, face, 24); }, palette::wood_light, Outline::detail,
       [](cairo_t* c, Rect box) { draw_wood_grain(c, box, palette::wood_light, 23, 11); });
   // Round nail heads in the corners of the face.
-  for (const auto& [x, y] :
+  for (const auto& nail :
        std::array<std::pair<float, float>, 4>{{{36, 36},
                                                {k_board_w - 36.0f, 36},
                                                {36, k_plank_h - 28},
@@ -54,7 +54,7 @@ Canvas draw_board() {
     draw_shape(
         cr,
         [&](cairo_t* c) {
-          path_ellipse(c, {x, y}, {6, 6});
+          path_ellipse(c, {nail.first, nail.second}, {6, 6});
         },
         palette::natural_wood, Outline::detail);
   }

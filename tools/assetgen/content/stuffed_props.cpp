@@ -141,12 +141,12 @@ Canvas draw_wool_bag_front(int width, int height) {
   // A stitched patch with a tuft drawn on it: what the sack holds.
   const SoftShape patch = SoftShape::ellipse({w / 2, h * 0.66f}, {w * 0.16f, h * 0.18f});
   draw_fabric_shape(cr, patch, Color::from_rgb8(0xF6, 0xEE, 0xDF), Outline::detail, 4);
-  for (const auto& [dx, dy, r] :
+  for (const auto& tuft :
        std::array<std::array<float, 3>, 4>{{{-9, 2, 8}, {0, -5, 9}, {9, 2, 8}, {0, 6, 8}}}) {
     draw_shape(
         cr,
         [&](cairo_t* c) {
-          path_ellipse(c, {w / 2 + dx, h * 0.66f + dy}, {r, r});
+          path_ellipse(c, {w / 2 + tuft[0], h * 0.66f + tuft[1]}, {tuft[2], tuft[2]});
         },
         k_wool, Outline::none);
   }

@@ -184,7 +184,7 @@ Canvas draw_pause_window(int w, int h) {
   draw_shape(
       cr, [&](cairo_t* k) { path_rounded_rect(k, face, 34); }, k_cream, Outline::detail,
       [](cairo_t* k, Rect box) { draw_fabric_weave(k, box, k_cream, 6); });
-  for (const auto& [x, y] :
+  for (const auto& stud :
        std::array<std::array<float, 2>, 4>{{{frame.x + 34, frame.y + frame.h / 2},
                                             {frame.x + frame.w - 34, frame.y + frame.h / 2},
                                             {fw / 2 - 120, frame.y + frame.h - 13},
@@ -192,7 +192,7 @@ Canvas draw_pause_window(int w, int h) {
     draw_shape(
         cr,
         [&](cairo_t* k) {
-          path_ellipse(k, {x, y}, {6, 6});
+          path_ellipse(k, {stud[0], stud[1]}, {6, 6});
         },
         palette::natural_wood, Outline::detail);
   }
