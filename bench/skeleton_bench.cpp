@@ -12,7 +12,7 @@
 #include "platform/file_storage.h"
 #include "platform/headless/recording_renderer.h"
 #include "platform/pixels.h"
-#include "runtime/picture.h"
+#include "runtime/picture_loader.h"
 #include "runtime/skeleton/draw.h"
 #include "runtime/skeleton/json_reader.h"
 #include "runtime/skeleton/skeleton.h"

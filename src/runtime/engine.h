@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/platform.h"
-#include "runtime/picture.h"
+#include "runtime/picture_loader.h"
 #include "runtime/random.h"
 #include "runtime/scene.h"
 

@@ -18,7 +18,7 @@
 #include "platform/file_storage.h"
 #include "platform/headless/recording_renderer.h"
 #include "platform/log.h"
-#include "runtime/picture.h"
+#include "runtime/picture_loader.h"
 #include "runtime/skeleton/skeleton.h"
 
 #ifdef WORKSHOP_HAVE_SDL

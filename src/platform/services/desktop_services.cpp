@@ -66,6 +66,10 @@ int open_log(const fs::path& file, int flags) {
 // The parts of the file that hold data, front to back: a sparse file's holes read as zeros and
 // hold no line breaks. One part, the whole file, where the file system cannot tell.
 std::vector<std::pair<off_t, off_t>> data_extents(int fd, off_t size) {
+#if !defined(SEEK_DATA) || !defined(SEEK_HOLE)
+  (void)fd;  // the browser's file system keeps no sparse files
+  return {{0, size}};
+#else
   constexpr std::size_t k_most_extents = 4096;
   std::vector<std::pair<off_t, off_t>> extents;
   off_t at = 0;
@@ -79,6 +83,7 @@ std::vector<std::pair<off_t, off_t>> data_extents(int fd, off_t size) {
     at = hole;
   }
   return extents;
+#endif
 }
 
 // Where the whole lines of the file end: just after its last line break, or 0 when it has none.

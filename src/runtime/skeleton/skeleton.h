@@ -12,7 +12,7 @@
 
 #include "platform/geometry.h"
 #include "platform/renderer.h"
-#include "runtime/picture.h"
+#include "runtime/picture_loader.h"
 
 namespace wk {
 
