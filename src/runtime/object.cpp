@@ -41,13 +41,7 @@ void Object::on_draw() {
   if (skeleton) {
     skeleton->draw(renderer, pos, scale, angle, tint, opacity, depth);
   } else if (picture) {
-    draw_picture(renderer, *picture,
-                 {.position = pos,
-                  .scale = scale,
-                  .angle = angle,
-                  .tint = tint,
-                  .opacity = opacity,
-                  .depth = depth});
+    draw_picture(renderer, *picture, drawn_here());
   }
 }
 

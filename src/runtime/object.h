@@ -48,6 +48,18 @@ class Object {
   // Numbered operations other objects run on this one (`ev`, `finish_stage`...).
   virtual void on_operation(int /*operation*/) {}
 
+  // How a picture of the object is drawn where it stands: scaled, turned, faded and at its depth as
+  // the object is, in `colour` (the object's own tint when none is given).
+  PictureDraw drawn_here(Color colour) const {
+    return {.position = pos,
+            .scale = scale,
+            .angle = angle,
+            .tint = colour,
+            .opacity = opacity,
+            .depth = depth};
+  }
+  PictureDraw drawn_here() const { return drawn_here(tint); }
+
   // --- fields ----------------------------------------------------------------------------------
   Vec2 pos;
   Vec2 start_pos;  // where it was created; interface objects pin themselves by it

@@ -82,13 +82,7 @@ void btn_lang::on_draw() {
     if (greyed) {
       draw_with_effect(r, *picture, pos, scale, Effect::desaturate, k_white, 1, opacity, depth);
     } else {
-      draw_picture(r, *picture,
-                   {.position = pos,
-                    .scale = scale,
-                    .angle = angle,
-                    .tint = tint,
-                    .opacity = opacity,
-                    .depth = depth});
+      draw_picture(r, *picture, drawn_here());
     }
   }
   const bool mark_on_right = download != 0 || sel;

@@ -17,13 +17,7 @@ void policy_link::on_draw() {
   if (!visible) return;
   if (!spr || !spr->usable()) spr = interface_text_picture(game(), key);
   if (!spr || !spr->usable()) return;
-  draw_picture(engine().platform().renderer, *spr,
-               {.position = pos,
-                .scale = scale,
-                .angle = angle,
-                .tint = col,
-                .opacity = opacity,
-                .depth = depth});
+  draw_picture(engine().platform().renderer, *spr, drawn_here(col));
 }
 
 std::optional<Rect> policy_link::touch_box() const {

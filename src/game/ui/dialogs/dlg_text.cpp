@@ -20,13 +20,7 @@ void dlg_text::refresh() {
 void dlg_text::on_draw() {
   refresh();
   if (!visible || !spr_text) return;
-  draw_picture(engine().platform().renderer, *spr_text,
-               {.position = pos,
-                .scale = scale,
-                .angle = angle,
-                .tint = col,
-                .opacity = opacity,
-                .depth = depth});
+  draw_picture(engine().platform().renderer, *spr_text, drawn_here(col));
 }
 
 std::optional<Rect> dlg_text::touch_box() const {

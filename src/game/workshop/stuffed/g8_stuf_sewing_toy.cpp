@@ -206,14 +206,7 @@ void g8_stuf_sewing_toy::on_draw() {
   if (!visible) return;
   update_layer();
   Renderer& r = engine().platform().renderer;
-  if (picture)
-    draw_picture(r, *picture,
-                 {.position = pos,
-                  .scale = scale,
-                  .angle = angle,
-                  .tint = tint,
-                  .opacity = opacity,
-                  .depth = depth});
+  if (picture) draw_picture(r, *picture, drawn_here());
   if (layer_ == 0 || !r.target_exists(layer_)) return;
   // The dashes' edge: the layer four times, a unit off to each side; then the thread over it.
   Quad q;

@@ -65,14 +65,7 @@ void g8_stuf_toy::on_draw() {
   };
   // Behind the body: the last `acces_below` worn accessories.
   for (int k = acces_req - 1; k >= acces_req - acces_below && k >= 0; --k) draw_worn(k);
-  if (picture)
-    draw_picture(renderer, *picture,
-                 {.position = pos,
-                  .scale = scale,
-                  .angle = angle,
-                  .tint = col,
-                  .opacity = opacity,
-                  .depth = depth});
+  if (picture) draw_picture(renderer, *picture, drawn_here(col));
   // In front, the choice accessory (index 0) last, over everything.
   for (int k = acces_req - acces_below - 1; k >= 0; --k) draw_worn(k);
 }
