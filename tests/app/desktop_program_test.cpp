@@ -66,7 +66,7 @@ TEST(DesktopProgram, WithoutADisplaySaysSoInOneLineAndExits1) {
   EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
 }
 
-#if defined(WORKSHOP_XVFB_RUN) && !defined(WORKSHOP_NO_WINDOW_TOOLS)
+#if defined(WORKSHOP_VIRTUAL_DISPLAY) && !defined(WORKSHOP_NO_WINDOW_TOOLS)
 
 // A virtual display of its own for each run (the X server picks a free number, so the tests may
 // run side by side), with these server options.

@@ -14,14 +14,15 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(RealWindow, ScreenshotsShowTheEngineTestScreen) {
-#ifndef WORKSHOP_XVFB_RUN
-  GTEST_SKIP() << "no sdl backend or no xvfb-run on this machine";
+#ifndef WORKSHOP_VIRTUAL_DISPLAY
+  GTEST_SKIP() << "no sdl backend or no Xvfb on this machine";
 #else
   wk::testing::TempDir out;
   // The GL driver keeps a little memory past the end of the process, where no suppression can
   // name it; leak checking is for our code, which the headless runs cover.
-  const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + WORKSHOP_XVFB_RUN +
-                              " -a " + WORKSHOP_BOT + " --quiet --data " + WORKSHOP_DATA +
+  const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") +
+                              WORKSHOP_VIRTUAL_DISPLAY + " " + WORKSHOP_BOT + " --quiet --data " +
+                              WORKSHOP_DATA +
                               " --backend sdl --start rm_engine_test --frames 120 --screenshots " +
                               out.path().string() + " --screenshot-every 60 >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;

@@ -61,13 +61,13 @@ TEST(Tour, HeadlessVisitsEveryScreenAndWritesTheContactSheet) {
 }
 
 TEST(Tour, InARealWindowEveryPictureShowsTheScreen) {
-#ifndef WORKSHOP_XVFB_RUN
-  GTEST_SKIP() << "no sdl backend or no xvfb-run on this machine";
+#ifndef WORKSHOP_VIRTUAL_DISPLAY
+  GTEST_SKIP() << "no sdl backend or no Xvfb on this machine";
 #else
   wk::testing::TempDir storage;
   wk::testing::TempDir out;
   const wk::testing::BotRun run = wk::testing::run_command(
-      std::string("ASAN_OPTIONS=detect_leaks=0 ") + WORKSHOP_XVFB_RUN + " -a " + WORKSHOP_BOT +
+      std::string("ASAN_OPTIONS=detect_leaks=0 ") + WORKSHOP_VIRTUAL_DISPLAY + " " + WORKSHOP_BOT +
       " --quiet --data " + WORKSHOP_DATA + " --backend sdl --storage " + storage.path().string() +
       " --tour " + out.path().string());
   expect_full_tour(run, out.path());

@@ -24,8 +24,8 @@ struct Part {
 };
 
 TEST(WindowSmoke, TheHallASolidAndAStuffedStagePlayInARealWindow) {
-#ifndef WORKSHOP_XVFB_RUN
-  GTEST_SKIP() << "no sdl backend or no xvfb-run on this machine";
+#ifndef WORKSHOP_VIRTUAL_DISPLAY
+  GTEST_SKIP() << "no sdl backend or no Xvfb on this machine";
 #else
   const Part parts[] = {
       {"the hall", "--autoplay menu"},
@@ -43,10 +43,10 @@ TEST(WindowSmoke, TheHallASolidAndAStuffedStagePlayInARealWindow) {
     // Software OpenGL, as a machine without a graphics card has; the driver's own leftovers at
     // exit are not ours to check.
     const wk::testing::BotRun run = wk::testing::run_command(
-        std::string("LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 ") + WORKSHOP_XVFB_RUN +
-            " -a " + WORKSHOP_BOT + " --data " + WORKSHOP_DATA + " --backend sdl --storage " +
-            storage.path().string() + " --frames 600 --screenshots " + shots.path().string() +
-            " --screenshot-every 120 " + part.args,
+        std::string("LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 ") +
+            WORKSHOP_VIRTUAL_DISPLAY + " " + WORKSHOP_BOT + " --data " + WORKSHOP_DATA +
+            " --backend sdl --storage " + storage.path().string() + " --frames 600 --screenshots " +
+            shots.path().string() + " --screenshot-every 120 " + part.args,
         log.string());
     std::ifstream in(log);
     std::stringstream logged;

@@ -42,7 +42,7 @@ inline SdlPlatform* sdl_platform() {
 
 #define WK_NEED_WINDOW()                                                                  \
   SdlPlatform* sdl = ::wk::testing::sdl_platform();                                       \
-  if (sdl == nullptr) GTEST_SKIP() << "no display or no OpenGL 3.3 (run under xvfb-run)"; \
+  if (sdl == nullptr) GTEST_SKIP() << "no display or no OpenGL 3.3 (run under a virtual X server)"; \
   GlRenderer& gl = sdl->renderer;                                                         \
   (void)gl
 
