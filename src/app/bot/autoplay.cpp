@@ -92,9 +92,9 @@ std::unique_ptr<AutoplayPlan> make_autoplay_plan(const std::string& name) {
 }
 
 std::vector<std::string> autoplay_plan_names() {
-  return {"engine_test",     "solid:4",      "stuffed", "stuffed:9", "menu",
-          "menu:solid",      "menu:stuffed", "parents", "parents:wrong",
-          "parents:outside", "parents:back"};
+  return {"engine_test",   "solid:4",         "stuffed",      "stuffed:9",
+          "menu",          "menu:solid",      "menu:stuffed", "parents",
+          "parents:wrong", "parents:outside", "parents:back"};
 }
 
 }  // namespace wk::bot

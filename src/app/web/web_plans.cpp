@@ -5,13 +5,13 @@
 #include "game/frame/btn_pause.h"
 #include "game/frame/pause.h"
 #include "game/frame/pause_table.h"
-#include "game/screens.h"
 #include "game/language/btn_lang.h"
-#include "game/menu/menu_ch_door.h"
 #include "game/menu/btn_parental.h"
+#include "game/menu/menu_ch_door.h"
 #include "game/parents/cap_btn.h"
 #include "game/parents/captcha.h"
 #include "game/parents/lang_menu.h"
+#include "game/screens.h"
 
 namespace wk::web {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "game/frame/btn.h"
 #include "game/frame/view.h"
 #include "game/game.h"
-#include "game/frame/btn.h"
 
 namespace wk::game {
 

@@ -1,6 +1,7 @@
 #include "game/parents/age_input_link.h"
 
 #include "game/analytics/send_event.h"
+#include "game/frame/modal_window.h"
 #include "game/game.h"
 #include "game/parents/age_drawing.h"
 #include "game/parents/age_input_table.h"
@@ -8,7 +9,6 @@
 #include "game/parents/captcha.h"
 #include "game/parents/parents_pages.h"
 #include "game/parents/parents_table.h"
-#include "game/frame/modal_window.h"
 #include "platform/log.h"
 
 namespace wk::game {

@@ -26,12 +26,9 @@ void parental_btn::on_draw() {
   const float own_half = picture ? static_cast<float>(picture->width) * scale.x / 2 : 0;
   const float label_half = static_cast<float>(spr->width) * scale.x / 2;
   const Vec2 at{pos.x + own_half + parental_label_gap + label_half, pos.y - parental_label_lift};
-  draw_picture(engine().platform().renderer, *spr,
-               {.position = at,
-                .scale = scale,
-                .tint = col,
-                .opacity = opacity,
-                .depth = depth - 0.5f});
+  draw_picture(
+      engine().platform().renderer, *spr,
+      {.position = at, .scale = scale, .tint = col, .opacity = opacity, .depth = depth - 0.5f});
 }
 
 }  // namespace wk::game

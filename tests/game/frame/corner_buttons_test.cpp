@@ -2,10 +2,10 @@
 // and follow the window's corners when it is resized in the middle of a screen.
 #include <gtest/gtest.h>
 
+#include "game/frame/btn.h"
 #include "game/frame/btn_pause.h"
 #include "game/frame/navigation.h"
 #include "game/frame/pause_table.h"
-#include "game/frame/btn.h"
 #include "game/menu/btn_parental.h"
 #include "game/parents/captcha.h"
 #include "support/game_fixture.h"

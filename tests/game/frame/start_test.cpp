@@ -4,8 +4,8 @@
 
 #include "game/frame/mt_pool.h"
 #include "game/game.h"
-#include "game/start.h"
 #include "game/language/btn_loc_back.h"
+#include "game/start.h"
 #include "platform/headless/headless_platform.h"
 #include "support/fake_ogg.h"
 #include "support/log_capture.h"

@@ -40,10 +40,11 @@ inline SdlPlatform* sdl_platform() {
   return platform.get();
 }
 
-#define WK_NEED_WINDOW()                                                                  \
-  SdlPlatform* sdl = ::wk::testing::sdl_platform();                                       \
-  if (sdl == nullptr) GTEST_SKIP() << "no display or no OpenGL 3.3 (run under a virtual X server)"; \
-  GlRenderer& gl = sdl->renderer;                                                         \
+#define WK_NEED_WINDOW()                                                          \
+  SdlPlatform* sdl = ::wk::testing::sdl_platform();                               \
+  if (sdl == nullptr)                                                             \
+    GTEST_SKIP() << "no display or no OpenGL 3.3 (run under a virtual X server)"; \
+  GlRenderer& gl = sdl->renderer;                                                 \
   (void)gl
 
 using Rgba = std::array<int, 4>;

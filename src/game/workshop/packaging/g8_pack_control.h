@@ -9,8 +9,8 @@
 #include "game/frame/stage_control.h"
 #include "game/menu/blacksmith.h"
 #include "game/workshop/common/pack_toy.h"
-#include "game/workshop/packaging/g8_pack_package.h"
 #include "game/workshop/common/workshop_common.h"
+#include "game/workshop/packaging/g8_pack_package.h"
 
 namespace wk::game {
 

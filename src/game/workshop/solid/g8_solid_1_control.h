@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game/frame/stage_control.h"
-#include "game/workshop/solid/solid_details_table.h"
 #include "game/workshop/common/workshop_common.h"
+#include "game/workshop/solid/solid_details_table.h"
 
 namespace wk::game {
 
