@@ -4,6 +4,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <string>
@@ -85,8 +87,10 @@ class WorkshopFixture : public GameFixture {
       for (int x = 0; x < w; ++x)
         for (int c = 0; c < 4; ++c) px.rgba[(static_cast<size_t>(y) * w + x) * 4 + c] = 255;
     const auto png = encode_png(px);
-    ASSERT_TRUE(write_file_atomically(data.path() / std::string(path),
-                                      std::string(png.begin(), png.end())));
+    const bool written =
+        write_file_atomically(data.path() / std::string(path), std::string(png.begin(), png.end()));
+    const int why = errno;
+    ASSERT_TRUE(written) << path << ": " << std::strerror(why);
   }
 };
 

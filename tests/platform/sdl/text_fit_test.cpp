@@ -104,9 +104,11 @@ class TextFit : public ::testing::Test {
         EXPECT_FALSE(overlap(areas[i], areas[j])) << "touch areas " << i << " and " << j;
   }
 
-  FileStorage fonts{k_data, std::filesystem::temp_directory_path()};
-  SdlText text{fonts};
   TempDir storage;
+  // Only reads the fonts; its private folder is the test's own (a storage clears leftover
+  // temporary files in its private folder, which must never be a folder others write in).
+  FileStorage fonts{k_data, storage.path()};
+  SdlText text{fonts};
   std::unique_ptr<HeadlessPlatform> headless;
   std::unique_ptr<Platform> platform;
   std::unique_ptr<Engine> engine;
