@@ -59,7 +59,7 @@ check() {  # check WHAT COMMAND...
 # override must carry one (a comment line above it in packaging/lintian/).
 lintian_clean() {
   local code=0
-  lintian --pedantic --info --show-overrides --tag-display-limit 0 --fail-on error,warning \
+  lintian --pedantic --show-overrides --tag-display-limit 0 --fail-on error,warning \
     "${debs[@]}" >"$work/lintian.txt" 2>&1 || code=$?
   grep -v 'running with root privileges' "$work/lintian.txt" || true
   return "$code"
@@ -98,7 +98,7 @@ software_centre() {
   appstreamcli compose --no-net --no-color --origin toy-workshop --result-root "$work/compose" \
     "$work/tree" >"$work/compose.txt" 2>&1 || { cat "$work/compose.txt"; return 1; }
   python3 - "$work/compose" "$app" <<'EOF'
-import gzip, pathlib, sys
+import datetime, gzip, pathlib, sys
 import xml.etree.ElementTree as ET
 catalog = next(pathlib.Path(sys.argv[1]).rglob("*.xml.gz"))
 root = ET.fromstring(gzip.decompress(catalog.read_bytes()))
@@ -117,7 +117,11 @@ print(f"licence: {c.findtext('project_license')}; content rating: {c.find('conte
       f" ({len(c.findall('content_rating/content_attribute'))} attributes: none apply)")
 print(f"icons: {', '.join(icons)}")
 print(f"screenshots: {len(shots)}: " + "; ".join(s.findtext("caption") or "" for s in shots))
-print(f"releases: {', '.join(r.get('version') + ' (' + (r.get('date') or '') + ')' for r in c.iter('release'))}")
+def day(r):
+    if r.get("date"):
+        return r.get("date")
+    return datetime.datetime.fromtimestamp(int(r.get("timestamp", "0")), datetime.timezone.utc).date().isoformat()
+print(f"releases: {', '.join(r.get('version') + ' (' + day(r) + ')' for r in c.iter('release'))}")
 print(f"categories: {', '.join(e.text for e in c.iter('category'))}")
 if len(names) < 21 or len(sums) < 21 or not shots or not icons:
     sys.exit("the catalog lacks names, summaries, screenshots or icons")
@@ -196,7 +200,13 @@ check "it writes with Debian's Noto fonts" fonts_from_debian
 "${apt[@]}" remove -y -qq "${packages[@]}" >"$work/apt.txt" 2>&1 || sed 's/^/     /' "$work/apt.txt" >&2
 check "apt-get remove takes the program away" test ! -e /usr/games/workshop
 check "and its data" test ! -e /usr/share/games/workshop
-"${apt[@]}" purge -y -qq "${packages[@]}" >"$work/apt.txt" 2>&1 || sed 's/^/     /' "$work/apt.txt" >&2
+# A package without configuration files is gone from dpkg once removed; one that kept some is
+# purged.
+kept=()
+for p in "${packages[@]}"; do dpkg-query -W -f='${Status}' "$p" >/dev/null 2>&1 && kept+=("$p"); done
+if [ ${#kept[@]} -gt 0 ]; then
+  "${apt[@]}" purge -y -qq "${kept[@]}" >"$work/apt.txt" 2>&1 || sed 's/^/     /' "$work/apt.txt" >&2
+fi
 purged() {
   local p
   for p in "${packages[@]}"; do
@@ -210,5 +220,5 @@ purged() {
     [ -e "$path" ] && echo "left behind: $path"
   done | grep .
 }
-check "apt-get purge leaves nothing of them behind" purged
+check "removed and purged, nothing of them is left behind" purged
 exit "$failed"
