@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "game/frame/globals.h"
-#include "game/frame/sound_service.h"
-#include "game/frame/sprite_store.h"
+#include "game/base/globals.h"
+#include "game/base/sound_service.h"
+#include "game/base/sprite_store.h"
 #include "runtime/engine.h"
 
 namespace wk::game {

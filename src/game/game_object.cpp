@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/frame/view.h"
+#include "game/base/globals.h"
 #include "game/game.h"
 #include "runtime/engine.h"
 
