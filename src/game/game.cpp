@@ -9,6 +9,10 @@ Game::Game(Engine& e, GameOptions options)
   engine.set_client(this);
 }
 
+Game* Game::of(const Engine& engine) {
+  return dynamic_cast<Game*>(engine.client());
+}
+
 Game::~Game() {
   engine.scene().destroy_all();
   if (engine.client() == this) engine.set_client(nullptr);

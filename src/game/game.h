@@ -35,6 +35,9 @@ class Game final : public EngineClient {
 
   const GameOptions& options() const { return options_; }
 
+  // The game the engine runs, or null while it runs none (a bare engine in a test).
+  static Game* of(const Engine& engine);
+
   // Opens a dialog window of the named kind ("exit", "no_inet", "start_lang") over the current
   // screen.
   void open_dialog(std::string_view kind);

@@ -1,6 +1,7 @@
 #include "game/game_object.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "game/base/globals.h"
 #include "game/game.h"
@@ -9,7 +10,11 @@
 namespace wk::game {
 
 Game& GameObject::game() const {
-  return static_cast<Game&>(*engine().client());
+  // The game outlives its objects (it removes them all when it ends), so once found it stays.
+  if (!game_) game_ = Game::of(engine());
+  if (!game_)
+    throw std::logic_error("a game object asked for the game on an engine that runs none");
+  return *game_;
 }
 
 Globals& GameObject::globals() const {
