@@ -1,6 +1,7 @@
 #include "game/workshop/common/pack_toy.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "game/frame/stage_control.h"
 #include "game/game.h"
@@ -9,6 +10,14 @@
 #include "game/workshop/common/workshop_common.h"
 
 namespace wk::game {
+
+Vec2 turned(Vec2 offset, float angle) {
+  if (angle == 0) return offset;
+  const float radians = angle * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(radians);
+  const float s = std::sin(radians);
+  return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
+}
 
 void pack_toy::start_packing(Vec2 start, Vec2 target) {
   packing = true;

@@ -7,6 +7,10 @@
 
 namespace wk::game {
 
+// `offset` turned by `angle` degrees counterclockwise on the y-down screen, the way pictures
+// turn: the pieces of a figure keep their places around its centre as the figure turns.
+Vec2 turned(Vec2 offset, float angle);
+
 class pack_toy : public drag {
  public:
   // What the stage's controller is told when a flight of the toy ends.

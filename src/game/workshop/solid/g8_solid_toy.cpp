@@ -41,14 +41,15 @@ void g8_solid_toy::on_draw() {
   if (!visible) return;
   Renderer& renderer = engine().platform().renderer;
   const auto& packing_at = solid_toy_parts[toy].packing;
-  const std::vector<Color>& colours = globals().solid_toy_parts_col;
-  const Vec2 moved = pos - pack_start;
+  const std::vector<Color>& colours = kept_colours ? *kept_colours : globals().solid_toy_parts_col;
   for (size_t k = 0; k < parts_.size() && k < packing_at.size(); ++k) {
     if (!parts_[k]) continue;
     // Parts never painted are pure white: their pictures show as drawn.
     const Color tint = k < colours.size() ? colours[k] : k_white;
+    // Each part keeps its place around the figure as the figure moves, shrinks and turns.
+    const Vec2 from_centre = (packing_at[k] - pack_start) * spread;
     draw_picture(renderer, *parts_[k],
-                 {.position = packing_at[k] + moved,
+                 {.position = pos + turned(from_centre, angle),
                   .scale = scale,
                   .angle = angle,
                   .tint = tint,

@@ -3,6 +3,7 @@
 // into the gift box.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/workshop/common/pack_toy.h"
@@ -22,6 +23,11 @@ class g8_solid_toy : public pack_toy {
   std::optional<Rect> touch_box() const override;
 
   int toy = 0;
+  // The colours the parts are painted in; without them, the colours of the toy being made.
+  std::optional<std::vector<Color>> kept_colours;
+  // How far apart the parts stand around the figure's position (1: as packed; smaller for a
+  // toy shown smaller, with `scale` shrunk alike).
+  float spread = 1;
 
  private:
   std::vector<PictureRef> parts_;  // in part order, each drawn over the ones before

@@ -29,11 +29,13 @@ void g8_stuf_toy::show_body(int toy_number) {
   picture = game().sprites.loadSprite(stuffed_toys[toy].fill_pictures[2], name).picture;
 }
 
-void g8_2_5_toy_setup(g8_stuf_toy& figure) {
-  Globals& g = figure.globals();
-  const int t = checked_stuffed_toy(g.toy_type);
+namespace {
+
+// `name_of(k, file)` names the cached picture of worn accessory k, picture number `file`.
+template <class NameOf>
+void put_on(g8_stuf_toy& figure, int toy_number, int choice, NameOf name_of) {
+  const int t = checked_stuffed_toy(toy_number);
   const StuffedToySpec& info = stuffed_toys[t];
-  int choice = g.toy_acces_n;
   if (choice < 0 || choice >= choice_accessory_count) {
     log(LogLevel::warning, "choice accessory ", choice, " unknown; wearing the first");
     choice = 0;
@@ -48,10 +50,23 @@ void g8_2_5_toy_setup(g8_stuf_toy& figure) {
     const int file = k == 0 ? choice : k + choice_accessory_count - 1;
     figure.acces_offset[k] = accessory_spot(info, file);
     figure.acces[k] =
-        figure.game()
-            .sprites.loadSprite(info.accessories[file].path, "spr_acces_" + std::to_string(k))
-            .picture;
+        figure.game().sprites.loadSprite(info.accessories[file].path, name_of(k, file)).picture;
   }
+}
+
+}  // namespace
+
+void g8_2_5_toy_setup(g8_stuf_toy& figure) {
+  const Globals& g = figure.globals();
+  put_on(figure, g.toy_type, g.toy_acces_n,
+         [](int k, int) { return "spr_acces_" + std::to_string(k); });
+}
+
+void wear_accessories(g8_stuf_toy& figure, int toy_number, int choice) {
+  const int t = checked_stuffed_toy(toy_number);
+  put_on(figure, t, choice, [t](int, int file) {
+    return "spr_toy_" + std::to_string(t) + "_acces_" + std::to_string(file);
+  });
 }
 
 void g8_stuf_toy::on_draw() {
@@ -59,9 +74,13 @@ void g8_stuf_toy::on_draw() {
   Renderer& renderer = engine().platform().renderer;
   const auto draw_worn = [&](int k) {
     if (k < 0 || k >= static_cast<int>(acces.size()) || !acces[k]) return;
-    const Vec2 at{pos.x + acces_offset[k].x * scale.x, pos.y + acces_offset[k].y * scale.y};
+    const Vec2 from_centre{acces_offset[k].x * scale.x, acces_offset[k].y * scale.y};
     draw_picture(renderer, *acces[k],
-                 {.position = at, .scale = scale, .opacity = opacity, .depth = depth});
+                 {.position = pos + turned(from_centre, angle),
+                  .scale = scale,
+                  .angle = angle,
+                  .opacity = opacity,
+                  .depth = depth});
   };
   // Behind the body: the last `acces_below` worn accessories.
   for (int k = acces_req - 1; k >= acces_req - acces_below && k >= 0; --k) draw_worn(k);

@@ -33,6 +33,9 @@ class g8_stuf_toy : public pack_toy {
 // Puts the current toy's worn accessories (`toy_type`, `toy_acces_n`) on the figure: the choice
 // accessory as worn index 0 and every extra after it.
 void g8_2_5_toy_setup(g8_stuf_toy& figure);
+// The same for a given toy and choice accessory, the pictures cached under names of their own
+// (several figures of different toys can stand on one screen).
+void wear_accessories(g8_stuf_toy& figure, int toy_number, int choice);
 
 // The toy number, checked: an unknown number gives the bear and a log line.
 int checked_stuffed_toy(int toy_number);
