@@ -69,6 +69,7 @@ LAYERS = [
     ["workshop/solid"],
     ["workshop/stuffed"],
     ["workshop/packaging"],
+    ["shelf"],
     ["engine_test"],
 ]
 BASE = {"game.h", "game_object.h"}

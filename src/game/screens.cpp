@@ -10,6 +10,7 @@
 #include "game/menu/menu_screen.h"
 #include "game/parents/age_input_window.h"
 #include "game/parents/parental_control.h"
+#include "game/shelf/toy_shelf.h"
 #include "game/start.h"
 #include "game/workshop/packaging/g8_pack_control.h"
 #include "game/workshop/solid/g8_solid_0_control.h"
@@ -41,11 +42,16 @@ void enter(Game& game, const ScreenRow&) {
 
 void nothing(Game&, const ScreenRow&) {}
 
+// The hall, and the child's own toys on its shelf (unless the age gate comes first).
+void enter_hall(Game& game, const ScreenRow&) {
+  if (create_menu(game)) create_shelf(game);
+}
+
 constexpr ScreenRow screens[] = {
     {screen_swap, {}, nothing},   // the transition object arrives with the change
     {screen_pause, {}, nothing},  // the pause object arrives with the change
     {screen_language, {}, enter<create_language_screen>},
-    {screen_menu, {}, enter<create_menu>},
+    {screen_menu, {}, enter_hall},
     {screen_age_input, {}, enter<create_age_input_screen>},
     {screen_parental, {}, enter<create_parental_screen>},
     {"rm_8_solid_0", "rm_8_solid_1", enter_stage<g8_solid_0_control>},

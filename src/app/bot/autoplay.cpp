@@ -82,6 +82,7 @@ class EngineTestPlan final : public AutoplayPlan {
 
 std::unique_ptr<AutoplayPlan> make_autoplay_plan(const std::string& name) {
   if (name == "engine_test") return std::make_unique<EngineTestPlan>();
+  if (name == "solid:1") return make_solid_plan(1);
   if (name == "solid:4") return make_solid_plan(4);
   if (name == "stuffed") return make_stuffed_plan(1);
   if (name == "stuffed:9") return make_stuffed_plan(stuffed_round);
@@ -92,9 +93,9 @@ std::unique_ptr<AutoplayPlan> make_autoplay_plan(const std::string& name) {
 }
 
 std::vector<std::string> autoplay_plan_names() {
-  return {"engine_test",   "solid:4",         "stuffed",      "stuffed:9",
-          "menu",          "menu:solid",      "menu:stuffed", "parents",
-          "parents:wrong", "parents:outside", "parents:back"};
+  return {"engine_test", "solid:1",       "solid:4",         "stuffed",
+          "stuffed:9",   "menu",          "menu:solid",      "menu:stuffed",
+          "parents",     "parents:wrong", "parents:outside", "parents:back"};
 }
 
 }  // namespace wk::bot

@@ -114,13 +114,16 @@ std::vector<KeptToy> read_kept_toys(Storage& storage) {
   std::optional<std::vector<KeptToy>> toys;
   if (text) toys = parse_kept_toys(*text);
   if (toys) return std::move(*toys);
-  log(LogLevel::warning, "shelf: ", kept_toys_file, " cannot be read; the shelf starts empty",
-      text ? " and the file is kept as " : "", text ? kept_toys_bad_copy : "");
-  // Kept aside once, then out of the way: the next toy starts a fresh shelf file.
-  if (text && !storage.write_text(kept_toys_bad_copy, *text))
-    log(LogLevel::warning, "shelf: could not keep the unreadable file aside");
-  if (!storage.remove(kept_toys_file))
-    log(LogLevel::warning, "shelf: could not remove ", kept_toys_file);
+  // Kept aside whole (even a file too large to read), then out of the way: the next toy starts a
+  // fresh shelf file.
+  if (storage.rename(kept_toys_file, kept_toys_bad_copy)) {
+    log(LogLevel::warning, "shelf: ", kept_toys_file,
+        " cannot be read; the shelf starts empty and the file is kept as ", kept_toys_bad_copy);
+  } else {
+    log(LogLevel::warning, "shelf: ", kept_toys_file,
+        " cannot be read nor kept aside; the shelf starts empty");
+    storage.remove(kept_toys_file);
+  }
   return {};
 }
 

@@ -9,16 +9,17 @@
 
 namespace wk::game {
 
-void create_menu(Game& game) {
+bool create_menu(Game& game) {
   Globals& g = game.globals;
   if (g.show_age_window == Globals::AgeGate::asked) {
     // The age gate first; it comes back here directly and the menu is made anew.
     g.show_age_window = Globals::AgeGate::shown;
     change_screen_directly(game, screen_age_input);
-    return;
+    return false;
   }
   game.engine.scene().create<btnParental>(btn_parental_position, btn_parental_depth);
   game.engine.scene().create<menu_ch_control>({-500, -500}, 0);
+  return true;
 }
 
 }  // namespace wk::game

@@ -6,7 +6,7 @@ namespace wk::game {
 class Game;
 
 // Makes the hall's parents' button and its controller; when the age gate is waiting to be shown,
-// it goes there first (and the menu is made anew on the way back).
-void create_menu(Game& game);
+// it goes there first (and the menu is made anew on the way back). False when it went there.
+bool create_menu(Game& game);
 
 }  // namespace wk::game

@@ -9,6 +9,7 @@
 #include "game/bg_table.h"
 #include "game/frame/view_table.h"
 #include "game/menu/menu_table.h"
+#include "game/shelf/shelf_table.h"
 #include "house_style.h"
 #include "palette.h"
 #include "shapes.h"
@@ -88,6 +89,12 @@ Canvas draw_hall() {
                    {p.x - game::door_reach_side, p.y - game::door_reach_up,
                     2 * game::door_reach_side, game::door_reach_up + game::door_reach_down},
                    paint[i], signs[i]);
+  }
+  // The child's own shelf: low benches either side of the master, in front of the rug.
+  for (size_t i = 0; i < game::shelf_benches.size(); ++i) {
+    const game::ShelfBench& bench = game::shelf_benches[i];
+    draw_toy_bench(cr, bench.left, bench.right, game::shelf_plank_top, game::shelf_plank_thickness,
+                   game::shelf_leg_height, 15 + static_cast<std::uint32_t>(i));
   }
   return canvas;
 }

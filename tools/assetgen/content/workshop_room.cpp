@@ -467,6 +467,29 @@ void draw_table(cairo_t* cr, Rect top, float apron, float floor_y, std::uint32_t
       [&](cairo_t* c, Rect box) { draw_wood_grain(c, box, face, seed + 9, 9); });
 }
 
+void draw_toy_bench(cairo_t* cr, float x0, float x1, float top, float thickness, float leg,
+                    std::uint32_t seed) {
+  const Color legs = calm(palette::wood_dark);
+  const Color plank = calm(palette::wood_mid, 0.25f);
+  const float leg_w = 16;
+  const float floor_y = top + thickness + leg;
+  draw_contact_shadow(cr, {(x0 + x1) / 2, floor_y}, {(x1 - x0) * 0.52f, 6});
+  for (float x : {x0 + 18, x1 - 18 - leg_w}) {
+    draw_shape(
+        cr,
+        [&](cairo_t* c) {
+          path_rounded_rect(c, {x, top + thickness - 4, leg_w, leg + 4}, 5);
+        },
+        legs, Outline::prop);
+  }
+  draw_shape(
+      cr,
+      [&](cairo_t* c) {
+        path_rounded_rect(c, {x0, top, x1 - x0, thickness}, 4);
+      },
+      plank, Outline::prop, [&](cairo_t* c, Rect box) { draw_wood_grain(c, box, plank, seed, 5); });
+}
+
 void draw_rug(cairo_t* cr, Vec2 centre, Vec2 radii, Color base) {
   draw_contact_shadow(cr, {centre.x, centre.y + 4}, {radii.x * 1.02f, radii.y * 1.1f});
   const std::array<Color, 3> rings{base, calm(palette::accent_yellow, 0.45f), lighter(base, 0.25f)};

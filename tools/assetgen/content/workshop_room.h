@@ -36,6 +36,10 @@ void draw_tool_board(cairo_t* cr, Rect board, std::uint32_t seed);
 void draw_round_window(cairo_t* cr, Vec2 centre, float radius);
 // A wooden table: a lit top surface `top`, a front apron of `apron` units and legs to `floor_y`.
 void draw_table(cairo_t* cr, Rect top, float apron, float floor_y, std::uint32_t seed);
+// A low bench standing on the floor: a plank whose top edge is at `top` (from x0 to x1) on two
+// short legs `leg` units high, for toys to stand on.
+void draw_toy_bench(cairo_t* cr, float x0, float x1, float top, float thickness, float leg,
+                    std::uint32_t seed);
 // An oval rag rug lying on the floor.
 void draw_rug(cairo_t* cr, Vec2 centre, Vec2 radii, Color base);
 

@@ -1,5 +1,6 @@
 #include "game/workshop/common/pack_toy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -17,6 +18,15 @@ Vec2 turned(Vec2 offset, float angle) {
   const float c = std::cos(radians);
   const float s = std::sin(radians);
   return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
+}
+
+Rect joined(const std::optional<Rect>& a, const Rect& b) {
+  if (!a) return b;
+  const float left = std::min(a->x, b.x);
+  const float top = std::min(a->y, b.y);
+  const float right = std::max(a->x + a->w, b.x + b.w);
+  const float bottom = std::max(a->y + a->h, b.y + b.h);
+  return {left, top, right - left, bottom - top};
 }
 
 void pack_toy::start_packing(Vec2 start, Vec2 target) {

@@ -3,6 +3,8 @@
 // on it.
 #pragma once
 
+#include <optional>
+
 #include "game/frame/drag.h"
 
 namespace wk::game {
@@ -10,6 +12,8 @@ namespace wk::game {
 // `offset` turned by `angle` degrees counterclockwise on the y-down screen, the way pictures
 // turn: the pieces of a figure keep their places around its centre as the figure turns.
 Vec2 turned(Vec2 offset, float angle);
+// The smallest box holding both (an empty box holds nothing).
+Rect joined(const std::optional<Rect>& a, const Rect& b);
 
 class pack_toy : public drag {
  public:

@@ -6,6 +6,7 @@
 
 #include "game/frame/end_anim.h"
 #include "game/frame/fsnd.h"
+#include "game/frame/kept_toys.h"
 #include "game/game.h"
 #include "game/menu/characters_table.h"
 #include "game/menu/fairy_helper.h"
@@ -150,7 +151,33 @@ void g8_pack_control::box_tapped(g8_pack_package& box) {
   }
 }
 
+void g8_pack_control::keep_finished_toy() {
+  if (toy_kept_) return;
+  toy_kept_ = true;
+  const Globals& g = globals();
+  KeptToy kept;
+  if (stage_screen() == stuffed_packaging) {
+    kept.kind = KeptToy::Kind::stuffed;
+    kept.toy = checked_stuffed_toy(g.toy_type);
+    kept.colours = {g.toy_sel_col};
+    kept.accessory = std::clamp(g.toy_acces_n, 0, choice_accessory_count - 1);
+  } else if (stage_screen() == solid_packaging) {
+    kept.kind = KeptToy::Kind::solid;
+    kept.toy = g.solid_toy_type >= 0 && g.solid_toy_type < solid_toy_count ? g.solid_toy_type
+                                                                           : solid_robot;
+    const size_t n = std::min(g.solid_toy_parts_col.size(), kept_toy_colours_limit);
+    kept.colours.assign(g.solid_toy_parts_col.begin(),
+                        g.solid_toy_parts_col.begin() + static_cast<std::ptrdiff_t>(n));
+  } else {
+    return;
+  }
+  keep_toy(engine().platform().storage, kept);
+}
+
 void g8_pack_control::box_finished() {
+  // The box is shut: the toy is the child's to keep, even if the hall is asked for during the
+  // praise.
+  keep_finished_toy();
   game().sounds.snd("snd_happy");
   blacksmith* m = master_.get();
   // The curtain waits for both his joy and the praise to be over.

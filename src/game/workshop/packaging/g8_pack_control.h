@@ -53,11 +53,14 @@ class g8_pack_control : public stage_control {
   pack_toy* make_stuffed_toy();
   void boxes_touchable();
   void restart_hint();
+  // Puts the finished toy on the child's shelf, once.
+  void keep_finished_toy();
 
   Handle<blacksmith> master_;
   Handle<pack_toy> toy_;
   Handle<g8_pack_package> box_;
   ClosingPraise praise_;
+  bool toy_kept_ = false;
 };
 
 }  // namespace wk::game

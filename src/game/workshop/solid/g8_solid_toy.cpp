@@ -58,6 +58,17 @@ void g8_solid_toy::on_draw() {
   }
 }
 
+std::optional<Rect> g8_solid_toy::figure_bounds() const {
+  const auto& packing_at = solid_toy_parts[toy].packing;
+  std::optional<Rect> box;
+  for (size_t k = 0; k < parts_.size() && k < packing_at.size(); ++k) {
+    if (!parts_[k]) continue;
+    box = joined(box,
+                 picture_bounds(*parts_[k], pos + (packing_at[k] - pack_start) * spread, scale, 0));
+  }
+  return box;
+}
+
 std::optional<Rect> g8_solid_toy::touch_box() const {
   if (!packing) return pack_toy::touch_box();
   const float half = pack_toy_touch_side / 2;

@@ -21,6 +21,8 @@ class g8_solid_toy : public pack_toy {
 
   void on_draw() override;
   std::optional<Rect> touch_box() const override;
+  // The box the drawn parts cover, unturned; nothing before show_parts.
+  std::optional<Rect> figure_bounds() const;
 
   int toy = 0;
   // The colours the parts are painted in; without them, the colours of the toy being made.

@@ -69,6 +69,17 @@ void wear_accessories(g8_stuf_toy& figure, int toy_number, int choice) {
   });
 }
 
+std::optional<Rect> g8_stuf_toy::figure_bounds() const {
+  if (!picture) return std::nullopt;
+  std::optional<Rect> box = picture_bounds(*picture, pos, scale, 0);
+  for (size_t k = 0; k < acces.size() && k < acces_offset.size(); ++k) {
+    if (!acces[k] || static_cast<int>(k) >= acces_req) continue;
+    const Vec2 at{pos.x + acces_offset[k].x * scale.x, pos.y + acces_offset[k].y * scale.y};
+    box = joined(box, picture_bounds(*acces[k], at, scale, 0));
+  }
+  return box;
+}
+
 void g8_stuf_toy::on_draw() {
   if (!visible) return;
   Renderer& renderer = engine().platform().renderer;

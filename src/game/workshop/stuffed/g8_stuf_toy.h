@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "game/workshop/common/pack_toy.h"
@@ -21,6 +22,8 @@ class g8_stuf_toy : public pack_toy {
   void show_ready(int toy_number);
   // The toy's full body picture ("filling/<name>_2"), tinted with `col`.
   void show_body(int toy_number);
+  // The box the body and the worn accessories cover, unturned; nothing without a body.
+  std::optional<Rect> figure_bounds() const;
 
   Color col = k_white;             // the fabric tint of the body
   int acces_req = 0;               // worn accessories
