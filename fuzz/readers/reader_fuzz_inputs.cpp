@@ -22,6 +22,7 @@
 
 #include "game/analytics/metric_table.h"
 #include "game/base/globals.h"
+#include "game/frame/kept_toys.h"
 #include "game/frame/settings_store.h"
 #include "game/frame/settings_table.h"
 #include "game/game.h"
@@ -208,6 +209,44 @@ void check_game_files(const GameRun& run) {
 }
 
 }  // namespace
+
+void run_shelf(Input input) {
+  quiet_logs();
+  const std::string text(text_of(input));
+  MemoryStorage storage;
+  storage.files[std::string(game::kept_toys_file)] = text;
+  const std::vector<game::KeptToy> toys = game::read_kept_toys(storage);
+
+  const bool readable = game::parse_kept_toys(text).has_value();
+  if (readable) {
+    check(storage.files[std::string(game::kept_toys_file)] == text, "a good shelf is left alone");
+  } else {
+    check(toys.empty(), "an unreadable shelf is empty");
+    check(storage.files.count(std::string(game::kept_toys_file)) == 0,
+          "an unreadable shelf file is out of the way");
+    check(storage.files[std::string(game::kept_toys_bad_copy)] == text,
+          "an unreadable shelf is kept aside as it was");
+  }
+  check(toys.size() <= game::kept_toys_limit, "at most the limit of toys");
+  for (const game::KeptToy& toy : toys) {
+    check(toy.toy >= 0 && toy.toy < game::kept_toy_number_limit, "a small toy number");
+    check(toy.colours.size() <= game::kept_toy_colours_limit, "a few colours");
+    if (toy.kind == game::KeptToy::Kind::stuffed) {
+      check(toy.colours.size() == 1, "a stuffed toy has its fabric");
+      check(toy.accessory >= 0 && toy.accessory < game::kept_toy_number_limit,
+            "a small accessory number");
+    }
+  }
+
+  // Written back, the same toys read again; one more toy keeps the newest within the limit.
+  const auto again = game::parse_kept_toys(game::kept_toys_text(toys));
+  check(again && *again == toys, "the shelf written back reads as the same toys");
+  const game::KeptToy bear{.kind = game::KeptToy::Kind::stuffed, .toy = 0, .colours = {k_white}};
+  check(game::keep_toy(storage, bear), "a toy is kept");
+  const std::vector<game::KeptToy> after = game::read_kept_toys(storage);
+  check(!after.empty() && after.back() == bear, "the newest toy is last");
+  check(after.size() == std::min(toys.size() + 1, game::kept_toys_limit), "the oldest go first");
+}
 
 void run_settings(Input input) {
   quiet_logs();

@@ -14,6 +14,9 @@ using Input = std::span<const std::uint8_t>;
 
 // "setting.json": the map read, filled in and written back reads again as the same map.
 void run_settings(Input input);
+// "shelf.json": the kept toys read are within bounds and write back as the same toys; an
+// unreadable file gives an empty shelf and is kept aside whole.
+void run_shelf(Input input);
 // INI files: what is parsed and written out parses to the same file; a pair set is read back.
 void run_ini(Input input);
 // The key-value files read at start ("upd.map", "metric.ini", the consent marker), all given

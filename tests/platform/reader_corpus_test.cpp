@@ -42,7 +42,8 @@ TEST_P(ReaderCorpus, TakesEveryKeptInput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, ReaderCorpus,
-    ::testing::Values(Reader{"settings", fuzz::run_settings}, Reader{"ini", fuzz::run_ini},
+    ::testing::Values(Reader{"settings", fuzz::run_settings}, Reader{"shelf", fuzz::run_shelf},
+                      Reader{"ini", fuzz::run_ini},
                       Reader{"key_value_files", fuzz::run_key_value_files},
                       Reader{"pack_manifest", fuzz::run_pack_manifest},
                       Reader{"pack_archive", fuzz::run_pack_archive},
