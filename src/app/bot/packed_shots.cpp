@@ -67,7 +67,7 @@ void PackedShots::open_next_toy() {
   } else {
     const int s = t - game::solid_toy_count;
     g.toy_type = s;
-    g.toy_acces_n = s % game::choice_accessory_count;
+    g.toy_acces_n = (s + 3) % game::choice_accessory_count;  // the giraffe in its flower
     g.toy_sel_col = game::g8_get_str_col(game::stuffed_toys[s].natural_fabric).color();
     screen_ = "rm_8_stuffed_packaging";
   }
