@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "content/voice_speakers.h"
 #include "game/language/espeak_voices_table.h"
 #include "levels.h"
 #include "ogg_encoder.h"
@@ -12,6 +13,7 @@
 #include "platform/packs/pack_archive.h"
 #include "platform/packs/sha256.h"
 #include "process.h"
+#include "voice.h"
 #include "voice_texts/voice_texts_table.h"
 
 namespace wk::assetgen {
@@ -30,10 +32,11 @@ struct PackVoice {
   std::string pitch;
 };
 
-// Speaks one line into the voice cache; the recipe (voice, speed, pitch, text) decides whether
-// espeak-ng runs at all.
+// Speaks one line into the voice cache, with the language's natural voice when it has one (as
+// the line's speaker), else espeak-ng; the recipe (voice, every setting, text) decides whether
+// a voice runs at all.
 bool speak_line(BuildContext& cache, const PackVoice& voice, const std::string& path,
-                std::string_view text) {
+                std::string_view language, std::string_view text, Speaker who) {
   auto fail = [&](const std::string& why) {
     log(LogLevel::error, "assetgen: pack voice ", path, ": ", why);
     return false;
@@ -41,6 +44,15 @@ bool speak_line(BuildContext& cache, const PackVoice& voice, const std::string& 
   if (std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; }))
     return fail("empty text");
   if (text.find('\0') != std::string_view::npos) return fail("text holds a NUL byte");
+  switch (write_natural_line(cache, path, language, text, who, k_pack_ogg)) {
+    case NaturalOutcome::unchanged:
+    case NaturalOutcome::written:
+      return true;
+    case NaturalOutcome::failed:
+      return false;
+    case NaturalOutcome::no_natural_voice:
+      break;
+  }
   const std::string inputs = std::string(k_pack_voice_recipe) + '\n' + voice.espeak_voice + '\n' +
                              voice.speed + '\n' + voice.pitch + '\n' + std::string(text);
   const std::string recipe = ogg_recipe(path, inputs, k_pack_ogg);
@@ -90,8 +102,10 @@ bool make_pack(BuildContext& build, const game::LanguageVoiceLines& language) {
                   std::string(game::voice_lines[i].name));
     const std::string path =
         code + "/" + std::string(line.name) + std::string(game::voice_line_extension);
-    lines.push_back(
-        {path, [&cache, voice, path, line] { return speak_line(cache, voice, path, line.text); }});
+    lines.push_back({path, [&cache, voice, path, code, line] {
+                       return speak_line(cache, voice, path, code, line.text,
+                                         speaker_of(line.name));
+                     }});
   }
   const auto failed = run_jobs(lines, 3);
   recipes.save(voices);
