@@ -40,19 +40,17 @@ void remove_quietly(const std::filesystem::path& path) {
   std::filesystem::remove(path, ec);
 }
 
-// text2wave -eval (voice_<name>) with the pace and pitch, reading the text from `text_file`.
+// text2wave -eval (voice_<name>) at the voice's pace, reading the text from `text_file`.
 // Festival's own exit code says little (it goes on after a Scheme error), so its error output
 // decides as well.
-ProcessResult run_festival(const NaturalVoice& voice, double halftones,
-                           const std::filesystem::path& text_file,
+ProcessResult run_festival(const NaturalVoice& voice, const std::filesystem::path& text_file,
                            const std::filesystem::path& wav) {
   const std::string select = "(voice_" + std::string(voice.festival_voice) + ")";
-  // The HTS engine takes its speed and pitch from its parameters; other voices follow
-  // Duration_Stretch.
+  // The HTS engine takes its speed from its parameters; other voices follow Duration_Stretch.
   const std::string pace = "(begin (Parameter.set 'Duration_Stretch " + number(1 / voice.speed) +
                            ") (if (boundp 'hts_engine_params) (set! hts_engine_params (append "
                            "hts_engine_params (list (list \"-r\" " +
-                           number(voice.speed) + ") (list \"-fm\" " + number(halftones) + "))))))";
+                           number(voice.speed) + "))))))";
   ProcessResult run = run_process(
       {"text2wave", "-eval", select, "-eval", pace, text_file.string(), "-o", wav.string()});
   if (run.ok() && (run.error_output.find("SIOD ERROR") != std::string::npos ||
@@ -102,8 +100,7 @@ std::vector<std::string> speaker_effects(const SpeakerStyle& style) {
 std::string natural_recipe(const NaturalVoice& voice, Speaker who) {
   const SpeakerStyle& style = style_of(who);
   std::string recipe = std::string(k_natural_recipe) + '\n' + std::string(voice.festival_voice) +
-                       '\n' + number(voice.speed) + '\n' + number(voice.pause_seconds) + '\n' +
-                       number(style.halftones);
+                       '\n' + number(voice.speed) + '\n' + number(voice.pause_seconds);
   for (const std::string& e : speaker_effects(style)) recipe += ' ' + e;
   return recipe;
 }
@@ -126,7 +123,7 @@ bool natural_voice_ready(const NaturalVoice& voice, std::string& why) {
     const auto text = probe.path() / "probe.txt";
     const auto wav = probe.path() / "probe.wav";
     std::ofstream(text) << "Hello.\n";
-    const ProcessResult run = run_festival(voice, 0, text, wav);
+    const ProcessResult run = run_festival(voice, text, wav);
     const auto bytes = read_file_bytes(wav);
     const auto sound = bytes ? parse_wav(*bytes) : std::nullopt;
     if (!run.started) {
@@ -166,7 +163,7 @@ std::optional<Sound> speak_natural(TempFolder& scratch, const NaturalVoice& voic
       return std::nullopt;
     }
   }
-  const ProcessResult festival = run_festival(voice, style.halftones, text_file, raw);
+  const ProcessResult festival = run_festival(voice, text_file, raw);
   remove_quietly(text_file);
   if (!festival.ok()) {
     remove_quietly(raw);

@@ -60,23 +60,22 @@ inline constexpr std::array<NaturalVoice, 1> natural_voices{{
 
 std::optional<NaturalVoice> find_natural_voice(std::string_view code);
 
-// How a character sounds in the natural voice: the voice's own pitch moved by `halftones` (in
-// the synthesiser, which keeps the voice's timbre whole), then sox's pitch shift (`sox_cents`,
-// which moves the timbre with it: a lower one sounds like a bigger speaker) and a gentle shelf
-// (`sox_shelf` "bass" or "treble" by `shelf_db`) for warmth or brightness.
+// How a character sounds in the natural voice: sox's pitch shift (`sox_cents`), which moves the
+// timbre with the pitch (a lower one sounds like a bigger speaker, not a slowed tape), and a
+// gentle shelf (`sox_shelf` "bass" or "treble" by `shelf_db`) for warmth or brightness.
 struct SpeakerStyle {
   Speaker who;
-  double halftones;
   int sox_cents;
   std::string_view sox_shelf;
   int shelf_db;
 };
 
-// The master: deep, warm, a grown-up man's range. The fairy: the voice's own light timbre,
-// a little higher and brighter. Both stay near enough to the voice to sound natural.
+// The master: four semitones below the voice, deeper and warmer. The fairy: the voice's own
+// light timbre, a little brighter. Raising the voice instead (even by one semitone) made the
+// recogniser miss far more words, and lowering him further than this too.
 inline constexpr std::array<SpeakerStyle, 2> speaker_styles{{
-    {Speaker::master, -6.0, -300, "bass", 3},
-    {Speaker::fairy, 1.5, 0, "treble", 2},
+    {Speaker::master, -400, "bass", 3},
+    {Speaker::fairy, 0, "treble", 2},
 }};
 
 const SpeakerStyle& style_of(Speaker who);
