@@ -15,7 +15,7 @@
 namespace wk::assetgen {
 
 namespace {
-constexpr std::string_view k_voice_recipe = "espeak-ng-1";
+constexpr std::string_view k_voice_recipe = "espeak-ng-2";
 constexpr std::string_view k_natural_recipe = "festival-1";
 constexpr OggSettings k_voice_ogg{4, k_sample_rate};
 // Breaks shorter than this are the closures inside and between words, not pauses.
@@ -84,8 +84,9 @@ const SpeakerStyle& style_of(Speaker who) {
 }
 
 std::vector<std::string> speaker_effects(const SpeakerStyle& style) {
-  // Headroom first, so the shelf never clips; the line's loudness is set afterwards.
-  std::vector<std::string> effects{"rate", std::to_string(k_sample_rate), "gain", "-6"};
+  // Headroom first, so the shelf never clips; the line's loudness is set afterwards. The rate
+  // stays the voice's own: the encoder's resampling keeps the files smaller than sox's.
+  std::vector<std::string> effects{"gain", "-6"};
   if (style.sox_cents != 0) {
     effects.push_back("pitch");
     effects.push_back(std::to_string(style.sox_cents));
@@ -98,11 +99,8 @@ std::vector<std::string> speaker_effects(const SpeakerStyle& style) {
 }
 
 std::string natural_recipe(const NaturalVoice& voice, Speaker who) {
-  const SpeakerStyle& style = style_of(who);
-  std::string recipe = std::string(k_natural_recipe) + '\n' + std::string(voice.festival_voice) +
-                       '\n' + number(voice.speed) + '\n' + number(voice.pause_seconds);
-  for (const std::string& e : speaker_effects(style)) recipe += ' ' + e;
-  return recipe;
+  return std::string(k_natural_recipe) + '\n' + std::string(voice.festival_voice) + '\n' +
+         number(voice.speed) + '\n' + number(voice.pause_seconds) + '\n' + speaker_recipe(who);
 }
 
 bool natural_voice_ready(const NaturalVoice& voice, std::string& why) {
@@ -144,17 +142,41 @@ bool natural_voice_ready(const NaturalVoice& voice, std::string& why) {
   return problem.empty();
 }
 
+std::optional<Sound> shape_speaker(TempFolder& scratch, const std::filesystem::path& wav,
+                                   Speaker who, std::string& why) {
+  const auto shaped = scratch.unique_file(".wav");
+  std::vector<std::string> sox{"sox", wav.string(), "-b", "16", shaped.string()};
+  for (std::string& e : speaker_effects(style_of(who))) sox.push_back(std::move(e));
+  const ProcessResult shaping = run_process(sox);
+  const auto bytes = read_file_bytes(shaped);
+  remove_quietly(shaped);
+  if (!shaping.ok() || !bytes) {
+    why = "sox failed (exit " + std::to_string(shaping.exit_code) + "): " + shaping.error_output;
+    return std::nullopt;
+  }
+  auto sound = parse_wav(*bytes);
+  if (!sound || sound->samples.empty()) {
+    why = "no usable sound came out";
+    return std::nullopt;
+  }
+  return sound;
+}
+
+std::string speaker_recipe(Speaker who) {
+  std::string recipe;
+  for (const std::string& e : speaker_effects(style_of(who))) recipe += ' ' + e;
+  return recipe;
+}
+
 std::optional<Sound> speak_natural(TempFolder& scratch, const NaturalVoice& voice, Speaker who,
                                    std::string_view text, std::string& why) {
   if (!plain_name(voice.festival_voice)) {
     why = "unusable voice name";
     return std::nullopt;
   }
-  const SpeakerStyle& style = style_of(who);
   // The text goes in a file of its own: Festival reads it as text to say, never as a command.
   const auto text_file = scratch.unique_file(".txt");
   const auto raw = scratch.unique_file(".wav");
-  const auto shaped = scratch.unique_file(".wav");
   {
     std::ofstream out(text_file, std::ios::binary);
     out << text << '\n';
@@ -171,21 +193,9 @@ std::optional<Sound> speak_natural(TempFolder& scratch, const NaturalVoice& voic
           "): " + festival.error_output;
     return std::nullopt;
   }
-  std::vector<std::string> sox{"sox", raw.string(), "-b", "16", shaped.string()};
-  for (std::string& e : speaker_effects(style)) sox.push_back(std::move(e));
-  const ProcessResult shaping = run_process(sox);
+  auto sound = shape_speaker(scratch, raw, who, why);
   remove_quietly(raw);
-  const auto bytes = read_file_bytes(shaped);
-  remove_quietly(shaped);
-  if (!shaping.ok() || !bytes) {
-    why = "sox failed (exit " + std::to_string(shaping.exit_code) + "): " + shaping.error_output;
-    return std::nullopt;
-  }
-  auto sound = parse_wav(*bytes);
-  if (!sound || sound->samples.empty()) {
-    why = "Festival gave no usable sound";
-    return std::nullopt;
-  }
+  if (!sound) return std::nullopt;
   lengthen_pauses(*sound, k_pause_found_seconds, voice.pause_seconds);
   return sound;
 }
@@ -240,7 +250,8 @@ bool write_voice_line(BuildContext& build, const VoiceLine& line) {
   const std::string speed = std::to_string(voice->words_per_minute);
   const std::string pitch = std::to_string(voice->pitch);
   const std::string inputs = std::string(k_voice_recipe) + '\n' + std::string(voice->espeak_voice) +
-                             '\n' + speed + '\n' + pitch + '\n' + std::string(line.text);
+                             '\n' + speed + '\n' + pitch + '\n' + speaker_recipe(line.speaker) +
+                             '\n' + std::string(line.text);
   const std::string recipe = ogg_recipe(line.path, inputs, k_voice_ogg);
   if (build.recipes.up_to_date(build.out, line.path, recipe)) {
     build.out.note_unchanged();
@@ -252,13 +263,15 @@ bool write_voice_line(BuildContext& build, const VoiceLine& line) {
   const ProcessResult run =
       run_process({"espeak-ng", "-v", std::string(voice->espeak_voice), "-s", speed, "-p", pitch,
                    "-w", wav_path.string(), "--", std::string(line.text)});
-  const auto wav = read_file_bytes(wav_path);
-  remove_quietly(wav_path);
-  if (!run.ok() || !wav)
+  if (!run.ok()) {
+    remove_quietly(wav_path);
     return fail("espeak-ng failed (exit " + std::to_string(run.exit_code) +
                 "): " + run.error_output);
-  auto sound = parse_wav(*wav);
-  if (!sound || sound->samples.empty()) return fail("espeak-ng gave no usable sound");
+  }
+  std::string why;
+  auto sound = shape_speaker(build.scratch, wav_path, line.speaker, why);
+  remove_quietly(wav_path);
+  if (!sound) return fail("espeak-ng's line: " + why);
   normalise_loudness(*sound, k_voice_loudness_dbfs, k_effect_peak_dbfs);
   fade_ends(*sound);
   return encode_wav_to_ogg(build, line.path, wav_bytes(*sound), recipe, k_voice_ogg);

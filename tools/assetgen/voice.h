@@ -38,8 +38,8 @@ inline constexpr std::array<VoiceLanguage, 10> voice_languages{{
 
 std::optional<VoiceLanguage> find_voice_language(std::string_view code);
 
-// Who says a line. With one natural voice for a language, the two characters are told apart by
-// pitch and timbre (speaker_styles).
+// Who says a line. With one voice for a language, the two characters are told apart by pitch
+// and timbre (speaker_styles).
 enum class Speaker { master, fairy };
 
 // A language spoken by Festival. Moving a language to a better voice is one row here; a language
@@ -60,9 +60,10 @@ inline constexpr std::array<NaturalVoice, 1> natural_voices{{
 
 std::optional<NaturalVoice> find_natural_voice(std::string_view code);
 
-// How a character sounds in the natural voice: sox's pitch shift (`sox_cents`), which moves the
-// timbre with the pitch (a lower one sounds like a bigger speaker, not a slowed tape), and a
-// gentle shelf (`sox_shelf` "bass" or "treble" by `shelf_db`) for warmth or brightness.
+// How a character sounds, in the natural voice and in espeak-ng's alike: sox's pitch shift
+// (`sox_cents`), which moves the timbre with the pitch (a lower one sounds like a bigger speaker,
+// not a slowed tape), and a gentle shelf (`sox_shelf` "bass" or "treble" by `shelf_db`) for warmth
+// or brightness.
 struct SpeakerStyle {
   Speaker who;
   int sox_cents;
@@ -80,8 +81,14 @@ inline constexpr std::array<SpeakerStyle, 2> speaker_styles{{
 
 const SpeakerStyle& style_of(Speaker who);
 
-// The sox effects after Festival for `who`, the output's sample rate first.
+// The sox effects that make a line `who`'s.
 std::vector<std::string> speaker_effects(const SpeakerStyle& style);
+
+// Runs `wav` through the speaker's sox effects: the line as `who` says it, at its own rate.
+std::optional<Sound> shape_speaker(TempFolder& scratch, const std::filesystem::path& wav,
+                                   Speaker who, std::string& why);
+// The speaker's effects as recipe text.
+std::string speaker_recipe(Speaker who);
 
 // Whether Festival can speak with `voice` here (text2wave, sox and the voice installed); tried
 // once per voice and run, the answer kept. `why` says what is missing when it cannot.

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view k_pack_voice_recipe = "espeak-ng-pack-1";
+constexpr std::string_view k_pack_voice_recipe = "espeak-ng-pack-2";
 constexpr OggSettings k_pack_ogg{4, k_sample_rate};
 constexpr std::string_view k_voice_cache_folder = ".voices";
 
@@ -54,7 +54,8 @@ bool speak_line(BuildContext& cache, const PackVoice& voice, const std::string& 
       break;
   }
   const std::string inputs = std::string(k_pack_voice_recipe) + '\n' + voice.espeak_voice + '\n' +
-                             voice.speed + '\n' + voice.pitch + '\n' + std::string(text);
+                             voice.speed + '\n' + voice.pitch + '\n' + speaker_recipe(who) + '\n' +
+                             std::string(text);
   const std::string recipe = ogg_recipe(path, inputs, k_pack_ogg);
   if (cache.recipes.up_to_date(cache.out, path, recipe)) return true;
   const auto wav_path = cache.scratch.unique_file(".wav");
@@ -62,12 +63,12 @@ bool speak_line(BuildContext& cache, const PackVoice& voice, const std::string& 
   const ProcessResult run =
       run_process({"espeak-ng", "-v", voice.espeak_voice, "-s", voice.speed, "-p", voice.pitch,
                    "-w", wav_path.string(), "--", std::string(text)});
-  const auto wav = read_file_bytes(wav_path);
+  std::string why;
+  auto sound = run.ok() ? shape_speaker(cache.scratch, wav_path, who, why) : std::nullopt;
   std::error_code ec;
   fs::remove(wav_path, ec);
-  if (!run.ok() || !wav) return fail("espeak-ng failed: " + run.error_output);
-  auto sound = parse_wav(*wav);
-  if (!sound || sound->samples.empty()) return fail("espeak-ng gave no usable sound");
+  if (!run.ok()) return fail("espeak-ng failed: " + run.error_output);
+  if (!sound) return fail("espeak-ng's line: " + why);
   normalise_loudness(*sound, k_voice_loudness_dbfs, k_effect_peak_dbfs);
   fade_ends(*sound);
   return encode_wav_to_ogg(cache, path, wav_bytes(*sound), recipe, k_pack_ogg);
