@@ -16,7 +16,7 @@ namespace wk::assetgen {
 
 namespace {
 constexpr std::string_view k_voice_recipe = "espeak-ng-2";
-constexpr std::string_view k_natural_recipe = "festival-1";
+constexpr std::string_view k_natural_recipe = "festival-2";
 constexpr OggSettings k_voice_ogg{4, k_sample_rate};
 // Breaks shorter than this are the closures inside and between words, not pauses.
 constexpr float k_pause_found_seconds = 0.1f;
@@ -47,10 +47,16 @@ ProcessResult run_festival(const NaturalVoice& voice, const std::filesystem::pat
                            const std::filesystem::path& wav) {
   const std::string select = "(voice_" + std::string(voice.festival_voice) + ")";
   // The HTS engine takes its speed from its parameters; other voices follow Duration_Stretch.
-  const std::string pace = "(begin (Parameter.set 'Duration_Stretch " + number(1 / voice.speed) +
-                           ") (if (boundp 'hts_engine_params) (set! hts_engine_params (append "
-                           "hts_engine_params (list (list \"-r\" " +
-                           number(voice.speed) + "))))))";
+  // Phrases break where the text has a comma or a full stop and nowhere else: a small listener
+  // gets a breath at every comma, and no sentence is cut in two where the text runs on.
+  const std::string pace =
+      "(begin (Parameter.set 'Duration_Stretch " + number(1 / voice.speed) +
+      ") (if (boundp 'hts_engine_params) (set! hts_engine_params (append hts_engine_params "
+      "(list (list \"-r\" " +
+      number(voice.speed) +
+      "))))) (Parameter.set 'Phrase_Method 'cart_tree) (set! phrase_cart_tree '("
+      "(lisp_token_end_punc in (\"?\" \".\" \":\" \"!\")) ((BB)) "
+      "((lisp_token_end_punc in (\",\" \";\")) ((B)) ((n.name is 0) ((BB)) ((NB)))))))";
   ProcessResult run = run_process(
       {"text2wave", "-eval", select, "-eval", pace, text_file.string(), "-o", wav.string()});
   if (run.ok() && (run.error_output.find("SIOD ERROR") != std::string::npos ||

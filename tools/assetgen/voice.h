@@ -55,7 +55,7 @@ struct NaturalVoice {
 };
 
 inline constexpr std::array<NaturalVoice, 1> natural_voices{{
-    {"en", "cmu_us_slt_arctic_hts", 0.8, 0.35f},
+    {"en", "cmu_us_slt_arctic_hts", 0.78, 0.35f},
 }};
 
 std::optional<NaturalVoice> find_natural_voice(std::string_view code);
