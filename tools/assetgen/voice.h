@@ -54,6 +54,11 @@ struct NaturalVoice {
   float pause_seconds;
 };
 
+// English: Festival's HTS voice is understood by a speech recogniser about four times as well as
+// espeak-ng's (tests/assetgen/voice_listener.py). Debian's Festival voices for the other languages
+// of the game stay out for now: the Hindi one does not load (its phone set file is missing), the
+// Italian diphone voices drop every accented letter, and the Russian one speaks every line but
+// there is no Russian recogniser here to show it is better understood than espeak-ng.
 inline constexpr std::array<NaturalVoice, 1> natural_voices{{
     {"en", "cmu_us_slt_arctic_hts", 0.78, 0.35f},
 }};
