@@ -247,6 +247,10 @@ TEST_F(Voice, TheMasterAndTheFairyAreTwoSpeakersAndEachLineIsSpokenOnce) {
   const auto master = speak_natural(scratch, english, Speaker::master, text, why);
   const auto fairy = speak_natural(scratch, english, Speaker::fairy, text, why);
   ASSERT_TRUE(master && fairy) << why;
+  // The same line comes out the same every time (builds are reproducible).
+  const auto again = speak_natural(scratch, english, Speaker::master, text, why);
+  ASSERT_TRUE(again) << why;
+  EXPECT_TRUE(again->samples == master->samples);
   const double low = median_pitch_hz(*master);
   const double high = median_pitch_hz(*fairy);
   // He is lower than the voice's own range, she stays in it, at least three semitones apart.

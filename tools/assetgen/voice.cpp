@@ -15,8 +15,8 @@
 namespace wk::assetgen {
 
 namespace {
-constexpr std::string_view k_voice_recipe = "espeak-ng-2";
-constexpr std::string_view k_natural_recipe = "festival-2";
+constexpr std::string_view k_voice_recipe = "espeak-ng-3";
+constexpr std::string_view k_natural_recipe = "festival-3";
 constexpr OggSettings k_voice_ogg{4, k_sample_rate};
 // Breaks shorter than this are the closures inside and between words, not pauses.
 constexpr float k_pause_found_seconds = 0.1f;
@@ -151,7 +151,8 @@ bool natural_voice_ready(const NaturalVoice& voice, std::string& why) {
 std::optional<Sound> shape_speaker(TempFolder& scratch, const std::filesystem::path& wav,
                                    Speaker who, std::string& why) {
   const auto shaped = scratch.unique_file(".wav");
-  std::vector<std::string> sox{"sox", wav.string(), "-b", "16", shaped.string()};
+  // -R: the same dither every run, so the same line comes out as the same bytes.
+  std::vector<std::string> sox{"sox", "-R", wav.string(), "-b", "16", shaped.string()};
   for (std::string& e : speaker_effects(style_of(who))) sox.push_back(std::move(e));
   const ProcessResult shaping = run_process(sox);
   const auto bytes = read_file_bytes(shaped);
