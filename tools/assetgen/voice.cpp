@@ -15,8 +15,8 @@
 namespace wk::assetgen {
 
 namespace {
-constexpr std::string_view k_voice_recipe = "espeak-ng-3";
-constexpr std::string_view k_natural_recipe = "festival-3";
+constexpr std::string_view k_voice_recipe = "espeak-ng-4";
+constexpr std::string_view k_natural_recipe = "festival-4";
 constexpr OggSettings k_voice_ogg{4, k_sample_rate};
 // Breaks shorter than this are the closures inside and between words, not pauses.
 constexpr float k_pause_found_seconds = 0.1f;
@@ -151,8 +151,9 @@ bool natural_voice_ready(const NaturalVoice& voice, std::string& why) {
 std::optional<Sound> shape_speaker(TempFolder& scratch, const std::filesystem::path& wav,
                                    Speaker who, std::string& why) {
   const auto shaped = scratch.unique_file(".wav");
-  // -R: the same dither every run, so the same line comes out as the same bytes.
-  std::vector<std::string> sox{"sox", "-R", wav.string(), "-b", "16", shaped.string()};
+  // No dither (-D): its noise would fill the silences between words, which the encoder then
+  // spends bytes on, and it would differ on every run; the same line comes out as the same bytes.
+  std::vector<std::string> sox{"sox", "-D", wav.string(), "-b", "16", shaped.string()};
   for (std::string& e : speaker_effects(style_of(who))) sox.push_back(std::move(e));
   const ProcessResult shaping = run_process(sox);
   const auto bytes = read_file_bytes(shaped);

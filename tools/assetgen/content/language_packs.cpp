@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view k_pack_voice_recipe = "espeak-ng-pack-3";
+constexpr std::string_view k_pack_voice_recipe = "espeak-ng-pack-4";
 constexpr OggSettings k_pack_ogg{4, k_sample_rate};
 constexpr std::string_view k_voice_cache_folder = ".voices";
 
