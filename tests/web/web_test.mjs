@@ -190,34 +190,41 @@ async function tour(language, width, height) {
   }
   await page.setViewport({width: 1280, height: 720, hasTouch: true});
 }
-async function makeToy(plan, packaging, next, name) {
-  const context = await browser.createBrowserContext();
-  try {
-    const pg = await context.newPage();
-    // Small: the software renderer draws three pages at once here.
-    await pg.setViewport({width: 640, height: 360, hasTouch: true});
-    watch(pg);
-    await pg.evaluateOnNewDocument(holdSound);
-    const p = player(pg, await pg.createCDPSession());
-    const t0 = Date.now();
-    await open(`autoplay=${plan}&touch=relay`, p);
-    const s = await play((st) => st.screen === packaging, 900000, `a ${name} reaches the packaging`, false, p);
-    if (!s) return;
-    await play((st) => st.frames > s.frames + 150, 20000, "the packaging opens", false, p);
-    await shot(`${name}-packaging`, p);
-    const packed = await play((st) => st.screen === next, 300000, `the ${name} is packed`, false, p);
-    if (packed) {
-      await shot(`${name}-packed-next`, p);
-      check(true, `a ${name} made and packed in ${((Date.now() - t0) / 1000).toFixed(0)} s`);
+// The child's shelf in a window's picture: how many pixels of the first place's box (the toy's
+// box standing on the left bench, as the game's shelf table has it) differ between two pictures.
+async function firstPlaceChange(fileA, fileB) {
+  const a = fs.readFileSync(fileA).toString("base64");
+  const b = fs.readFileSync(fileB).toString("base64");
+  return page.evaluate(async (a64, b64) => {
+    const pixels = async (b64) => {
+      const img = new Image();
+      img.src = "data:image/png;base64," + b64;
+      await img.decode();
+      const c = document.createElement("canvas");
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      return {w: c.width, h: c.height, px: g.getImageData(0, 0, c.width, c.height).data};
+    };
+    const [pa, pb] = [await pixels(a64), await pixels(b64)];
+    // Design units (1024 x 575, the whole design area in a 16:9 window): feet at (50, 526),
+    // the box 54 x 60 above them.
+    let changed = 0, total = 0;
+    for (let y = Math.floor(466 / 575 * pa.h); y < 526 / 575 * pa.h; y++) {
+      for (let x = Math.floor(23 / 1024 * pa.w); x < 77 / 1024 * pa.w; x++) {
+        const i = (y * pa.w + x) * 4;
+        const d = Math.abs(pa.px[i] - pb.px[i]) + Math.abs(pa.px[i + 1] - pb.px[i + 1]) +
+                  Math.abs(pa.px[i + 2] - pb.px[i + 2]);
+        if (d > 24) changed++;
+        total++;
+      }
     }
-  } catch (e) {
-    problems.push(`making a ${name} failed: ` + (e && e.stack ? e.stack : e));
-  } finally {
-    await context.close();
-  }
+    return changed / total;
+  }, a, b);
 }
-// A saved file as IndexedDB holds it (null when it holds none).
-const readSaved = (name) => page.evaluate((n) => new Promise((resolve) => {
+// A saved file as a page's IndexedDB holds it (null when it holds none).
+const savedIn = (pg, name) => pg.evaluate((n) => new Promise((resolve) => {
   const open = indexedDB.open("workshop");
   open.onerror = () => resolve(null);
   open.onsuccess = () => {
@@ -230,6 +237,69 @@ const readSaved = (name) => page.evaluate((n) => new Promise((resolve) => {
     get.onerror = () => resolve(null);
   };
 }), name);
+// Makes and packs one toy on a page of its own. With `shelf`, the page's hall is pictured before,
+// the toy is looked for in IndexedDB and on the shelf after a reload, and the page is kept open
+// (returned) for the offline start; otherwise it is closed.
+async function makeToy(plan, packaging, next, name, shelf = false) {
+  const context = await browser.createBrowserContext();
+  let keep = null;
+  try {
+    const pg = await context.newPage();
+    // Small: the software renderer draws three pages at once here.
+    await pg.setViewport({width: 640, height: 360, hasTouch: true});
+    watch(pg);
+    await pg.evaluateOnNewDocument(holdSound);
+    const p = player(pg, await pg.createCDPSession());
+    let empty = null;
+    if (shelf) {
+      await open("", p);
+      const h = await play(hall, 60000, `the ${name}'s hall shows`, false, p);
+      if (h) {
+        await play((st) => st.frames > h.frames + 150, 20000, "the hall settles", false, p);
+        empty = await shot(`${name}-shelf-empty`, p);
+      }
+    }
+    const t0 = Date.now();
+    await open(`autoplay=${plan}&touch=relay`, p);
+    const s = await play((st) => st.screen === packaging, 900000, `a ${name} reaches the packaging`, false, p);
+    if (!s) return null;
+    await play((st) => st.frames > s.frames + 150, 20000, "the packaging opens", false, p);
+    await shot(`${name}-packaging`, p);
+    const packed = await play((st) => st.screen === next, 300000, `the ${name} is packed`, false, p);
+    if (packed) {
+      await shot(`${name}-packed-next`, p);
+      check(true, `a ${name} made and packed in ${((Date.now() - t0) / 1000).toFixed(0)} s`);
+    }
+    if (shelf && packed && empty) {
+      let kept = null;
+      for (const end = Date.now() + 10000; Date.now() < end && !kept;) {
+        const text = await savedIn(pg, "shelf.json");
+        const toys = text ? JSON.parse(text).toys : [];
+        if (toys.length === 1) kept = toys[0];
+        else await sleep(100);
+      }
+      check(kept !== null && kept.kind === "stuffed",
+            `the packed ${name} is kept in IndexedDB (${JSON.stringify(kept)})`);
+      await open("", p);
+      const again = await play(hall, 60000, `the hall shows after the ${name}`, false, p);
+      if (again) {
+        await play((st) => st.frames > again.frames + 150, 20000, "the hall settles", false, p);
+        const file = await shot(`${name}-on-the-shelf`, p);
+        const change = await firstPlaceChange(empty, file);
+        check(change > 0.2, `after a reload the ${name} stands on the shelf's first place ` +
+                            `(${(100 * change).toFixed(0)}% of its box changed)`);
+        keep = {context: context, p: p, empty: empty};
+      }
+    }
+  } catch (e) {
+    problems.push(`making a ${name} failed: ` + (e && e.stack ? e.stack : e));
+  } finally {
+    if (!keep) await context.close();
+  }
+  return keep;
+}
+// A saved file as IndexedDB holds it (null when it holds none).
+const readSaved = (name) => savedIn(page, name);
 const readPrivate = (name) => page.evaluate((n) => {
   try { return FS.readFile("/private/" + n, {encoding: "utf8"}); } catch (e) { return null; }
 }, name);
@@ -307,7 +377,7 @@ try {
   // go on (the game plays at its own pace, voice lines and all: some minutes a toy).
   const toys = Promise.all([
     makeToy("solid:4", "rm_8_solid_packaging", "rm_8_solid_0", "solid-toy"),
-    makeToy("stuffed", "rm_8_stuffed_packaging", "rm_8_stuffed_0", "stuffed-toy")]);
+    makeToy("stuffed", "rm_8_stuffed_packaging", "rm_8_stuffed_0", "stuffed-toy", true)]);
 
   // Both doors.
   for (const [plan, screen, name] of [["menu:stuffed", "rm_8_stuffed_0", "right-door"],
@@ -526,7 +596,7 @@ try {
     await shot("bench-scene");
   }
 
-  await toys;
+  const [, shelfPage] = await toys;
 
   // 6. No network: the game still starts, and a missing pack says "no connection".
   await new Promise((r) => setTimeout(r, 1500));  // the service worker has cached this build
@@ -557,6 +627,26 @@ try {
     }
   }
   await page.setOfflineMode(false);
+
+  // The stuffed toy's own page started again without a network: the toy is still on the shelf.
+  if (shelfPage) {
+    const p = shelfPage.p;
+    try {
+      await p.page.evaluate(async () => { await navigator.serviceWorker.ready; });
+      await new Promise((r) => setTimeout(r, 1500));  // the worker has cached this build
+      await p.page.setOfflineMode(true);
+      await open("", p);
+      const s = await play(hall, 60000, "the toy's hall shows without a network", false, p);
+      if (s) {
+        await play((st) => st.frames > s.frames + 150, 20000, "the hall settles", false, p);
+        const file = await shot("offline-shelf", p);
+        const change = await firstPlaceChange(shelfPage.empty, file);
+        check(change > 0.2, `offline, the kept toy still stands on the shelf (${(100 * change).toFixed(0)}% of its box changed)`);
+      }
+    } finally {
+      await shelfPage.context.close();
+    }
+  }
   allowFailedLoads = false;
 } catch (e) {
   problems.push("the test itself failed: " + (e && e.stack ? e.stack : e));

@@ -51,7 +51,7 @@ inline constexpr int parents_label_height = 55;
 
 // Parents read these: short, plain and friendly. Each is fitted to the box it has on screen: a
 // button's face, the space between a window's picture and its button, the title's plate.
-inline constexpr std::array<InterfaceText, 12> interface_texts{{
+inline constexpr std::array<InterfaceText, 14> interface_texts{{
     {"retry",
      22,
      6,
@@ -307,6 +307,64 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
          "更多游戏",                    // zh
      },
      parents_label_group},
+    {"clear_shelf",
+     parents_label_size,
+     6,
+     parents_label_width,
+     parents_label_height,
+     {
+         "Очистить полку",   // ru
+         "Clear shelf",      // en
+         "إفراغ الرف",       // ar
+         "Regal leeren",     // de
+         "Vaciar estante",   // es
+         "خالی کردن قفسه",   // fa
+         "Vider l’étagère",  // fr
+         "ריקון המדף",       // he
+         "शेल्फ़ खाली करें",      // hi
+         "Kosongkan rak",    // id
+         "Svuota mensola",   // it
+         "棚を空にする",     // ja
+         "선반 비우기",      // ko
+         "Opróżnij półkę",   // pl
+         "Limpar estante",   // pt
+         "Golește raftul",   // ro
+         "ล้างชั้นวาง",         // th
+         "Rafı boşalt",      // tr
+         "Очистити полицю",  // uk
+         "Dọn trống kệ",     // vi
+         "清空玩具架",       // zh
+     },
+     parents_label_group},
+    {"clear_shelf_ask",
+     42,
+     6,
+     500,
+     200,
+     {
+         "Убрать все игрушки с полки? Вернуть их будет нельзя.",             // ru
+         "Take every toy off the shelf? They cannot be brought back.",       // en
+         "هل تريد إزالة كل الألعاب من الرف؟ لا يمكن استعادتها.",             // ar
+         "Alle Spielzeuge vom Regal nehmen? Sie kommen nicht zurück.",       // de
+         "¿Quitar todos los juguetes del estante? No se podrán recuperar.",  // es
+         "همه‌ی اسباب‌بازی‌ها از قفسه برداشته شوند؟ دیگر "
+         "برنمی‌گردند.",                                           // fa
+         "Retirer tous les jouets de l’étagère ? Ils ne reviendront pas.",     // fr
+         "להוריד את כל הצעצועים מהמדף? לא יהיה אפשר להחזיר אותם.",             // he
+         "शेल्फ़ से सारे खिलौने हटाएँ? वे वापस नहीं आ सकेंगे।",                            // hi
+         "Ambil semua mainan dari rak? Mainan tidak bisa dikembalikan.",       // id
+         "Togliere tutti i giocattoli dalla mensola? Non torneranno più.",     // it
+         "棚のおもちゃをすべて片づけますか？元に戻すことはできません。",       // ja
+         "선반의 장난감을 모두 치울까요? 다시 되돌릴 수 없어요.",              // ko
+         "Zdjąć wszystkie zabawki z półki? Nie da się ich przywrócić.",        // pl
+         "Tirar todos os brinquedos da estante? Eles não voltarão.",           // pt
+         "Iei toate jucăriile de pe raft? Nu vor mai putea fi aduse înapoi.",  // ro
+         "นำของเล่นทั้งหมดออกจากชั้นวางหรือไม่ จะนำกลับมาไม่ได้อีก",                      // th
+         "Raftaki tüm oyuncaklar kaldırılsın mı? Geri getirilemezler.",        // tr
+         "Прибрати всі іграшки з полиці? Повернути їх буде неможливо.",        // uk
+         "Cất hết đồ chơi khỏi kệ? Sẽ không thể lấy lại được.",                // vi
+         "要清空架子上的所有玩具吗？清空后无法恢复。",                         // zh
+     }},
     {"settings",
      36,
      6,

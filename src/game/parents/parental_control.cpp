@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/language/interface_texts.h"
 #include "game/parents/btn_back_parental.h"
+#include "game/parents/btn_clear_shelf.h"
 #include "game/parents/btn_music.h"
 #include "game/parents/btn_other.h"
 #include "game/parents/btn_sound.h"
@@ -31,6 +32,7 @@ void parental_control::on_create() {
   s.create<btnMusic>(music_switch_position, parental_item_depth);
   s.create<lang_menu>(lang_menu_position, parental_item_depth);
   s.create<btnOther>(other_games_position, parental_item_depth);
+  s.create<btnClearShelf>(clear_shelf_position, parental_item_depth);
   s.create<policy_link>(privacy_link_position, parental_item_depth, "privacy_policy",
                         ParentsPage::privacy_policy);
   s.create<policy_link>(terms_link_position, parental_item_depth, "terms_of_use",

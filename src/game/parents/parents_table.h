@@ -75,9 +75,11 @@ inline constexpr ParentsPicture lang_menu_picture{"UI/parental/btn_lang.png", "s
                                                   64, 56};
 inline constexpr ParentsPicture other_games_picture{"UI/parental/btn_other.png", "spr_btn_other",
                                                     64, 56};
+inline constexpr ParentsPicture clear_shelf_picture{"UI/parental/btn_shelf.png", "spr_btn_shelf",
+                                                    64, 56};
 
 // Every picture of the parents' corner drawn by the asset kit (the gate's window is the dialogs').
-inline constexpr std::array<ParentsPicture, 9> parents_pictures{{
+inline constexpr std::array<ParentsPicture, 10> parents_pictures{{
     captcha_button_picture,
     parental_window_picture,
     parental_back_picture,
@@ -87,6 +89,7 @@ inline constexpr std::array<ParentsPicture, 9> parents_pictures{{
     music_on_picture,
     lang_menu_picture,
     other_games_picture,
+    clear_shelf_picture,
 }};
 
 inline constexpr Vec2 parental_back_position{70, 70};
@@ -95,10 +98,11 @@ inline constexpr float parental_item_depth = -3;
 // The buttons stand in a column on the left of the window's face and their labels in a column
 // beside them, every label's left edge at one line and every label at one size, so that the
 // longest word of any language still ends on the face, clear of the wooden frame.
-inline constexpr Vec2 sound_switch_position{196, 180};
-inline constexpr Vec2 music_switch_position{196, 270};
-inline constexpr Vec2 lang_menu_position{196, 360};
-inline constexpr Vec2 other_games_position{196, 450};
+inline constexpr Vec2 sound_switch_position{196, 148};
+inline constexpr Vec2 music_switch_position{196, 228};
+inline constexpr Vec2 lang_menu_position{196, 308};
+inline constexpr Vec2 other_games_position{196, 388};
+inline constexpr Vec2 clear_shelf_position{196, 468};
 inline constexpr Vec2 privacy_link_position{760, 465};
 inline constexpr Vec2 terms_link_position{760, 495};
 

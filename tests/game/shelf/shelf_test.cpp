@@ -12,8 +12,11 @@
 #include "game/menu/fairy_helper.h"
 #include "game/menu/menu_ch_door.h"
 #include "game/menu/menu_table.h"
+#include "game/parents/parents_table.h"
 #include "game/shelf/shelf_table.h"
 #include "game/shelf/toy_shelf.h"
+#include "game/ui/dialogs/dlg.h"
+#include "game/ui/dialogs/dlg_btn.h"
 #include "game/workshop/solid/g8_solid_toy.h"
 #include "game/workshop/stuffed/g8_stuf_toy.h"
 #include "support/game_fixture.h"
@@ -153,6 +156,32 @@ TEST_F(Shelf, TheIntroductionFreezesTheToysAndTheHintsComeAsUsual) {
   EXPECT_EQ(hints(), 0);
   frames(first_hint_frames);
   EXPECT_EQ(hints(), 1);
+}
+
+TEST_F(Shelf, AParentEmptiesTheShelfOnlyAfterSayingYes) {
+  ASSERT_TRUE(keep_toy(platform->storage, painted_car));
+  ASSERT_TRUE(keep_toy(platform->storage, hare_with_carrot));
+  game->globals.current_mod = "en";
+  change_screen_directly(*game, "rm_parental");
+  frames(1);
+  const auto ask = [this] {
+    tap(clear_shelf_position, 1, 30);
+    const dlg* d = scene().first<dlg>();
+    return d && d->name == dlg_clear_shelf && scene().first<dlg_btn>() && d->ist.get();
+  };
+  // Closed with its close button: the toys stay.
+  ASSERT_TRUE(ask());
+  tap(scene().first<dlg>()->ist.get()->pos, 1, 30);
+  EXPECT_EQ(scene().first<dlg>(), nullptr);
+  EXPECT_EQ(read_kept_toys(platform->storage).size(), 2u);
+  // Its button: the shelf is empty, in the hall too.
+  ASSERT_TRUE(ask());
+  tap(scene().first<dlg_btn>()->pos, 1, 30);
+  EXPECT_EQ(scene().first<dlg>(), nullptr);
+  EXPECT_TRUE(read_kept_toys(platform->storage).empty());
+  enter_menu(0);
+  EXPECT_TRUE(scene().all<shelf_toy>().empty());
+  EXPECT_EQ(logs.count(LogLevel::warning, "shelf"), 0u);
 }
 
 TEST_F(Shelf, ADamagedShelfFileGivesAnEmptyShelf) {

@@ -96,7 +96,7 @@ Canvas draw_back(int w, int h) {
 }
 
 // A switch's icon on its tablet: green when on, grey with a red bar when off.
-enum class Icon { speaker, note, globe, stars };
+enum class Icon { speaker, note, globe, stars, shelf };
 
 void draw_icon(cairo_t* cr, Vec2 c, float u, Icon icon) {
   cairo_new_path(cr);
@@ -137,6 +137,21 @@ void draw_icon(cairo_t* cr, Vec2 c, float u, Icon icon) {
         cairo_line_to(cr, x + 5 * u, c.y);
       }
       break;
+    case Icon::shelf:
+      // An empty plank on two legs with a curved arrow sweeping off it.
+      cairo_move_to(cr, c.x - 16 * u, c.y + 6 * u);
+      cairo_line_to(cr, c.x + 16 * u, c.y + 6 * u);
+      cairo_move_to(cr, c.x - 11 * u, c.y + 6 * u);
+      cairo_line_to(cr, c.x - 11 * u, c.y + 14 * u);
+      cairo_move_to(cr, c.x + 11 * u, c.y + 6 * u);
+      cairo_line_to(cr, c.x + 11 * u, c.y + 14 * u);
+      cairo_move_to(cr, c.x - 10 * u, c.y - 2 * u);
+      cairo_curve_to(cr, c.x - 6 * u, c.y - 14 * u, c.x + 6 * u, c.y - 14 * u, c.x + 10 * u,
+                     c.y - 4 * u);
+      cairo_move_to(cr, c.x + 4 * u, c.y - 6 * u);
+      cairo_line_to(cr, c.x + 10 * u, c.y - 4 * u);
+      cairo_line_to(cr, c.x + 13 * u, c.y - 10 * u);
+      break;
   }
 }
 
@@ -175,6 +190,10 @@ Canvas draw_other(int w, int h) {
   return draw_item(w, h, Icon::stars, palette::accent_yellow, false);
 }
 
+Canvas draw_clear_shelf(int w, int h) {
+  return draw_item(w, h, Icon::shelf, palette::accent_red, false);
+}
+
 struct Recipe {
   const game::ParentsPicture& row;
   Canvas (*draw)(int, int);
@@ -193,6 +212,7 @@ std::vector<Job> parents_jobs(BuildContext& build) {
       {game::music_on_picture, draw_music_on},
       {game::lang_menu_picture, draw_lang},
       {game::other_games_picture, draw_other},
+      {game::clear_shelf_picture, draw_clear_shelf},
   }};
   std::vector<Job> jobs;
   for (const Recipe& r : recipes) {

@@ -56,6 +56,7 @@ inline constexpr Color dlg_text_colour = Color::from_rgb8(0x78, 0x48, 0x29);
 inline constexpr std::string_view dlg_exit = "exit";
 inline constexpr std::string_view dlg_no_inet = "no_inet";
 inline constexpr std::string_view dlg_start_lang = "start_lang";
+inline constexpr std::string_view dlg_clear_shelf = "clear_shelf";
 
 // The goodbye before the game closes: "goodbye_1" to "goodbye_<count>", one at random.
 inline constexpr std::string_view dlg_goodbye_prefix = "goodbye_";
@@ -68,6 +69,7 @@ enum class DialogAction {
   yes_exit,        // say goodbye and end the program
   retry_download,  // the language screen's: fetch the device language's pack again
   def_lang,        // the language screen's: play in English
+  clear_shelf,     // the parents' area's: take every kept toy off the hall's shelf
 };
 
 enum class DialogPartKind { button, text, picture };
@@ -81,7 +83,7 @@ struct DialogPart {
   DialogAction action;               // buttons only
 };
 
-inline constexpr std::array<DialogPart, 10> dialog_layout{{
+inline constexpr std::array<DialogPart, 12> dialog_layout{{
     {dlg_exit,
      DialogPartKind::button,
      {0, 120},
@@ -117,6 +119,13 @@ inline constexpr std::array<DialogPart, 10> dialog_layout{{
      DialogAction::another_lang},
     {dlg_start_lang, DialogPartKind::text, {0, 20}, nullptr, "no_internet", DialogAction::ok},
     {dlg_start_lang, DialogPartKind::picture, {0, -90}, &dlg_no_inet_picture, "", DialogAction::ok},
+    {dlg_clear_shelf,
+     DialogPartKind::button,
+     {0, 120},
+     &dlg_long_button_picture,
+     "ok",
+     DialogAction::clear_shelf},
+    {dlg_clear_shelf, DialogPartKind::text, {0, -50}, nullptr, "clear_shelf_ask", DialogAction::ok},
 }};
 
 }  // namespace wk::game

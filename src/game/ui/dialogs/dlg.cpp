@@ -3,6 +3,7 @@
 #include "game/ui/dialogs/lang_dialogs.h"
 
 #include "game/frame/fsnd.h"
+#include "game/frame/kept_toys.h"
 #include "game/game.h"
 #include "game/language/interface_texts.h"
 #include "game/ui/dialogs/dlg_btn.h"
@@ -184,6 +185,11 @@ void dlg::run(DialogAction action) {
       return;
     case DialogAction::yes_exit:
       yes_exit();
+      return;
+    case DialogAction::clear_shelf:
+      // The close button is the way to keep them; a shelf that cannot be emptied is logged.
+      clear_kept_toys(engine().platform().storage);
+      close_dialog();
       return;
     case DialogAction::retry_download:
     case DialogAction::def_lang: {
