@@ -93,6 +93,8 @@ TEST(LanguageTables, EveryScreenKeyHasTextInEveryLanguage) {
                                                "music",
                                                "sound",
                                                "other_games",
+                                               "clear_shelf",
+                                               "clear_shelf_ask",
                                                "settings",
                                                "privacy_policy",
                                                "terms_of_use"};

@@ -41,7 +41,7 @@ fi
 read -r ax ay <<<"$ANSWER_AT"
 click "$ax" "$ay"
 sleep 3
-click 195 178  # the sound switch in the parents' area
+click 196 148  # the sound switch in the parents' area
 sleep 2
 kill "$bot"
 wait "$bot" || true
