@@ -30,6 +30,10 @@ inline constexpr float shelf_toy_height = 60;
 // Behind the master and the fairy, in front of the background.
 inline constexpr float shelf_toy_depth = -0.5f;
 
+// A toy whose pictures have not arrived yet (a browser still downloading them) is looked for
+// again this often (frames).
+inline constexpr int shelf_wait_frames = 15;
+
 // A tap rocks the toy about its feet: this many frames, this far each way (degrees), this many
 // swings.
 inline constexpr int shelf_wiggle_frames = 42;

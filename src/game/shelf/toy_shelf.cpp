@@ -35,6 +35,26 @@ g8_stuf_toy& make_figure(Scene& scene, const KeptToy& toy, g8_stuf_toy*) {
   return figure;
 }
 
+// Whether every picture the figure of `toy` is drawn from is in the data (in a tablet's browser
+// the workshops' pictures arrive while the hall is already on screen).
+bool pictures_there(const Storage& storage, const KeptToy& toy) {
+  if (toy.kind == KeptToy::Kind::solid) {
+    const int type = toy.toy >= 0 && toy.toy < solid_toy_count ? toy.toy : solid_robot;
+    return std::all_of(
+        solid_toy_parts[type].parts.begin(), solid_toy_parts[type].parts.end(),
+        [&](const SolidPartSpec& part) { return storage.data_exists(part.picture); });
+  }
+  const int type = toy.toy >= 0 && toy.toy < stuffed_toy_count ? toy.toy : stuf_bear;
+  const StuffedToySpec& info = stuffed_toys[type];
+  if (!storage.data_exists(info.fill_pictures[2])) return false;
+  for (int k = 0; k < worn_count(info); ++k) {
+    const int file = k == 0 ? std::clamp(toy.accessory, 0, choice_accessory_count - 1)
+                            : k + choice_accessory_count - 1;
+    if (!storage.data_exists(info.accessories[file].path)) return false;
+  }
+  return true;
+}
+
 // Makes the figure of `toy`, shrunk into the place's box with its feet on the plank.
 template <class Figure>
 pack_toy& stand_figure(Scene& scene, const KeptToy& toy, Vec2 feet) {
@@ -58,6 +78,17 @@ pack_toy& stand_figure(Scene& scene, const KeptToy& toy, Vec2 feet) {
 }  // namespace
 
 void shelf_toy::on_create() {
+  stand_when_there();
+}
+
+void shelf_toy::stand_when_there() {
+  if (!pictures_there(engine().platform().storage, toy_)) {
+    // Looked for again a little later; the place stays empty meanwhile.
+    if (!waiting_) log(LogLevel::info, "shelf: place ", place_, " waits for its toy's pictures");
+    waiting_ = true;
+    return;
+  }
+  waiting_ = false;
   Scene& s = scene();
   const Vec2 feet = shelf_place_feet(place_);
   pack_toy& figure = toy_.kind == KeptToy::Kind::solid ? stand_figure<g8_solid_toy>(s, toy_, feet)
@@ -73,11 +104,13 @@ std::optional<Rect> shelf_toy::touch_box() const {
 }
 
 void shelf_toy::on_release_over() {
+  if (!figure_) return;
   game().sounds.snd("snd_happy");
   wiggle_frame_ = 0;
 }
 
 void shelf_toy::on_step() {
+  if (waiting_ && ++wait_frames_ % shelf_wait_frames == 0) stand_when_there();
   if (wiggle_frame_ < 0) return;
   pack_toy* figure = figure_.get();
   if (!figure) {

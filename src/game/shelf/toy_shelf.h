@@ -34,7 +34,12 @@ class shelf_toy : public touch_object {
  private:
   KeptToy toy_;
   size_t place_ = 0;
+  // Makes the figure once its pictures are all in the data.
+  void stand_when_there();
+
   Handle<pack_toy> figure_;
+  bool waiting_ = false;  // the figure's pictures are not there yet
+  int wait_frames_ = 0;
   Vec2 rest_;              // the figure's position at rest
   int wiggle_frame_ = -1;  // frames into the wiggle, -1 at rest
 };

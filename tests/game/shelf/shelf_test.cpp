@@ -73,11 +73,16 @@ class Shelf : public testing::GameFixture {
   }
   void expect_both_on_their_places() {
     ASSERT_EQ(scene().all<shelf_toy>().size(), 2u);
-    for (size_t k = 0; k < 2; ++k) {
+    expect_on_place(0, painted_car);
+    expect_on_place(1, hare_with_carrot);
+    EXPECT_EQ(toy_at(place_centre(2)), nullptr) << "an empty place";
+  }
+  void expect_on_place(size_t k, const KeptToy& toy) {
+    {
       shelf_toy* t = toy_at(place_centre(k));
       ASSERT_NE(t, nullptr) << "place " << k;
       EXPECT_EQ(t->place(), k);
-      EXPECT_EQ(t->kept(), k == 0 ? painted_car : hare_with_carrot);
+      EXPECT_EQ(t->kept(), toy);
       // Drawn in its place's box, standing on the plank.
       const std::optional<Rect> box = figure_box(*t);
       ASSERT_TRUE(box);
@@ -89,7 +94,6 @@ class Shelf : public testing::GameFixture {
       EXPECT_GT(std::max(box->w / shelf_toy_width, box->h / shelf_toy_height), 0.98f)
           << "as large as the place allows";
     }
-    EXPECT_EQ(toy_at(place_centre(2)), nullptr) << "an empty place";
   }
 };
 
@@ -182,6 +186,26 @@ TEST_F(Shelf, AParentEmptiesTheShelfOnlyAfterSayingYes) {
   enter_menu(0);
   EXPECT_TRUE(scene().all<shelf_toy>().empty());
   EXPECT_EQ(logs.count(LogLevel::warning, "shelf"), 0u);
+}
+
+TEST_F(Shelf, AToyWhosePicturesAreStillComingStandsOnceTheyAreThere) {
+  ASSERT_TRUE(keep_toy(platform->storage, hare_with_carrot));
+  // The workshops' pictures not there yet, as in a browser still downloading them.
+  const fs::path games = data.path() / "games";
+  fs::remove(games);
+  fs::create_directory(games);
+  for (const auto& entry : fs::directory_iterator(fs::path(WORKSHOP_DATA) / "games"))
+    if (entry.path().filename() != "rm_8")
+      fs::create_directory_symlink(entry.path(), games / entry.path().filename());
+  enter_menu(0);
+  ASSERT_EQ(scene().all<shelf_toy>().size(), 1u);
+  EXPECT_EQ(scene().first<shelf_toy>()->figure(), nullptr) << "no stand-in picture meanwhile";
+  tap(place_centre(0), 2, 2);
+  EXPECT_EQ(happy_sounds(), 0u);
+  fs::create_directory_symlink(fs::path(WORKSHOP_DATA) / "games/rm_8", games / "rm_8");
+  frames(shelf_wait_frames + 1);
+  expect_on_place(0, hare_with_carrot);
+  EXPECT_TRUE(game->sprites.missing().empty()) << game->sprites.missing().front();
 }
 
 TEST_F(Shelf, ADamagedShelfFileGivesAnEmptyShelf) {
