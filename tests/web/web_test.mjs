@@ -280,14 +280,18 @@ async function makeToy(plan, packaging, next, name, shelf = false) {
       }
       check(kept !== null && kept.kind === "stuffed",
             `the packed ${name} is kept in IndexedDB (${JSON.stringify(kept)})`);
+      const warned = warnings.length;
       await open("", p);
       const again = await play(hall, 60000, `the hall shows after the ${name}`, false, p);
       if (again) {
-        await play((st) => st.frames > again.frames + 150, 20000, "the hall settles", false, p);
+        // The workshops' pictures come down once the hall shows; the toy stands when they are in.
+        await play((st) => st.frames > again.frames + 300, 90000, "the hall settles", false, p);
         const file = await shot(`${name}-on-the-shelf`, p);
         const change = await firstPlaceChange(empty, file);
-        check(change > 0.2, `after a reload the ${name} stands on the shelf's first place ` +
-                            `(${(100 * change).toFixed(0)}% of its box changed)`);
+        const standIns = warnings.slice(warned).filter((w) => w.includes("sprite load error"));
+        check(change > 0.2 && standIns.length === 0,
+              `after a reload the ${name} stands on the shelf's first place ` +
+              `(${(100 * change).toFixed(0)}% of its box changed, stand-in pictures: ${standIns.length ? standIns[0] : "none"})`);
         keep = {context: context, p: p, empty: empty};
       }
     }
@@ -635,13 +639,17 @@ try {
       await p.page.evaluate(async () => { await navigator.serviceWorker.ready; });
       await new Promise((r) => setTimeout(r, 1500));  // the worker has cached this build
       await p.page.setOfflineMode(true);
+      const warned = warnings.length;
       await open("", p);
       const s = await play(hall, 60000, "the toy's hall shows without a network", false, p);
       if (s) {
-        await play((st) => st.frames > s.frames + 150, 20000, "the hall settles", false, p);
+        await play((st) => st.frames > s.frames + 300, 90000, "the hall settles", false, p);
         const file = await shot("offline-shelf", p);
         const change = await firstPlaceChange(shelfPage.empty, file);
-        check(change > 0.2, `offline, the kept toy still stands on the shelf (${(100 * change).toFixed(0)}% of its box changed)`);
+        const standIns = warnings.slice(warned).filter((w) => w.includes("sprite load error"));
+        check(change > 0.2 && standIns.length === 0,
+              `offline, the kept toy still stands on the shelf (${(100 * change).toFixed(0)}% of ` +
+              `its box changed, stand-in pictures: ${standIns.length ? standIns[0] : "none"})`);
       }
     } finally {
       await shelfPage.context.close();
