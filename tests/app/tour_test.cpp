@@ -19,14 +19,28 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::vector<std::string>& every_stop() {
-  static const std::vector<std::string> names{
-      "rm_start",       "rm_swap",        "rm_menu",
-      "dialog_exit",    "dialog_no_inet", "dialog_start_lang",
-      "parents_gate",   "rm_parental",    "rm_langSel",
-      "rm_age_input",   "rm_8_solid_0",   "rm_pause",
-      "rm_8_solid_1",   "rm_8_solid_2",   "rm_8_solid_packaging",
-      "rm_8_stuffed_0", "rm_8_stuffed_1", "rm_8_stuffed_2",
-      "rm_8_stuffed_3", "rm_8_stuffed_4", "rm_8_stuffed_packaging"};
+  static const std::vector<std::string> names{"rm_start",
+                                              "rm_swap",
+                                              "rm_menu",
+                                              "dialog_exit",
+                                              "dialog_no_inet",
+                                              "dialog_start_lang",
+                                              "dialog_clear_shelf",
+                                              "parents_gate",
+                                              "rm_parental",
+                                              "rm_langSel",
+                                              "rm_age_input",
+                                              "rm_8_solid_0",
+                                              "rm_pause",
+                                              "rm_8_solid_1",
+                                              "rm_8_solid_2",
+                                              "rm_8_solid_packaging",
+                                              "rm_8_stuffed_0",
+                                              "rm_8_stuffed_1",
+                                              "rm_8_stuffed_2",
+                                              "rm_8_stuffed_3",
+                                              "rm_8_stuffed_4",
+                                              "rm_8_stuffed_packaging"};
   return names;
 }
 

@@ -124,7 +124,7 @@ void Tour::plan() {
   stops_.push_back({string(game::screen_start),
                     {arrive(string(game::screen_start), 30), shot(string(game::screen_start))}});
   stops_.push_back({menu, {go(menu), arrive(menu, k_settle), shot(menu)}});
-  for (const char* kind : {"exit", "no_inet", "start_lang"}) {
+  for (const char* kind : {"exit", "no_inet", "start_lang", "clear_shelf"}) {
     const string name = string("dialog_") + kind;
     stops_.push_back({name,
                       {arrive(menu, 10), call([this, kind] { game_.open_dialog(kind); }), wait(60),
