@@ -223,6 +223,23 @@ async function firstPlaceChange(fileA, fileB) {
     return changed / total;
   }, a, b);
 }
+// Waits (up to two minutes: the workshops' pictures come down once the hall shows, and the
+// software renderer is shared by several pages) until the first place shows a toy; the last
+// picture taken and how much of the place's box changed from `empty`.
+async function shelfToyShown(p, empty, name) {
+  let change = 0;
+  let file = null;
+  for (const end = Date.now() + 120000; Date.now() < end;) {
+    file = await shot(name, p);
+    change = await firstPlaceChange(empty, file);
+    if (change > 0.2) break;
+    fs.rmSync(file);
+    step--;
+    file = null;
+    await sleep(2000);
+  }
+  return {change: change, file: file};
+}
 // A saved file as a page's IndexedDB holds it (null when it holds none).
 const savedIn = (pg, name) => pg.evaluate((n) => new Promise((resolve) => {
   const open = indexedDB.open("workshop");
@@ -284,10 +301,7 @@ async function makeToy(plan, packaging, next, name, shelf = false) {
       await open("", p);
       const again = await play(hall, 60000, `the hall shows after the ${name}`, false, p);
       if (again) {
-        // The workshops' pictures come down once the hall shows; the toy stands when they are in.
-        await play((st) => st.frames > again.frames + 300, 90000, "the hall settles", false, p);
-        const file = await shot(`${name}-on-the-shelf`, p);
-        const change = await firstPlaceChange(empty, file);
+        const {change} = await shelfToyShown(p, empty, `${name}-on-the-shelf`);
         const standIns = warnings.slice(warned).filter((w) => w.includes("sprite load error"));
         check(change > 0.2 && standIns.length === 0,
               `after a reload the ${name} stands on the shelf's first place ` +
@@ -643,9 +657,7 @@ try {
       await open("", p);
       const s = await play(hall, 60000, "the toy's hall shows without a network", false, p);
       if (s) {
-        await play((st) => st.frames > s.frames + 300, 90000, "the hall settles", false, p);
-        const file = await shot("offline-shelf", p);
-        const change = await firstPlaceChange(shelfPage.empty, file);
+        const {change} = await shelfToyShown(p, shelfPage.empty, "offline-shelf");
         const standIns = warnings.slice(warned).filter((w) => w.includes("sprite load error"));
         check(change > 0.2 && standIns.length === 0,
               `offline, the kept toy still stands on the shelf (${(100 * change).toFixed(0)}% of ` +
