@@ -367,6 +367,7 @@ Vec2 GlRenderer::window_size() const {
 void GlRenderer::begin_frame() {
   if (!ok_) return;
   draw_calls_ = 0;
+  fill_ = {};
   const Vec2 size = window_.drawable_size();
   window_width_ = std::max(1, static_cast<int>(size.x));
   window_height_ = std::max(1, static_cast<int>(size.y));
@@ -423,6 +424,10 @@ void GlRenderer::apply_target(const GlProgram* program) {
                static_cast<GLint>(target_height_ - std::lround(cam.viewport.y) - vh),
                static_cast<GLsizei>(vw), static_cast<GLsizei>(vh));
   // Design units to clip space: design y grows downwards, clip y upwards.
+  pixels_per_unit2_ =
+      cam.view.w != 0 && cam.view.h != 0
+          ? static_cast<float>(vw) * static_cast<float>(vh) / (cam.view.w * cam.view.h)
+          : 0.0f;
   const float sx = cam.view.w != 0 ? 2.0f / cam.view.w : 0.0f;
   const float sy = cam.view.h != 0 ? -2.0f / cam.view.h : 0.0f;
   if (program != nullptr)
@@ -542,6 +547,15 @@ void GlRenderer::send(GLuint texture, BlendMode blend, bool opaque, const Effect
                  GL_STREAM_DRAW);
   gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
   ++draw_calls_;
+  // The pixels asked for: the triangles' area under this camera.
+  double area = 0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const BatchVertex& a = vertices[indices[i]];
+    const BatchVertex& b = vertices[indices[i + 1]];
+    const BatchVertex& c = vertices[indices[i + 2]];
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+  }
+  (opaque ? fill_.opaque : fill_.blended) += area / 2 * pixels_per_unit2_;
 }
 
 void GlRenderer::begin_scene(TargetId surface, Rect pixels) {
@@ -872,6 +886,7 @@ void GlRenderer::end_frame() {
     flush();
   }
   last_draw_calls_ = draw_calls_;
+  last_fill_ = fill_;
   if (keep_presented_) {
     auto it = targets_.find(presented_);
     if (it == targets_.end() || it->second.width != window_width_ ||

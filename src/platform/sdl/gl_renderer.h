@@ -63,6 +63,7 @@ class GlRenderer final : public Renderer {
   void begin_scene(TargetId surface, Rect pixels) override;
   void end_scene() override;
   void end_frame() override;
+  FillCount last_frame_fill() const override { return last_fill_; }
 
   // Drops every render target, as a phone's driver may; their owners see target_exists false.
   void lose_targets();
@@ -217,6 +218,11 @@ class GlRenderer final : public Renderer {
   EffectState pending_effect_;  // the effect of the quad being flushed; none for batches
   int draw_calls_ = 0;
   int last_draw_calls_ = 0;
+  // Pixels filled so far this frame, and in the last finished one.
+  FillCount fill_;
+  FillCount last_fill_;
+  // Target pixels per square design unit under the camera of the batch being sent.
+  float pixels_per_unit2_ = 1;
   std::int64_t gl_errors_ = 0;
   bool check_errors_ = false;
   std::function<void()> before_present_;
