@@ -190,12 +190,15 @@ GlRenderer::GlRenderer(SdlWindow& window) : window_(window) {
   while (gl_.GetError() != GL_NO_ERROR) {
   }
   const char* depth_env = SDL_getenv("WORKSHOP_GL_DEPTH");
+  depth_bits_ = depth_bits;
   has_depth_ = depth_bits >= 16 && !(depth_env != nullptr && std::string_view(depth_env) == "0");
   const auto* name = reinterpret_cast<const char*>(gl_.GetString(GL_RENDERER));
   const auto* version = reinterpret_cast<const char*>(gl_.GetString(GL_VERSION));
   log(LogLevel::info, "drawing with ", name ? name : "?", ", ", version ? version : "?",
       ", shaders in ", glsl_name(dialect_),
-      has_depth_ ? ", opaque pixels front to back" : ", in order without depth");
+      has_depth_
+          ? ", opaque pixels front to back over a " + std::to_string(depth_bits_) + "-bit depth"
+          : std::string(", in order without depth"));
   ok_ = true;
 }
 
@@ -203,7 +206,6 @@ GlRenderer::~GlRenderer() {
   if (gl_.DeleteTextures == nullptr || !window_.ok()) return;
   for (auto& [id, target] : targets_) {
     gl_.DeleteFramebuffers(1, &target.framebuffer);
-    if (target.depth != 0) gl_.DeleteRenderbuffers(1, &target.depth);
   }
   for (auto& [id, texture] : textures_) gl_.DeleteTextures(1, &texture.gl);
   if (white_ != 0) gl_.DeleteTextures(1, &white_);
@@ -568,7 +570,6 @@ void GlRenderer::destroy_target(TargetId id) {
     textures_.erase(tex);
   }
   gl_.DeleteFramebuffers(1, &it->second.framebuffer);
-  if (it->second.depth != 0) gl_.DeleteRenderbuffers(1, &it->second.depth);
   targets_.erase(it);
   if (target_ == id) target_valid_ = false;
   if (presented_ == id) presented_ = 0;
@@ -855,25 +856,11 @@ void GlRenderer::make_surface_picture() {
   target_height_ = surface.height;
   scissor_.reset();
   camera_set_ = false;
-  // The scene's opaque parts were drawn front to back against a depth buffer: the surface gets
-  // one too, the first time it needs it.
-  const bool depth_used = std::any_of(kept_.begin(), kept_.end(),
-                                      [](const KeptBatch& k) { return k.depth != DepthUse::none; });
-  if (depth_used && surface.depth == 0) {
-    Target& t = it->second;
-    gl_.GenRenderbuffers(1, &t.depth);
-    gl_.BindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, t.width, t.height);
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
-  }
   apply_target(nullptr);
   gl_.Disable(GL_SCISSOR_TEST);
   const Color g = scene_ground_;
   gl_.ClearColor(g.r * g.a, g.g * g.a, g.b * g.a, g.a);
-  gl_.DepthMask(GL_TRUE);
-  applied_depth_.reset();
-  gl_.Clear(GL_COLOR_BUFFER_BIT | (depth_used ? GL_DEPTH_BUFFER_BIT : 0));
+  gl_.Clear(GL_COLOR_BUFFER_BIT);
   gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
   gl_.BufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(kept_vertices_.size() * sizeof(BatchVertex)),
@@ -890,7 +877,7 @@ void GlRenderer::make_surface_picture() {
       scissor_->x -= shift.x;
       scissor_->y -= shift.y;
     }
-    send(k.texture, k.blend, k.opaque, k.depth, k.effect, kept_vertices_,
+    send(k.texture, k.blend, k.opaque, DepthUse::none, k.effect, kept_vertices_,
          std::span(kept_indices_).subspan(k.first_index, k.index_count), true);
   }
   target_ = old_target;
@@ -1108,6 +1095,43 @@ void GlRenderer::add_piece(GLuint texture, BlendMode blend, bool opaque, std::in
   if (p.index_count > 0) pieces_.push_back(p);
 }
 
+void GlRenderer::keep_in_order() {
+  // The frame surface's picture is asked for seldom (the pause, a screenshot): it is drawn in
+  // the game's order, each draw's opaque middle and blended rim in turn, so the surface needs no
+  // depth buffer of its own.
+  const auto base = static_cast<std::uint32_t>(kept_vertices_.size());
+  kept_vertices_.insert(kept_vertices_.end(), frame_vertices_.begin(), frame_vertices_.end());
+  const EffectState none;
+  const Piece* run = nullptr;
+  const auto close = [&] {
+    if (run == nullptr) return;
+    const View& view = views_[run->view];
+    KeptBatch& k = kept_.back();
+    k.camera = view.camera ? *view.camera : Camera{};
+    k.scissor = view.scissor;
+  };
+  for (const Piece& p : pieces_) {
+    const bool joins = run != nullptr && run->texture == p.texture && run->blend == p.blend &&
+                       run->opaque == p.opaque && run->view == p.view && run->effect < 0 &&
+                       p.effect < 0;
+    if (!joins) {
+      close();
+      KeptBatch k;
+      k.texture = p.texture;
+      k.blend = p.blend;
+      k.opaque = p.opaque;
+      k.effect = p.effect >= 0 ? piece_effects_[static_cast<size_t>(p.effect)] : none;
+      k.first_index = kept_indices_.size();
+      kept_.push_back(k);
+      run = &p;
+    }
+    for (std::uint32_t i = 0; i < p.index_count; ++i)
+      kept_indices_.push_back(base + frame_indices_[p.first_index + i]);
+    kept_.back().index_count += p.index_count;
+  }
+  close();
+}
+
 bool GlRenderer::waiting_uses(GLuint texture) const {
   for (const Piece& p : pieces_)
     if (p.texture == texture) return true;
@@ -1139,10 +1163,7 @@ void GlRenderer::draw_waiting() {
   gl_.BufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(frame_vertices_.size() * sizeof(BatchVertex)),
                  frame_vertices_.data(), GL_STREAM_DRAW);
-  // What the kept scene keeps: these vertices once, and each batch's triangles over them.
-  const auto kept_base = static_cast<std::uint32_t>(kept_vertices_.size());
-  if (keeping_scene_)
-    kept_vertices_.insert(kept_vertices_.end(), frame_vertices_.begin(), frame_vertices_.end());
+  if (keeping_scene_) keep_in_order();
   const auto send_run = [&](const Piece& first, bool opaque) {
     const View& view = views_[first.view];
     camera_set_ = view.camera.has_value();
@@ -1152,20 +1173,6 @@ void GlRenderer::draw_waiting() {
     const EffectState& effect =
         first.effect >= 0 ? piece_effects_[static_cast<size_t>(first.effect)] : none;
     const DepthUse depth = opaque ? DepthUse::write : DepthUse::test;
-    if (keeping_scene_) {
-      KeptBatch k;
-      k.texture = first.texture;
-      k.blend = first.blend;
-      k.opaque = opaque;
-      k.depth = depth;
-      k.effect = effect;
-      k.camera = camera_set_ ? camera_ : Camera{};
-      k.scissor = scissor_;
-      k.first_index = kept_indices_.size();
-      k.index_count = send_indices_.size();
-      kept_.push_back(k);
-      for (std::uint32_t i : send_indices_) kept_indices_.push_back(kept_base + i);
-    }
     send(first.texture, first.blend, opaque, depth, effect, frame_vertices_, send_indices_, true);
     send_indices_.clear();
   };

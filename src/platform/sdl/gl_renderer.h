@@ -108,7 +108,6 @@ class GlRenderer final : public Renderer {
   };
   struct Target {
     GLuint framebuffer = 0;
-    GLuint depth = 0;  // a depth buffer, made when the kept scene is drawn into it
     TextureId texture = 0;
     int width = 0;
     int height = 0;
@@ -138,7 +137,6 @@ class GlRenderer final : public Renderer {
     GLuint texture = 0;
     BlendMode blend = BlendMode::normal;
     bool opaque = false;
-    DepthUse depth = DepthUse::none;
     EffectState effect;
     Camera camera;  // in window pixels
     std::optional<Rect> scissor;
@@ -209,6 +207,8 @@ class GlRenderer final : public Renderer {
   // Draws every waiting piece on the window: opaque front to back, then blended in order.
   void draw_waiting();
   bool waiting_uses(GLuint texture) const;
+  // Keeps the waiting draws for the frame surface's picture, in the game's order.
+  void keep_in_order();
   void report_gl_errors();
 
   SdlWindow& window_;
@@ -274,8 +274,9 @@ class GlRenderer final : public Renderer {
 
   // The window's depth-ordered drawing.
   bool has_depth_ = false;  // the window has a depth buffer (else everything is drawn in order)
-  int depth_steps_ = 0;     // draws given a depth since the depth buffer was last cleared
-  float draw_depth_ = 0;    // the depth of the draw being added
+  int depth_bits_ = 0;
+  int depth_steps_ = 0;   // draws given a depth since the depth buffer was last cleared
+  float draw_depth_ = 0;  // the depth of the draw being added
   std::vector<Piece> pieces_;
   std::vector<View> views_;
   bool view_changed_ = true;
