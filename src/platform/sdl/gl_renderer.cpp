@@ -24,6 +24,8 @@ constexpr size_t k_batch_vertex_limit = 65536;
 // neighbours apart even in a 16-bit depth buffer.
 constexpr int k_depth_steps = 32000;
 constexpr float k_depth_step = 1.0f / 32768.0f;
+// The band of a picture premultiplied at a time on upload.
+constexpr size_t k_upload_bytes = 128 * 1024;
 
 // Triangles fanned from corner 0 of a convex polygon of `n` corners numbered from `base`.
 void fan(std::vector<std::uint32_t>& out, std::uint32_t base, int n) {
@@ -474,9 +476,25 @@ TextureId GlRenderer::create_texture(const Pixels& pixels, std::string_view name
   if (pixels.premultiplied) {
     texture = make_texture(pixels.width, pixels.height, pixels.rgba.data());
   } else {
-    Pixels blended = pixels;
-    premultiply_alpha(blended);
-    texture = make_texture(pixels.width, pixels.height, blended.rgba.data());
+    // Premultiplied a band of rows at a time through a small buffer kept for it, rather than in a
+    // copy of the whole picture: a copy's fresh pages cost a page fault each (a 1440 x 800
+    // picture is 1100 of them) and raise the peak by the picture's size.
+    texture = make_texture(pixels.width, pixels.height, nullptr);
+    const size_t row = static_cast<size_t>(pixels.width) * 4;
+    const int rows = std::max(1, static_cast<int>(k_upload_bytes / row));
+    for (int y = 0; y < pixels.height; y += rows) {
+      const int n = std::min(rows, pixels.height - y);
+      const std::uint8_t* from = pixels.rgba.data() + row * static_cast<size_t>(y);
+      upload_band_.assign(from, from + row * static_cast<size_t>(n));
+      for (size_t i = 0; i + 3 < upload_band_.size(); i += 4) {
+        const unsigned a = upload_band_[i + 3];
+        if (a == 255) continue;
+        for (size_t c = 0; c < 3; ++c)
+          upload_band_[i + c] = static_cast<std::uint8_t>((upload_band_[i + c] * a + 127) / 255);
+      }
+      gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, y, pixels.width, n, GL_RGBA, GL_UNSIGNED_BYTE,
+                        upload_band_.data());
+    }
   }
   Texture t;
   t.gl = texture;

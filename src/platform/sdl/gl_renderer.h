@@ -284,6 +284,7 @@ class GlRenderer final : public Renderer {
   std::vector<BatchVertex> frame_vertices_;
   std::vector<std::uint32_t> frame_indices_;
   std::vector<std::uint32_t> send_indices_;
+  std::vector<std::uint8_t> upload_band_;  // rows of a picture being premultiplied for upload
 };
 
 }  // namespace wk
