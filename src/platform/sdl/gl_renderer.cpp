@@ -560,6 +560,13 @@ TargetId GlRenderer::create_target(int width, int height) {
   return id;
 }
 
+void GlRenderer::set_layer_opaque(TargetId id, bool opaque) {
+  auto it = targets_.find(id);
+  if (it == targets_.end()) return;
+  auto tex = textures_.find(it->second.texture);
+  if (tex != textures_.end()) tex->second.opaque = opaque;
+}
+
 bool GlRenderer::target_exists(TargetId id) const {
   return targets_.count(id) != 0;
 }
@@ -879,6 +886,7 @@ void GlRenderer::make_surface_picture() {
   const Color g = scene_ground_;
   gl_.ClearColor(g.r * g.a, g.g * g.a, g.b * g.a, g.a);
   gl_.Clear(GL_COLOR_BUFFER_BIT);
+  set_layer_opaque(scene_surface_, g.a >= 1.0f);
   gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
   gl_.BufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(kept_vertices_.size() * sizeof(BatchVertex)),
@@ -918,6 +926,10 @@ void GlRenderer::clear(Color color) {
     kept_indices_.clear();
     scene_ground_ = color;
   }
+  // A layer cleared to an opaque colour stays opaque: every blend mode keeps alpha at one where
+  // it is one, and only opaque pictures are drawn unblended. Drawn whole, it then covers what
+  // lies below as an opaque picture does.
+  if (target_ != 0) set_layer_opaque(target_, color.a >= 1.0f);
   apply_target(nullptr);
   gl_.Disable(GL_SCISSOR_TEST);  // clearing empties the whole target
   gl_.ClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);

@@ -183,6 +183,8 @@ class GlRenderer final : public Renderer {
   // Framebuffer rows from GL's bottom-up order to top first (read_pixels' order).
   std::optional<Pixels> read_framebuffer(GLuint framebuffer, int width, int height);
   GLuint framebuffer_of(TargetId id) const;
+  // Whether a layer's picture is wholly opaque (cleared to an opaque colour).
+  void set_layer_opaque(TargetId id, bool opaque);
   // Copies window pixels into a target of their size (kept frames).
   void copy_window(Rect pixels, TargetId into);
   // The scene kept from the window, drawn into the frame surface if it is not there yet. Called
