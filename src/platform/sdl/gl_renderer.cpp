@@ -598,6 +598,7 @@ void GlRenderer::destroy_target(TargetId id) {
   targets_.erase(it);
   if (target_ == id) target_valid_ = false;
   if (presented_ == id) presented_ = 0;
+  if (fresh_target_ == id) fresh_target_ = 0;
 }
 
 void GlRenderer::lose_targets() {
@@ -930,6 +931,8 @@ void GlRenderer::clear(Color color) {
   // it is one, and only opaque pictures are drawn unblended. Drawn whole, it then covers what
   // lies below as an opaque picture does.
   if (target_ != 0) set_layer_opaque(target_, color.a >= 1.0f);
+  fresh_target_ =
+      target_ != 0 && color.r == 0 && color.g == 0 && color.b == 0 && color.a == 0 ? target_ : 0;
   apply_target(nullptr);
   gl_.Disable(GL_SCISSOR_TEST);  // clearing empties the whole target
   gl_.ClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -1028,7 +1031,13 @@ void GlRenderer::draw_quad(const Quad& q) {
   if (defer) {
     draw_depth_ = next_depth();
   } else {
-    prepare_batch(gl_texture, q.blend, opaque);
+    // The first picture on a layer just cleared to transparent replaces nothing: drawn without
+    // blending it gives the same pixels ("normal", "additive" and "screen" over nothing are the
+    // picture itself), at a fraction of the cost.
+    const bool onto_nothing =
+        fresh_target_ != 0 && fresh_target_ == target_ && q.blend != BlendMode::multiply;
+    fresh_target_ = 0;
+    prepare_batch(gl_texture, q.blend, opaque || onto_nothing);
   }
   const auto add_corner = [&](Vec2 corner) {
     const float cx = corner.x;
@@ -1262,6 +1271,7 @@ void GlRenderer::draw_triangles(TextureId texture, std::span<const Vertex> verti
     }
   }
   const bool defer = deferring();
+  fresh_target_ = 0;  // a mesh may cover a pixel twice
   std::vector<BatchVertex>& out = defer ? frame_vertices_ : vertices_;
   const float z = defer ? next_depth() : 0.0f;
   if (!defer) prepare_batch(tex ? tex->gl : white_, blend, false);
@@ -1331,6 +1341,7 @@ void GlRenderer::copy_window(Rect pixels, TargetId into) {
   const auto h = static_cast<GLint>(std::lround(pixels.h));
   const auto y = static_cast<GLint>(window_height_ - std::lround(pixels.y) - h);
   const Target& t = it->second;
+  if (fresh_target_ == into) fresh_target_ = 0;
   // Same size and the same row order: a plain copy, no filtering, no shading.
   gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, t.framebuffer);

@@ -277,8 +277,9 @@ class GlRenderer final : public Renderer {
   // The window's depth-ordered drawing.
   bool has_depth_ = false;  // the window has a depth buffer (else everything is drawn in order)
   int depth_bits_ = 0;
-  int depth_steps_ = 0;   // draws given a depth since the depth buffer was last cleared
-  float draw_depth_ = 0;  // the depth of the draw being added
+  TargetId fresh_target_ = 0;  // a layer cleared to transparent with nothing drawn on it since
+  int depth_steps_ = 0;        // draws given a depth since the depth buffer was last cleared
+  float draw_depth_ = 0;       // the depth of the draw being added
   std::vector<Piece> pieces_;
   std::vector<View> views_;
   bool view_changed_ = true;
