@@ -37,7 +37,10 @@ void g8_pack_control::build_stage() {
   master.say(pack_line_box);
   master_ = s.handle_of(master);
 
-  if (pack_toy* t = make_toy()) toy_ = s.handle_of(*t);
+  if (pack_toy* t = make_toy()) {
+    t->stage = handle_of<stage_control>(*this);
+    toy_ = s.handle_of(*t);
+  }
 
   for (int i = 0; i < boxes_offered; ++i) {
     const Vec2 at{g.view_x + box_tray_x, box_tray_y + box_tray_step * i};

@@ -39,7 +39,9 @@ void g8_solid_2_control::build_stage() {
   }
   toy_name = std::string(solid_toy_names[toy]);
   Scene& s = scene();
-  button_ = s.handle_of(s.create<g8_stuf_btn_next_lvl>(next_button_position, next_button_depth));
+  auto& button = s.create<g8_stuf_btn_next_lvl>(next_button_position, next_button_depth);
+  button.stage = handle_of<stage_control>(*this);
+  button_ = s.handle_of(button);
   snd_lfplay(game(), paint_task_line);
 
   const SolidToyParts& parts = parts_of(toy);

@@ -22,8 +22,9 @@ void g8_stuf_1_control::build_stage() {
   const int toy = checked_stuffed_toy(g.toy_type);
   natural_col = g8_get_str_col(stuffed_toys[toy].natural_fabric).color();
   game().sprites.loadSprite(cloth_roll_picture, cloth_roll_cache_name);
-  button_ =
-      s.handle_of(s.create<g8_stuf_btn_next_lvl>(fabric_next_button_position, next_button_depth));
+  auto& button = s.create<g8_stuf_btn_next_lvl>(fabric_next_button_position, next_button_depth);
+  button.stage = handle_of<stage_control>(*this);
+  button_ = s.handle_of(button);
   snd_lfplay(game(), fabric_line_task, handle_of<GameObject>(*this), op_offer_fabrics);
 
   Vec2 at = fabric_toy_position;
