@@ -34,6 +34,7 @@ void g8_pack_control::build_stage() {
 
   s.create<g8_table>(pack_table_position, pack_table_depth);
   auto& master = s.create<blacksmith>(pack_master_position, pack_master_depth);
+  master.stage = handle_of<stage_control>(*this);
   master.say(pack_line_box);
   master_ = s.handle_of(master);
 

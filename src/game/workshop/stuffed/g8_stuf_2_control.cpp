@@ -21,6 +21,7 @@ void g8_stuf_2_control::build_stage() {
   for (int i = 0; i < max_pattern_pieces; ++i) offer_order[static_cast<size_t>(i)] = i;
 
   auto& master = s.create<blacksmith>(pattern_master_position, k_default_depth);
+  master.stage = handle_of<stage_control>(*this);
   master.say(pattern_line_lay);
   master_ = s.handle_of(master);
 
