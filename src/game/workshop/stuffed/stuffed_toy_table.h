@@ -352,8 +352,9 @@ inline constexpr float stuf_pack_y = 290;
 inline constexpr float stuf_pack_target_x = 464;
 // In the box a toy stands this much lower than on the table, where its head or an accessory
 // would otherwise reach above the closed lid; the rest keep their height and show over the front.
-inline constexpr std::array<float, stuffed_toy_count> stuf_pack_box_drop{10, 0,  0, 0, 8,
-                                                                         20, 10, 0, 0};
+inline constexpr auto stuf_pack_box_drop = std::to_array<float>({10, 0, 0, 0, 8, 20, 10, 0, 0});
+static_assert(stuf_pack_box_drop.size() == stuffed_toy_count,
+              "every stuffed toy needs its row here");
 inline constexpr float stuf_pack_scale = 0.45f;
 inline constexpr float stuf_pack_hare_scale = 0.4f;
 
