@@ -42,7 +42,7 @@ pause::~pause() {
 }
 
 void pause::on_create() {
-  picture = game().sprites.loadSprite(pause_window_path, pause_window_cache_name).picture;
+  picture = game().sprites.loadSprite(pause_window_picture.path, pause_window_cache_name).picture;
   goto_room = scene().current_screen();
   exit_mode = Exit::carry_on;
   game().sounds.pause_all();

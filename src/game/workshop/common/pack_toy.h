@@ -7,6 +7,8 @@
 
 namespace wk::game {
 
+class stage_control;
+
 class pack_toy : public drag {
  public:
   // What the stage's controller is told when a flight of the toy ends.
@@ -24,6 +26,8 @@ class pack_toy : public drag {
   Vec2 pack_start;
   Vec2 pack_target;
   bool placed = false;
+  // The packaging stage that carries it; told when a flight ends. Empty elsewhere.
+  Handle<stage_control> stage;
 
  private:
   bool heading_in_ = false;  // the flight under way goes into the box
