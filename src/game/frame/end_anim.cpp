@@ -34,8 +34,13 @@ void end_anim::close_to(std::string_view screen) {
 }
 
 void end_anim::set_freeze(bool on) {
-  if (mtPool* pool = scene().first<mtPool>()) pool->mt_freeze = on;
-  froze_ = on;
+  mtPool* pool = scene().first<mtPool>();
+  if (pool == nullptr) return;
+  if (on) {
+    pool->hold_freeze(*this);
+  } else {
+    pool->release_freeze(*this);
+  }
 }
 
 void end_anim::on_animation_end(std::string_view track) {
@@ -76,8 +81,7 @@ void end_anim::leave() {
 }
 
 void end_anim::on_destroy() {
-  // A curtain that goes with its screen mid-play must not leave the next screen deaf.
-  if (froze_) set_freeze(false);
+  set_freeze(false);
 }
 
 }  // namespace wk::game

@@ -31,7 +31,6 @@ class end_anim : public GameObject {
   Handle<fsnd> held_line_;
   bool holding_ = false;
   bool left_ = false;
-  bool froze_ = false;
 };
 
 // Creates an opening curtain at the centre of the design area.

@@ -56,7 +56,7 @@ class Hall : public testing::GameFixture {
   }
   menu_ch_door& door(int i) { return *scene().all<menu_ch_door>()[static_cast<size_t>(i)]; }
   fairy_helper& fairy() { return *scene().first<fairy_helper>(); }
-  bool frozen() { return scene().first<mtPool>()->mt_freeze; }
+  bool frozen() { return scene().first<mtPool>()->mt_freeze(); }
 
   std::vector<std::string> dialogs;
 };

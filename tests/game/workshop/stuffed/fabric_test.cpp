@@ -189,7 +189,7 @@ TEST_F(FabricHeard, TheClosedCurtainWaitsForTheLineBeforeTheScreenChanges) {
     auto* curtain = scene().first<end_anim>();
     if (curtain && curtain->holding()) {
       if (held < 0) held = engine->frame();
-      EXPECT_TRUE(scene().first<mtPool>()->mt_freeze) << "nothing under the curtain is touched";
+      EXPECT_TRUE(scene().first<mtPool>()->mt_freeze()) << "nothing under the curtain is touched";
     }
   }
   EXPECT_GT(held, 0) << "the curtain closed while the line was still being said";
@@ -219,8 +219,8 @@ TEST_F(FabricHeard, AClosedCurtainWaitsNoLongerThanTheLongestLineForALineClaimin
   EXPECT_EQ(scene().current_screen(), "rm_8_stuffed_2");
   EXPECT_LE(held, fsnd::longest_line_frames + 60);
   EXPECT_EQ(logs.count(LogLevel::warning, "longer than any line"), 1u);
-  for (int i = 0; i < 300 && scene().first<mtPool>()->mt_freeze; ++i) frames(1);
-  EXPECT_FALSE(scene().first<mtPool>()->mt_freeze) << "the next stage answers touch";
+  for (int i = 0; i < 300 && scene().first<mtPool>()->mt_freeze(); ++i) frames(1);
+  EXPECT_FALSE(scene().first<mtPool>()->mt_freeze()) << "the next stage answers touch";
 }
 
 }  // namespace
