@@ -33,7 +33,10 @@ const char* bot_usage() {
          "  --monkey N            soak: N random touches and keys, roaming every screen; the\n"
          "                        run lasts until they are sent (or --frames, when given)\n"
          "  --watchdog FRAMES     the monkey fails the run after this many frames on one screen\n"
-         "                        other than the menu (default 18000, five minutes)\n"
+         "                        other than the menu (default 18000, five minutes); it also\n"
+         "                        fails it when touch stays frozen 5 s with no curtain,\n"
+         "                        transition or voice line, or when 40 taps aimed at the\n"
+         "                        hall's doors, button and windows change no screen\n"
          "  --tour DIR            visit every screen, write DIR/<screen>.png and DIR/index.html\n";
 }
 

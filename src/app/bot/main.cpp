@@ -19,6 +19,7 @@
 #include "app/bot/autoplay.h"
 #include "app/bot/bot_options.h"
 #include "app/bot/combined_input.h"
+#include "app/bot/curtain_watch.h"
 #include "app/bot/monkey.h"
 #include "app/bot/recording_audio.h"
 #include "app/bot/tour.h"
@@ -248,6 +249,7 @@ struct RunResult {
   std::vector<std::string> missing;  // across every game the run started
   std::vector<double> frame_ms;      // each frame's time (--frame-times)
   std::vector<int> draw_calls;       // sent to the driver per frame (sdl backend, --frame-times)
+  CurtainWatch curtain;              // how long closed curtains stood still
 };
 
 // Plays frames until the limit, the wanted screen, the end of the monkey or the tour, or the
@@ -289,6 +291,7 @@ RunResult play(const BotOptions& o, BotPlatform& bot, ScriptedInput& script,
               .count());
       if (const auto calls = bot.draw_calls()) result.draw_calls.push_back(*calls);
     }
+    result.curtain.after_frame(*session->game);
     if (monkey) monkey->after_frame(engine);
     if (tour) tour->after_frame();
     // Drawn means with its pictures: those decoding in the background arrive a few frames on.
@@ -345,6 +348,8 @@ int report(const BotOptions& o, BotPlatform& bot, Engine& engine, const RunResul
   out["ended"] = bot.platform().device.end_requested();
   out["update_prompts"] = bot.services().update_prompts();
   out["rating_requests"] = bot.services().rating_requests();
+  out["still_curtain_s"] = run.curtain.longest_still_seconds();
+  out["still_curtain_line"] = run.curtain.longest_still_line();
   if (o.bench_scene) {
     out["bench_fps"] = run.seconds > 0 ? run.frames / run.seconds : 0;
     out["peak_rss_kb"] = peak_rss_kb();
@@ -373,6 +378,10 @@ int report(const BotOptions& o, BotPlatform& bot, Engine& engine, const RunResul
     out["windows_visited"] = monkey->windows_visited();
     out["restarts"] = run.restarts;
     out["watchdog"] = monkey->stalled();
+    out["watchdog_reason"] = monkey->stall_reason();
+    out["screen_changes_by_tenth"] = monkey->changes_by_tenth();
+    out["screens_missed_in_a_tenth"] = monkey->screens_missed_in_a_tenth();
+    out["longest_frozen_s"] = monkey->longest_frozen_seconds();
   }
   if (tour) {
     out["tour_pictures"] = tour->pictures();

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "game/frame/btn_pause.h"
+#include "game/frame/end_anim.h"
+#include "game/frame/fsnd.h"
 #include "game/frame/modal_window.h"
+#include "game/frame/mt_pool.h"
 #include "game/frame/pause.h"
+#include "game/frame/swap_room.h"
 #include "game/language/btn_lang.h"
 #include "game/language/btn_loc_back.h"
 #include "game/menu/btn_parental.h"
@@ -172,6 +176,7 @@ void Monkey::queue_gesture(Engine& engine) {
   const int aim_one_in = game::gate_open(engine.scene()) ? k_aim_at_gate_one_in : k_aim_one_in;
   if (random_.next() % aim_one_in == 0 && queue_aimed(engine)) {
     ++aimed_;
+    if (engine.scene().current_screen() == game::screen_menu) ++hall_taps_;
   } else {
     const double r = random_.uniform();
     if (r < 0.45) {
@@ -212,8 +217,61 @@ void Monkey::note(std::vector<std::string>& list, const std::string& name) {
   if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
 }
 
+void Monkey::stall(const std::string& reason, const std::string& what) {
+  if (stalled_) return;
+  stalled_ = true;
+  stall_reason_ = reason;
+  log(LogLevel::error, "monkey watchdog: ", what);
+}
+
+void Monkey::watch_freeze(Engine& engine) {
+  Scene& scene = engine.scene();
+  const game::mtPool* pool = scene.first<game::mtPool>();
+  // A curtain or a transition freezes touch while it plays, and the hall's introduction while
+  // the fairy speaks; touch frozen with none of them under way is a game nobody can play.
+  const bool frozen = pool && pool->mt_freeze();
+  const std::vector<game::fsnd*> lines = scene.all<game::fsnd>();
+  const bool under_way =
+      scene.count<game::end_anim>() > 0 || scene.count<game::swap_room>() > 0 ||
+      std::any_of(lines.begin(), lines.end(), [](const game::fsnd* f) { return f->speaking(); });
+  if (!frozen || under_way) {
+    frozen_ = 0;
+    return;
+  }
+  longest_frozen_ = std::max(longest_frozen_, ++frozen_);
+  if (frozen_ >= k_frozen_watchdog_frames)
+    stall("frozen", "touch frozen for " + std::to_string(frozen_) + " frames on " +
+                        scene.current_screen() + " with no curtain, transition or voice line");
+}
+
+std::array<std::int64_t, k_run_tenths> Monkey::changes_by_tenth() const {
+  std::array<std::int64_t, k_run_tenths> out{};
+  if (frame_ <= 0) return out;
+  for (const auto& [at, screen] : changes_)
+    ++out[static_cast<size_t>(
+        std::min<std::int64_t>(k_run_tenths - 1, at * k_run_tenths / frame_))];
+  return out;
+}
+
+std::vector<std::string> Monkey::screens_missed_in_a_tenth() const {
+  std::vector<std::string> missed;
+  if (frame_ <= 0) return missed;
+  for (const std::string& screen : screens_) {
+    if (screen == game::screen_start) continue;
+    std::array<bool, k_run_tenths> seen{};
+    for (const auto& [at, entered] : changes_)
+      if (entered == screen)
+        seen[static_cast<size_t>(
+            std::min<std::int64_t>(k_run_tenths - 1, at * k_run_tenths / frame_))] = true;
+    if (std::find(seen.begin(), seen.end(), false) != seen.end()) missed.push_back(screen);
+  }
+  return missed;
+}
+
 void Monkey::after_frame(Engine& engine) {
   Scene& scene = engine.scene();
+  ++frame_;
+  watch_freeze(engine);
 
   const std::string& screen = scene.current_screen();
   if (game::gate_open(scene)) note(windows_, "parents_gate");
@@ -224,15 +282,24 @@ void Monkey::after_frame(Engine& engine) {
   if (screen != screen_) {
     screen_ = screen;
     same_screen_frames_ = 0;
-    if (!screen.empty()) note(screens_, screen);
+    hall_taps_ = 0;
+    if (!screen.empty()) {
+      note(screens_, screen);
+      changes_.emplace_back(frame_ - 1, screen);
+    }
     return;
   }
-  if (screen == game::screen_menu || stalled_) return;
-  if (++same_screen_frames_ >= watchdog_frames_) {
-    stalled_ = true;
-    log(LogLevel::error, "monkey watchdog: no screen change for ", same_screen_frames_,
-        " frames on ", screen);
+  if (stalled_) return;
+  if (screen == game::screen_menu) {
+    // The hall may be stayed in as long as the child likes, but not when it answers nothing.
+    if (hall_taps_ >= k_hall_watchdog_taps)
+      stall("hall", std::to_string(hall_taps_) +
+                        " taps at the hall's doors, button and windows and no screen change");
+    return;
   }
+  if (++same_screen_frames_ >= watchdog_frames_)
+    stall("screen",
+          "no screen change for " + std::to_string(same_screen_frames_) + " frames on " + screen);
 }
 
 void Monkey::restarted(ScriptedInput& input) {
@@ -244,6 +311,8 @@ void Monkey::restarted(ScriptedInput& input) {
   }
   screen_.clear();
   same_screen_frames_ = 0;
+  hall_taps_ = 0;
+  frozen_ = 0;
 }
 
 }  // namespace wk::bot

@@ -1,0 +1,27 @@
+#include "app/bot/curtain_watch.h"
+
+#include "game/frame/end_anim.h"
+#include "game/frame/fsnd.h"
+#include "game/game.h"
+
+namespace wk::bot {
+
+void CurtainWatch::after_frame(game::Game& game) {
+  bool holding = false;
+  for (game::end_anim* curtain : game.engine.scene().all<game::end_anim>())
+    holding = holding || curtain->holding();
+  if (!holding) {
+    still_ = 0;
+    return;
+  }
+  if (still_ == 0) {
+    const game::fsnd* line = game::speaking_voice(game);
+    line_ = line ? line->name : std::string();
+  }
+  if (++still_ > longest_) {
+    longest_ = still_;
+    longest_line_ = line_;
+  }
+}
+
+}  // namespace wk::bot
