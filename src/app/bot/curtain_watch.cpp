@@ -1,5 +1,7 @@
 #include "app/bot/curtain_watch.h"
 
+#include <algorithm>
+
 #include "game/frame/end_anim.h"
 #include "game/frame/fsnd.h"
 #include "game/game.h"
@@ -12,7 +14,13 @@ void CurtainWatch::after_frame(game::Game& game) {
     holding = holding || curtain->holding();
   if (!holding) {
     still_ = 0;
+    beyond_ = 0;
     return;
+  }
+  if (game::speaking_closing_line(game) == nullptr) {
+    longest_beyond_ = std::max(longest_beyond_, ++beyond_);
+  } else {
+    beyond_ = 0;
   }
   if (still_ == 0) {
     const game::fsnd* line = game::speaking_voice(game);

@@ -23,12 +23,19 @@ class CurtainWatch {
     return static_cast<double>(longest_) / k_frames_per_second;
   }
   const std::string& longest_still_line() const { return longest_line_; }
+  // The longest stretch a closed curtain stood still with no closing line (the praise) being
+  // heard: what it waited beyond the sound it may wait for.
+  double longest_beyond_line_seconds() const {
+    return static_cast<double>(longest_beyond_) / k_frames_per_second;
+  }
 
  private:
   std::int64_t still_ = 0;
   std::string line_;
   std::int64_t longest_ = 0;
   std::string longest_line_;
+  std::int64_t beyond_ = 0;
+  std::int64_t longest_beyond_ = 0;
 };
 
 }  // namespace wk::bot

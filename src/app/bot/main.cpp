@@ -350,6 +350,7 @@ int report(const BotOptions& o, BotPlatform& bot, Engine& engine, const RunResul
   out["rating_requests"] = bot.services().rating_requests();
   out["still_curtain_s"] = run.curtain.longest_still_seconds();
   out["still_curtain_line"] = run.curtain.longest_still_line();
+  out["still_curtain_beyond_line_s"] = run.curtain.longest_beyond_line_seconds();
   if (o.bench_scene) {
     out["bench_fps"] = run.seconds > 0 ? run.frames / run.seconds : 0;
     out["peak_rss_kb"] = peak_rss_kb();
