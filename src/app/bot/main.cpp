@@ -415,6 +415,13 @@ int run(const BotOptions& o) {
         " does not exist; every asset will be missing");
   }
   RunStorage storage_dir(o.storage_dir);
+  // One running copy per private folder: a second would clear the first one's writes.
+  SingleCopyLock single_copy(storage_dir.path());
+  if (!single_copy.held()) {
+    std::cerr << "workshop-bot: another copy of the game is running on the private folder "
+              << storage_dir.path().string() << "; this one does not start\n";
+    return 6;
+  }
   ScriptedInput script = load_touch_script(o);
   std::unique_ptr<BotPlatform> bot = BotPlatform::open(o, storage_dir.path(), script);
   if (!bot) return 5;
