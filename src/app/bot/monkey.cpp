@@ -28,6 +28,8 @@ namespace {
 // One gesture in this many aims at a known button; the rest land anywhere.
 constexpr int k_aim_one_in = 5;
 constexpr int k_aim_at_gate_one_in = 2;
+// How often an aimed tap takes the way to the screen seen least lately.
+constexpr double k_roam_one_in = 0.6;
 
 template <class T>
 T* pick(Random& random, const std::vector<T*>& from) {
@@ -132,13 +134,21 @@ bool Monkey::queue_aimed(Engine& engine) {
     return true;
   }
   if (screen == game::screen_menu) {
-    const double r = random_.uniform();
-    if (r < 0.5) {
-      std::vector<game::menu_ch_door*> open;
-      for (game::menu_ch_door* door : scene.all<game::menu_ch_door>())
-        if (door->mt_enable) open.push_back(door);
-      if (tap(pick(random_, open))) return true;
+    std::vector<game::menu_ch_door*> open;
+    for (game::menu_ch_door* door : scene.all<game::menu_ch_door>())
+      if (door->mt_enable) open.push_back(door);
+    // Mostly the way to what was seen least lately (the parents' area and the language screen
+    // lie behind the button), so a long run keeps reaching every screen; else any way out.
+    if (random_.uniform() < k_roam_one_in) {
+      game::menu_ch_door* door = nullptr;
+      for (game::menu_ch_door* d : open)
+        if (!door || last_seen(d->next_r) < last_seen(door->next_r)) door = d;
+      const std::int64_t behind_button =
+          std::min(last_seen(game::screen_parental), last_seen(game::screen_language));
+      if (door && last_seen(door->next_r) < behind_button) return tap(door);
+      return tap(scene.first<game::btnParental>());
     }
+    if (random_.uniform() < 0.5 && tap(pick(random_, open))) return true;
     return tap(scene.first<game::btnParental>());
   }
   if (game::is_stage_screen(screen)) {
@@ -155,6 +165,10 @@ bool Monkey::queue_aimed(Engine& engine) {
                          : static_cast<Object*>(p->pRetry.get()));
   }
   if (screen == game::screen_parental) {
+    if (random_.uniform() < k_roam_one_in)
+      return tap(last_seen(game::screen_language) < last_seen(game::screen_menu)
+                     ? static_cast<Object*>(scene.first<game::lang_menu>())
+                     : static_cast<Object*>(scene.first<game::btnBackParental>()));
     const double r = random_.uniform();
     if (r < 0.35) return tap(scene.first<game::lang_menu>());
     if (r < 0.7) return tap(scene.first<game::btnBackParental>());
@@ -211,6 +225,12 @@ void Monkey::before_frame(Engine& engine, ScriptedInput& input) {
     next.run(engine, input);
     steps_.pop_front();
   }
+}
+
+std::int64_t Monkey::last_seen(std::string_view screen) const {
+  for (auto it = changes_.rbegin(); it != changes_.rend(); ++it)
+    if (it->second == screen) return it->first;
+  return -1;
 }
 
 void Monkey::note(std::vector<std::string>& list, const std::string& name) {

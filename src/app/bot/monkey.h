@@ -79,6 +79,8 @@ class Monkey {
   Vec2 random_point(const Engine& engine);
   int between(int low, int high);  // [low, high]
   void note(std::vector<std::string>& list, const std::string& name);
+  // The frame `screen` was last entered on; -1 when never.
+  std::int64_t last_seen(std::string_view screen) const;
   void stall(const std::string& reason, const std::string& what);
   void watch_freeze(Engine& engine);
 
