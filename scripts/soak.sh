@@ -24,7 +24,8 @@ data="${SOAK_DATA_DIR:-build/data}"
 if [ ! -d "$data" ]; then bash scripts/build.sh; fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWORKSHOP_SANITIZE=ON \
   -DWORKSHOP_SDL=OFF -DWORKSHOP_TESTS=ON -DWORKSHOP_BENCH=OFF -DWORKSHOP_WERROR=ON >/dev/null
-ninja -C "$build" workshop-bot workshop_reader_corpus_tests skeleton_tests
+# SOAK_JOBS caps the build's parallel jobs on a shared machine (default: ninja's own).
+ninja -C "$build" ${SOAK_JOBS:+-j "$SOAK_JOBS"} workshop-bot workshop_reader_corpus_tests skeleton_tests
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
