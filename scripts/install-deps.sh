@@ -12,6 +12,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri
   libstb-dev nlohmann-json3-dev
   libcairo2-dev libharfbuzz-dev libfreetype-dev espeak-ng vorbis-tools sox fonts-noto-core fonts-noto-cjk
+  # the natural English voice of the voice lines
+  festival festvox-us-slt-hts
 )
 case $kind in
   play) ;;
@@ -20,8 +22,11 @@ case $kind in
       clang clang-format libgtest-dev libgmock-dev libbenchmark-dev
       # the real window under a virtual display, driven by keys, with a window manager
       xvfb xauth xdotool openbox x11-utils
-      # the Debian package and its checks
-      dpkg-dev file desktop-file-utils appstream
+      # the Debian packages and their checks (lintian, hardening-check from devscripts, what a
+      # software centre makes of them with appstreamcli compose, the manual page with man)
+      dpkg-dev file desktop-file-utils appstream appstream-compose lintian devscripts man-db
+      # the listener that checks the English voice lines are understood
+      pocketsphinx pocketsphinx-en-us
     )
     [ "$kind" = bench ] && packages+=(gnuplot-nox)
     ;;

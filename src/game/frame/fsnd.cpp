@@ -73,6 +73,8 @@ void fsnd::join(Handle<GameObject> callback_object, int callback_operation) {
 
 void fsnd::on_step() {
   if (!started_ || finished_) return;
+  // All sound is held (the hall while its window is left): the line waits, it has not stalled.
+  if (game().sounds.paused()) return;
   if (fade_left_ > 0) {
     if (--fade_left_ == 0) {
       finish(true);
