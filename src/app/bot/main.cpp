@@ -19,6 +19,7 @@
 #include "app/bot/autoplay.h"
 #include "app/bot/bot_options.h"
 #include "app/bot/combined_input.h"
+#include "app/bot/curtain_watch.h"
 #include "app/bot/monkey.h"
 #include "app/bot/packed_shots.h"
 #include "app/bot/recording_audio.h"
@@ -266,6 +267,7 @@ struct RunResult {
   std::vector<int> draw_calls;       // sent to the driver per frame (sdl backend, --frame-times)
   std::vector<FillCount> fills;      // pixels asked to fill per frame (--frame-times)
   double window_pixels = 0;          // of the last frame
+  CurtainWatch curtain;              // how long closed curtains stood still
 };
 
 // Plays frames until the limit, the wanted screen, the end of the monkey or the tour, or the
@@ -312,6 +314,7 @@ RunResult play(const BotOptions& o, BotPlatform& bot, ScriptedInput& script,
       const Vec2 window = platform.renderer.window_size();
       result.window_pixels = static_cast<double>(window.x) * window.y;
     }
+    result.curtain.after_frame(*session->game);
     if (monkey) monkey->after_frame(engine);
     if (tour) tour->after_frame();
     if (packed) packed->after_frame();
@@ -374,6 +377,9 @@ int report(const BotOptions& o, BotPlatform& bot, Engine& engine, const RunResul
   out["ended"] = bot.platform().device.end_requested();
   out["update_prompts"] = bot.services().update_prompts();
   out["rating_requests"] = bot.services().rating_requests();
+  out["still_curtain_s"] = run.curtain.longest_still_seconds();
+  out["still_curtain_line"] = run.curtain.longest_still_line();
+  out["still_curtain_beyond_line_s"] = run.curtain.longest_beyond_line_seconds();
   if (o.bench_scene) {
     out["bench_fps"] = run.seconds > 0 ? run.frames / run.seconds : 0;
     out["peak_rss_kb"] = peak_rss_kb();
@@ -421,6 +427,10 @@ int report(const BotOptions& o, BotPlatform& bot, Engine& engine, const RunResul
     out["windows_visited"] = monkey->windows_visited();
     out["restarts"] = run.restarts;
     out["watchdog"] = monkey->stalled();
+    out["watchdog_reason"] = monkey->stall_reason();
+    out["screen_changes_by_tenth"] = monkey->changes_by_tenth();
+    out["screens_missed_in_a_tenth"] = monkey->screens_missed_in_a_tenth();
+    out["longest_frozen_s"] = monkey->longest_frozen_seconds();
   }
   if (tour) {
     out["tour_pictures"] = tour->pictures();
@@ -467,6 +477,13 @@ int run(const BotOptions& o) {
         " does not exist; every asset will be missing");
   }
   RunStorage storage_dir(o.storage_dir);
+  // One running copy per private folder: a second would clear the first one's writes.
+  SingleCopyLock single_copy(storage_dir.path());
+  if (!single_copy.held()) {
+    std::cerr << "workshop-bot: another copy of the game is running on the private folder "
+              << storage_dir.path().string() << "; this one does not start\n";
+    return 6;
+  }
   ScriptedInput script = load_touch_script(o);
   std::unique_ptr<BotPlatform> bot = BotPlatform::open(o, storage_dir.path(), script);
   if (!bot) return 5;
