@@ -74,7 +74,7 @@ if project != expected:
 EOF
 
 # Name and summary in every language the game speaks.
-codes=$(sed -n '/language_codes{/,/};/p' "$source_root/src/game/language/interface_texts_table.h" |
+codes=$(sed -n '/ language_codes = /,/});/p' "$source_root/src/game/language/interface_texts_table.h" |
   grep -o '"[a-z][a-z]"' | tr -d '"')
 [ "$(wc -w <<<"$codes")" -ge 21 ] || fail "the game's language codes were not found"
 for code in $codes; do

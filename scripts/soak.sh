@@ -3,7 +3,10 @@
 # included): builds the bot into build-asan/ (its data is the main build's, build/data, made first
 # if missing), replays every kept fuzz input (fuzz/*/corpus, the numbers at the edges among them)
 # through the readers in that build, then sends TOUCHES random touches and keys (default
-# 1,000,000) and fails on any sanitizer report, logged error or watchdog stall. SOAK_SEED picks
+# 1,000,000) and fails on any sanitizer report, logged error or watchdog stall (no screen change
+# on a stage, touch frozen with nothing under way, a hall that answers no tap). A run of a million
+# touches or more also fails when some tenth of it missed a screen the run reached. The closing
+# line reports the screen changes per tenth and the longest frozen stretch. SOAK_SEED picks
 # another run (default 1).
 #   scripts/soak.sh [TOUCHES]
 set -euo pipefail
@@ -21,7 +24,8 @@ data="${SOAK_DATA_DIR:-build/data}"
 if [ ! -d "$data" ]; then bash scripts/build.sh; fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWORKSHOP_SANITIZE=ON \
   -DWORKSHOP_SDL=OFF -DWORKSHOP_TESTS=ON -DWORKSHOP_BENCH=OFF -DWORKSHOP_WERROR=ON >/dev/null
-ninja -C "$build" workshop-bot workshop_reader_corpus_tests skeleton_tests
+# SOAK_JOBS caps the build's parallel jobs on a shared machine (default: ninja's own).
+ninja -C "$build" ${SOAK_JOBS:+-j "$SOAK_JOBS"} workshop-bot workshop_reader_corpus_tests skeleton_tests
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -54,7 +58,10 @@ if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|Und
   echo "soak: the sanitizers reported a fault:" >&2
   failed=1
 fi
-for want in '"errors":0' '"watchdog":false' '"missing_assets":\[\]'; do
+wants=('"errors":0' '"watchdog":false' '"missing_assets":\[\]')
+# A long run must keep roaming to its end: every screen it reached, in every tenth of it.
+if [ "$touches" -ge 1000000 ]; then wants+=('"screens_missed_in_a_tenth":\[\]'); fi
+for want in "${wants[@]}"; do
   if ! grep -qE "$want" <<<"$result"; then
     echo "soak: the closing line lacks $want" >&2
     failed=1

@@ -451,15 +451,16 @@ def emit(table):
             out.append("}};")
         out.append("")
     out.append("// By toy and piece; a toy with four pieces leaves the last two empty.")
-    out.append("constexpr std::array<std::array<std::span<const Vec2>, max_pattern_pieces>, "
-               "stuffed_toy_count>")
-    out.append("    contours{{")
+    out.append("constexpr auto contours = "
+               "std::to_array<std::array<std::span<const Vec2>, max_pattern_pieces>>({")
     for toy, rows in enumerate(table):
         names = ", ".join(f"{NAMES[toy]}_{p}" for p in range(len(rows)))
         if len(rows) < 6:
             names += ", {}" * (6 - len(rows))
-        out.append(f"        {{{names}}},")
-    out.append("    }};")
+        out.append(f"    {{{names}}},")
+    out.append("});")
+    out.append('static_assert(contours.size() == stuffed_toy_count, '
+               '"every stuffed toy needs its row here");')
     out.append(FOOTER)
     return "\n".join(out)
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "runtime/object.h"
 #include "runtime/scene.h"
@@ -10,6 +11,18 @@ namespace wk::game {
 
 class Game;
 struct Globals;
+
+// The objects `handles` still name, in their order; removed ones are left out. Objects that made
+// others keep their handles and read them through this instead of searching the scene by type.
+template <class T>
+std::vector<T*> live(const std::vector<Handle<T>>& handles) {
+  std::vector<T*> out;
+  out.reserve(handles.size());
+  for (const Handle<T>& handle : handles) {
+    if (T* object = handle.get()) out.push_back(object);
+  }
+  return out;
+}
 
 class GameObject : public Object {
  public:

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -11,6 +12,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <random>
 #include <system_error>
 
@@ -65,12 +68,88 @@ bool is_safe_relative_path(std::string_view path) {
   return true;
 }
 
-FileStorage::FileStorage(fs::path data_dir, fs::path private_dir)
-    : data_dir_(std::move(data_dir)), private_dir_(std::move(private_dir)) {
-  ignore_file_size_signal();
+namespace {
+
+// The lock files this process holds, by folder, with how many holders share each.
+struct HeldLock {
+  int fd = -1;
+  int holders = 0;
+};
+std::mutex& locks_mutex() {
+  static std::mutex m;
+  return m;
+}
+std::map<std::string, HeldLock>& held_locks() {
+  static std::map<std::string, HeldLock> locks;
+  return locks;
+}
+
+fs::path created_private_dir(const fs::path& dir) {
   std::error_code ec;
-  fs::create_directories(private_dir_, ec);
-  remove_leftover_temporaries(private_dir_);
+  fs::create_directories(dir, ec);
+  return dir;
+}
+
+}  // namespace
+
+SingleCopyLock::SingleCopyLock(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const fs::path canonical = fs::weakly_canonical(folder, ec);
+  key_ = (ec ? folder : canonical).string();
+  std::lock_guard guard(locks_mutex());
+  HeldLock& lock = held_locks()[key_];
+  if (lock.holders > 0) {
+    ++lock.holders;
+    held_ = true;
+    return;
+  }
+#ifdef __EMSCRIPTEN__
+  // The browser runs one copy per page; its storage is the page's own.
+  ++lock.holders;
+  held_ = true;
+#else
+  const fs::path file = fs::path(key_) / std::string(single_copy_lock_file);
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    log(LogLevel::warning, "storage: the lock ", file.string(), " cannot be opened (",
+        std::strerror(errno), "); another copy of the game may run on the same folder");
+    held_locks().erase(key_);
+    return;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    held_locks().erase(key_);
+    return;
+  }
+  lock.fd = fd;
+  lock.holders = 1;
+  held_ = true;
+#endif
+}
+
+SingleCopyLock::~SingleCopyLock() {
+  if (!held_) return;
+  std::lock_guard guard(locks_mutex());
+  auto it = held_locks().find(key_);
+  if (it == held_locks().end() || --it->second.holders > 0) return;
+  if (it->second.fd >= 0) ::close(it->second.fd);  // closing lets go of the lock
+  held_locks().erase(it);
+}
+
+FileStorage::FileStorage(fs::path data_dir, fs::path private_dir)
+    : data_dir_(std::move(data_dir)),
+      private_dir_(created_private_dir(private_dir)),
+      lock_(private_dir_) {
+  ignore_file_size_signal();
+  // Another copy's temporary files may be in the middle of their write: only the one copy
+  // running clears what earlier runs left.
+  if (lock_.held()) {
+    remove_leftover_temporaries(private_dir_);
+  } else {
+    log(LogLevel::info, "storage: another copy of the game uses ", private_dir_.string(),
+        "; its temporary files are left alone");
+  }
 }
 
 void ignore_file_size_signal() {
@@ -79,23 +158,62 @@ void ignore_file_size_signal() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
+bool is_own_temporary_name(std::string_view name) {
+  // <target>.<digits>-<digits>-<digits>.tmp, with a target of at least one character.
+  if (!ends_with(name, k_temporary_suffix)) return false;
+  name.remove_suffix(k_temporary_suffix.size());
+  for (int part = 0; part < 3; ++part) {
+    size_t digits = 0;
+    while (digits < name.size() &&
+           std::isdigit(static_cast<unsigned char>(name[name.size() - 1 - digits])))
+      ++digits;
+    if (digits == 0 || digits == name.size()) return false;
+    name.remove_suffix(digits);
+    const char separator = part < 2 ? '-' : '.';
+    if (name.back() != separator) return false;
+    name.remove_suffix(1);
+  }
+  return !name.empty();
+}
+
 int remove_leftover_temporaries(const fs::path& folder) {
   int removed = 0;
   std::error_code ec;
-  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
-  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+  for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (!ends_with(name, k_temporary_suffix)) continue;
+    if (!is_own_temporary_name(name)) continue;
+    // Only files the game made: a link or a folder of that name is not one of its writes.
     std::error_code type_ec;
     const fs::file_status status = it->symlink_status(type_ec);
-    if (type_ec || fs::is_directory(status)) continue;
-    // unlink removes a planted link itself, never what it points to.
+    if (type_ec || !fs::is_regular_file(status)) continue;
     if (::unlink(it->path().c_str()) == 0) ++removed;
   }
   if (removed > 0)
     log(LogLevel::warning, "storage: ", removed, " temporary file(s) left by an interrupted write",
         " removed from ", folder.string());
   return removed;
+}
+
+bool ensure_real_folder(const fs::path& folder) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(folder, ec);
+  if (fs::is_symlink(status)) {
+    log(LogLevel::warning, "storage: ", folder.string(),
+        " is a link to somewhere else; the game writes only into its own folder there, so the "
+        "link is removed (what it points to is left alone) and a new folder made");
+    if (::unlink(folder.c_str()) != 0) return false;
+  } else if (fs::exists(status) && !fs::is_directory(status)) {
+    fs::path aside = folder;
+    aside += ".bad";
+    log(LogLevel::warning, "storage: ", folder.string(), " is not a folder; kept as ",
+        aside.filename().string(), " and a new folder made");
+    fs::rename(folder, aside, ec);
+    if (ec) return false;
+  }
+  fs::create_directories(folder, ec);
+  const fs::file_status made = fs::symlink_status(folder, ec);
+  return !ec && fs::is_directory(made) && !fs::is_symlink(made);
 }
 
 std::uint64_t data_read_limit(std::string_view path) {
@@ -199,8 +317,15 @@ std::optional<std::vector<std::uint8_t>> FileStorage::read_data(std::string_view
 }
 
 bool FileStorage::data_exists(std::string_view path) const {
+  if (!is_safe_relative_path(path)) return false;
+  const fs::path file = locate_data(path);
   std::error_code ec;
-  return is_safe_relative_path(path) && fs::is_regular_file(locate_data(path), ec);
+  const fs::file_status status = fs::status(file, ec);
+  if (fs::is_regular_file(status)) return true;
+  // A folder, FIFO or device where a file of the game's belongs: said once, then left alone.
+  if (fs::exists(status) && warned_not_files_.insert(file.string()).second)
+    log(LogLevel::warning, "storage: ", file.string(), " is not a regular file; not used");
+  return false;
 }
 
 bool FileStorage::exists(std::string_view name) const {
@@ -217,6 +342,11 @@ std::optional<std::string> FileStorage::read_text(std::string_view name) const {
 
 bool FileStorage::write_text(std::string_view name, std::string_view content) {
   if (!is_safe_relative_path(name)) return false;
+  if (content.size() > k_private_file_limit) {
+    log(LogLevel::warning, "storage: ", name, " would hold ", describe_size(content.size()),
+        ", more than a private file may; not written");
+    return false;
+  }
   return write_file_atomically(private_dir_ / fs::path(name), content);
 }
 

@@ -14,6 +14,9 @@
 
 namespace wk {
 
+// The most a private file may hold, read or written: what the game writes it can read back.
+inline constexpr std::uint64_t k_private_file_limit = 4 * 1024 * 1024;
+
 class Storage {
  public:
   virtual ~Storage() = default;
@@ -25,6 +28,7 @@ class Storage {
   // Private files.
   virtual bool exists(std::string_view name) const = 0;
   virtual std::optional<std::string> read_text(std::string_view name) const = 0;
+  // Fails (with a warning) for content over k_private_file_limit.
   virtual bool write_text(std::string_view name, std::string_view content) = 0;
   virtual bool remove(std::string_view name) = 0;
   virtual bool rename(std::string_view from, std::string_view to) = 0;

@@ -55,6 +55,13 @@ void Scene::forget(Object& object) {
   registry_->remove(object.id());
 }
 
+bool Scene::in_play(const Object& object) const {
+  if (!object.alive()) return false;
+  const auto is = [&object](const std::unique_ptr<Object>& o) { return o.get() == &object; };
+  return std::any_of(objects_.begin(), objects_.end(), is) ||
+         std::any_of(created_.begin(), created_.end(), is);
+}
+
 std::vector<Object*> Scene::live_objects() const {
   std::vector<Object*> out;
   out.reserve(objects_.size());

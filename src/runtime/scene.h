@@ -52,6 +52,9 @@ class Scene {
   bool restoring() const { return restoring_; }
   bool is_preserved(std::string_view name) const;
   void drop_preserved(std::string_view name);
+  // True when `object` is alive and takes part in the frames now: a lasting object or one of the
+  // current screen's, not one kept aside with a preserved screen.
+  bool in_play(const Object& object) const;
 
   // Creates an object of type T at `position` and runs its on_create at once, so the creator can
   // set its fields in the same frame. The reference is valid until the end of the current event.

@@ -2,9 +2,16 @@
 // quitting dialog, repeats itself for a seed, and its watchdog fails a run that stalls.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include "app/bot_run.h"
 #include "support/temp_dir.h"
@@ -73,6 +80,35 @@ TEST(MonkeyBot, TheWatchdogFailsARunStuckOnOneScreen) {
   EXPECT_EQ(run.result["screen"], "rm_engine_test");
   // It stops at the stall, long before the touches are spent.
   EXPECT_LT(run.result["monkey_touches"].get<int>() + run.result["monkey_keys"].get<int>(), 5000);
+}
+
+// Two copies on one private folder: while the first plays, a second says so and does not start
+// (it would clear the first one's writes in progress); once the first has gone, one starts again.
+TEST(MonkeyBot, ASecondCopyOnTheSamePrivateFolderSaysSoAndDoesNotStart) {
+  wk::testing::TempDir storage, scratch;
+  const std::string dir = storage.path().string();
+  const std::string pid_file = (scratch.path() / "pid").string();
+  ASSERT_EQ(
+      std::system(("sh -c 'echo $$ > " + pid_file + "; exec " + WORKSHOP_BOT + " --quiet --data " +
+                   WORKSHOP_DATA + " --storage " + dir + " --monkey 1000000 >/dev/null 2>&1' &")
+                      .c_str()),
+      0);
+  for (int i = 0; i < 200 && !std::filesystem::exists(storage.path() / "setting.json"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const std::string log = (scratch.path() / "second.log").string();
+  const wk::testing::BotRun second = run_bot("--storage " + dir + " --frames 60", log);
+  std::ifstream pid_in(pid_file);
+  int first = 0;
+  pid_in >> first;
+  ASSERT_GT(first, 0);
+  ::kill(first, SIGKILL);
+  for (int i = 0; i < 200 && ::kill(first, 0) == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(second.exit_code, 6);
+  std::ifstream said(log);
+  const std::string text((std::istreambuf_iterator<char>(said)), {});
+  EXPECT_NE(text.find("another copy of the game is running"), std::string::npos) << text;
+  EXPECT_EQ(run_bot("--storage " + dir + " --frames 60").exit_code, 0);
 }
 
 TEST(MonkeyBot, RejectsBadMonkeyOptions) {

@@ -41,6 +41,9 @@ TEST(SolidBot, MakesFourToysOnceEachAndStopsOnTheNextRoundsFirstToy) {
   EXPECT_EQ(result["errors"], 0);
   EXPECT_EQ(result["screen"], "rm_8_solid_0");
   EXPECT_EQ(result["ended"], true) << "the plan stops the run once it is done";
+  // A closed curtain waits for the praise that closes a stage, and for nothing beyond it.
+  EXPECT_LT(result["still_curtain_beyond_line_s"].get<double>(), 0.3)
+      << result["still_curtain_line"];
 
   const std::set<std::string> presentations = {"en/toys_robot_enter", "en/toys_ballerina_enter",
                                                "en/toys_car_enter", "en/game_8_mg1_train"};

@@ -28,6 +28,9 @@ TEST(StuffedBot, MakesAllNineAnimalsOnceEachAndReturnsToTheChoiceForANewRound) {
   EXPECT_EQ(result["errors"], 0) << "no stage stalled, no toy came twice";
   EXPECT_EQ(result["screen"], "rm_8_stuffed_0");
   EXPECT_EQ(result["ended"], true);
+  // No closed curtain stood over a stage waiting for a line the child had already acted on.
+  EXPECT_LT(result["still_curtain_beyond_line_s"].get<double>(), 0.3)
+      << result["still_curtain_line"];
 
   const auto& sounds = result["sounds"];
   const auto count = [&](const std::string& name) {

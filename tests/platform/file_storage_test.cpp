@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -128,11 +129,7 @@ TEST(FileStorage, WritesNeverFollowALinkPlantedAtTheTemporaryNameOrTheTarget) {
   {
     testing::LogCapture logs;
     FileStorage s(data.path(), priv.path());
-    // A temporary file left by an earlier write (here a planted link) is removed at start: the
-    // link itself, never what it points to.
-    EXPECT_FALSE(fs::is_symlink(priv.path() / "setting.json.tmp"));
-    EXPECT_EQ(logs.count(LogLevel::warning, "temporary file"), 1u);
-    fs::create_symlink(victim, priv.path() / "setting.json.tmp");  // planted again while it runs
+    // A link is none of the game's temporary files: left as it is, and never written through.
     ASSERT_TRUE(s.write_text("setting.json", "{\"run\":1}"));
     ASSERT_TRUE(s.write_text("upd.map", "{}"));
     EXPECT_EQ(s.read_text("setting.json"), "{\"run\":1}");
@@ -161,6 +158,116 @@ TEST(FileStorage, AWriteOverTheFileSizeLimitFailsAsOnAFullDiskInsteadOfKilling) 
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_FALSE(fs::exists(priv.path() / "setting.json") &&
                fs::file_size(priv.path() / "setting.json") > 4096);
+}
+
+}  // namespace
+}  // namespace wk
+
+namespace wk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What an interrupted write of the game leaves is removed at start; nothing else that ends in
+// .tmp is the game's: a user's file, a pack's file, a link, a folder, a file in a sub-folder.
+TEST(FileStorage, StartRemovesOnlyTheGamesOwnLeftoverTemporaries) {
+  testing::TempDir data, priv;
+  const fs::path p = priv.path();
+  fs::create_directories(p / "packs" / "de");
+  fs::create_directories(p / "setting.json.5-0-7.tmp.d");
+  for (const fs::path& f : {p / "setting.json.123-4-56789.tmp", p / "metric.ini.9-0-1.tmp",
+                            p / "notes.tmp", p / ".tmp", p / "x.1-2.tmp", p / "x.a-2-3.tmp",
+                            p / "packs" / "de" / "line.1-2-3.tmp", p / "packs" / "de" / ".tmp"})
+    std::ofstream(f) << "text";
+  fs::create_symlink(p / "notes.tmp", p / "link.1-2-3.tmp");
+  testing::LogCapture logs;
+  FileStorage s(data.path(), p);
+  EXPECT_TRUE(s.sole_copy());
+  EXPECT_FALSE(fs::exists(p / "setting.json.123-4-56789.tmp"));
+  EXPECT_FALSE(fs::exists(p / "metric.ini.9-0-1.tmp"));
+  for (const char* kept : {"notes.tmp", ".tmp", "x.1-2.tmp", "x.a-2-3.tmp",
+                           "packs/de/line.1-2-3.tmp", "packs/de/.tmp", "setting.json.5-0-7.tmp.d"})
+    EXPECT_TRUE(fs::exists(p / kept)) << kept;
+  EXPECT_TRUE(fs::is_symlink(p / "link.1-2-3.tmp"));
+  EXPECT_EQ(logs.count(LogLevel::warning, "2 temporary file(s)"), 1u);
+}
+
+// Two processes on one private folder: the second copy does not hold the folder and leaves the
+// first one's write in progress alone; once the first has gone, the next start clears it.
+TEST(FileStorage, ASecondCopyLeavesTheFirstCopysWritesAlone) {
+  testing::TempDir data, priv;
+  const fs::path mid_write = priv.path() / "metric.ini.4242-0-1.tmp";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    FileStorage s(data.path(), priv.path());
+    std::ofstream(mid_write) << "[new_mnt]\nlifetime_10sec=";  // a write under way
+    const char one = s.sole_copy() ? '1' : '0';
+    if (::write(ready[1], &one, 1) != 1) _exit(3);
+    for (;;) ::pause();
+  }
+  char told = 0;
+  ASSERT_EQ(::read(ready[0], &told, 1), 1);
+  EXPECT_EQ(told, '1') << "the first copy holds the folder";
+  {
+    testing::LogCapture logs;
+    FileStorage second(data.path(), priv.path());
+    EXPECT_FALSE(second.sole_copy());
+    EXPECT_TRUE(fs::exists(mid_write)) << "the second copy removed the first one's write";
+    const SingleCopyLock lock(priv.path());
+    EXPECT_FALSE(lock.held());
+  }
+  ::kill(first, SIGKILL);
+  ::waitpid(first, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  FileStorage next(data.path(), priv.path());
+  EXPECT_TRUE(next.sole_copy()) << "a copy that died lets go of the folder";
+  EXPECT_FALSE(fs::exists(mid_write));
+}
+
+TEST(FileStorage, ALinkOrAFileWhereTheGameWritesAFolderIsNeverFollowed) {
+  testing::TempDir priv, outside;
+  std::ofstream(outside.path() / "user.txt") << "mine";
+  fs::create_symlink(outside.path(), priv.path() / "packs");
+  std::ofstream(priv.path() / "other") << "a file";
+  testing::LogCapture logs;
+  for (const char* name : {"packs", "other"}) {
+    ASSERT_TRUE(ensure_real_folder(priv.path() / name)) << name;
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(priv.path() / name))) << name;
+    EXPECT_TRUE(ensure_real_folder(priv.path() / name)) << name;  // now quietly its own
+  }
+  EXPECT_EQ(logs.count(LogLevel::warning, "is a link"), 1u);
+  EXPECT_EQ(logs.count(LogLevel::warning, "not a folder"), 1u);
+  EXPECT_TRUE(fs::exists(priv.path() / "other.bad"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside.path()), fs::directory_iterator()), 1);
+}
+
+// What the game writes it can read back: a private file over the limit is not written.
+TEST(FileStorage, NothingLargerThanAPrivateFileMayHoldIsWritten) {
+  testing::TempDir data, priv;
+  FileStorage s(data.path(), priv.path());
+  testing::LogCapture logs;
+  EXPECT_TRUE(s.write_text("a.txt", std::string(k_private_file_limit, 'a')));
+  EXPECT_FALSE(s.write_text("b.txt", std::string(k_private_file_limit + 1, 'b')));
+  EXPECT_FALSE(fs::exists(priv.path() / "b.txt"));
+  EXPECT_TRUE(s.read_text("a.txt").has_value());
+}
+
+// A voice line or another data file that is a folder or a FIFO is said once, however often asked.
+TEST(FileStorage, DataThatIsNotAFileIsToldOnce) {
+  testing::TempDir data, priv;
+  fs::create_directories(data.path() / "en" / "greetings_3.ogg");
+  ASSERT_EQ(::mkfifo((data.path() / "en" / "greetings_6.ogg").c_str(), 0600), 0);
+  FileStorage s(data.path(), priv.path());
+  testing::LogCapture logs;
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FALSE(s.data_exists("en/greetings_3.ogg"));
+    EXPECT_FALSE(s.data_exists("en/greetings_6.ogg"));
+  }
+  EXPECT_EQ(logs.count(LogLevel::warning, "not a regular file"), 2u);
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "game/frame/btn_pause.h"
+#include "game/frame/end_anim.h"
+#include "game/frame/fsnd.h"
 #include "game/frame/modal_window.h"
+#include "game/frame/mt_pool.h"
 #include "game/frame/pause.h"
+#include "game/frame/swap_room.h"
 #include "game/language/btn_lang.h"
 #include "game/language/btn_loc_back.h"
 #include "game/menu/btn_parental.h"
@@ -24,6 +28,8 @@ namespace {
 // One gesture in this many aims at a known button; the rest land anywhere.
 constexpr int k_aim_one_in = 5;
 constexpr int k_aim_at_gate_one_in = 2;
+// How often an aimed tap takes the way to the screen seen least lately.
+constexpr double k_roam_one_in = 0.6;
 
 template <class T>
 T* pick(Random& random, const std::vector<T*>& from) {
@@ -128,13 +134,21 @@ bool Monkey::queue_aimed(Engine& engine) {
     return true;
   }
   if (screen == game::screen_menu) {
-    const double r = random_.uniform();
-    if (r < 0.5) {
-      std::vector<game::menu_ch_door*> open;
-      for (game::menu_ch_door* door : scene.all<game::menu_ch_door>())
-        if (door->mt_enable) open.push_back(door);
-      if (tap(pick(random_, open))) return true;
+    std::vector<game::menu_ch_door*> open;
+    for (game::menu_ch_door* door : scene.all<game::menu_ch_door>())
+      if (door->mt_enable) open.push_back(door);
+    // Mostly the way to what was seen least lately (the parents' area and the language screen
+    // lie behind the button), so a long run keeps reaching every screen; else any way out.
+    if (random_.uniform() < k_roam_one_in) {
+      game::menu_ch_door* door = nullptr;
+      for (game::menu_ch_door* d : open)
+        if (!door || last_seen(d->next_r) < last_seen(door->next_r)) door = d;
+      const std::int64_t behind_button =
+          std::min(last_seen(game::screen_parental), last_seen(game::screen_language));
+      if (door && last_seen(door->next_r) < behind_button) return tap(door);
+      return tap(scene.first<game::btnParental>());
     }
+    if (random_.uniform() < 0.5 && tap(pick(random_, open))) return true;
     return tap(scene.first<game::btnParental>());
   }
   if (game::is_stage_screen(screen)) {
@@ -151,6 +165,10 @@ bool Monkey::queue_aimed(Engine& engine) {
                          : static_cast<Object*>(p->pRetry.get()));
   }
   if (screen == game::screen_parental) {
+    if (random_.uniform() < k_roam_one_in)
+      return tap(last_seen(game::screen_language) < last_seen(game::screen_menu)
+                     ? static_cast<Object*>(scene.first<game::lang_menu>())
+                     : static_cast<Object*>(scene.first<game::btnBackParental>()));
     const double r = random_.uniform();
     if (r < 0.35) return tap(scene.first<game::lang_menu>());
     if (r < 0.7) return tap(scene.first<game::btnBackParental>());
@@ -172,6 +190,7 @@ void Monkey::queue_gesture(Engine& engine) {
   const int aim_one_in = game::gate_open(engine.scene()) ? k_aim_at_gate_one_in : k_aim_one_in;
   if (random_.next() % aim_one_in == 0 && queue_aimed(engine)) {
     ++aimed_;
+    if (engine.scene().current_screen() == game::screen_menu) ++hall_taps_;
   } else {
     const double r = random_.uniform();
     if (r < 0.45) {
@@ -208,12 +227,71 @@ void Monkey::before_frame(Engine& engine, ScriptedInput& input) {
   }
 }
 
+std::int64_t Monkey::last_seen(std::string_view screen) const {
+  for (auto it = changes_.rbegin(); it != changes_.rend(); ++it)
+    if (it->second == screen) return it->first;
+  return -1;
+}
+
 void Monkey::note(std::vector<std::string>& list, const std::string& name) {
   if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
 }
 
+void Monkey::stall(const std::string& reason, const std::string& what) {
+  if (stalled_) return;
+  stalled_ = true;
+  stall_reason_ = reason;
+  log(LogLevel::error, "monkey watchdog: ", what);
+}
+
+void Monkey::watch_freeze(Engine& engine) {
+  Scene& scene = engine.scene();
+  const game::mtPool* pool = scene.first<game::mtPool>();
+  // A curtain or a transition freezes touch while it plays, and the hall's introduction while
+  // the fairy speaks; touch frozen with none of them under way is a game nobody can play.
+  const bool frozen = pool && pool->mt_freeze();
+  const std::vector<game::fsnd*> lines = scene.all<game::fsnd>();
+  const bool under_way =
+      scene.count<game::end_anim>() > 0 || scene.count<game::swap_room>() > 0 ||
+      std::any_of(lines.begin(), lines.end(), [](const game::fsnd* f) { return f->speaking(); });
+  if (!frozen || under_way) {
+    frozen_ = 0;
+    return;
+  }
+  longest_frozen_ = std::max(longest_frozen_, ++frozen_);
+  if (frozen_ >= k_frozen_watchdog_frames)
+    stall("frozen", "touch frozen for " + std::to_string(frozen_) + " frames on " +
+                        scene.current_screen() + " with no curtain, transition or voice line");
+}
+
+std::array<std::int64_t, k_run_tenths> Monkey::changes_by_tenth() const {
+  std::array<std::int64_t, k_run_tenths> out{};
+  if (frame_ <= 0) return out;
+  for (const auto& [at, screen] : changes_)
+    ++out[static_cast<size_t>(
+        std::min<std::int64_t>(k_run_tenths - 1, at * k_run_tenths / frame_))];
+  return out;
+}
+
+std::vector<std::string> Monkey::screens_missed_in_a_tenth() const {
+  std::vector<std::string> missed;
+  if (frame_ <= 0) return missed;
+  for (const std::string& screen : screens_) {
+    if (screen == game::screen_start) continue;
+    std::array<bool, k_run_tenths> seen{};
+    for (const auto& [at, entered] : changes_)
+      if (entered == screen)
+        seen[static_cast<size_t>(
+            std::min<std::int64_t>(k_run_tenths - 1, at * k_run_tenths / frame_))] = true;
+    if (std::find(seen.begin(), seen.end(), false) != seen.end()) missed.push_back(screen);
+  }
+  return missed;
+}
+
 void Monkey::after_frame(Engine& engine) {
   Scene& scene = engine.scene();
+  ++frame_;
+  watch_freeze(engine);
 
   const std::string& screen = scene.current_screen();
   if (game::gate_open(scene)) note(windows_, "parents_gate");
@@ -224,15 +302,24 @@ void Monkey::after_frame(Engine& engine) {
   if (screen != screen_) {
     screen_ = screen;
     same_screen_frames_ = 0;
-    if (!screen.empty()) note(screens_, screen);
+    hall_taps_ = 0;
+    if (!screen.empty()) {
+      note(screens_, screen);
+      changes_.emplace_back(frame_ - 1, screen);
+    }
     return;
   }
-  if (screen == game::screen_menu || stalled_) return;
-  if (++same_screen_frames_ >= watchdog_frames_) {
-    stalled_ = true;
-    log(LogLevel::error, "monkey watchdog: no screen change for ", same_screen_frames_,
-        " frames on ", screen);
+  if (stalled_) return;
+  if (screen == game::screen_menu) {
+    // The hall may be stayed in as long as the child likes, but not when it answers nothing.
+    if (hall_taps_ >= k_hall_watchdog_taps)
+      stall("hall", std::to_string(hall_taps_) +
+                        " taps at the hall's doors, button and windows and no screen change");
+    return;
   }
+  if (++same_screen_frames_ >= watchdog_frames_)
+    stall("screen",
+          "no screen change for " + std::to_string(same_screen_frames_) + " frames on " + screen);
 }
 
 void Monkey::restarted(ScriptedInput& input) {
@@ -244,6 +331,8 @@ void Monkey::restarted(ScriptedInput& input) {
   }
   screen_.clear();
   same_screen_frames_ = 0;
+  hall_taps_ = 0;
+  frozen_ = 0;
 }
 
 }  // namespace wk::bot

@@ -18,6 +18,13 @@ namespace wk::bot {
 
 // Five minutes of game time on one screen other than the menu is a stall.
 inline constexpr std::int64_t k_watchdog_frames = 5 * 60 * k_frames_per_second;
+// Touch frozen this long with no curtain, transition or voice line under way is a dead game.
+inline constexpr std::int64_t k_frozen_watchdog_frames = 5 * k_frames_per_second;
+// This many of the monkey's aimed taps in the hall (at its doors and parents' button, or at the
+// gate or dialog open over it) without a screen change is a dead hall: a few of them lead off the
+// hall whenever it answers.
+inline constexpr int k_hall_watchdog_taps = 40;
+inline constexpr int k_run_tenths = 10;
 
 class Monkey {
  public:
@@ -37,6 +44,17 @@ class Monkey {
   // Every gesture sent and its fingers lifted.
   bool done() const { return sent_ >= gestures_ && steps_.empty(); }
   bool stalled() const { return stalled_; }
+  // Why the watchdog stopped the run: "screen" (no change on a screen), "frozen" (touch frozen
+  // with nothing under way), "hall" (the hall's doors and button answer no tap); "" when not.
+  const std::string& stall_reason() const { return stall_reason_; }
+  // Screen changes in each tenth of the frames played so far, and the screens (of all those the
+  // run reached, the start screen aside) that some tenth never reached.
+  std::array<std::int64_t, k_run_tenths> changes_by_tenth() const;
+  std::vector<std::string> screens_missed_in_a_tenth() const;
+  // The longest stretch of touch frozen with no curtain, transition or voice line, in seconds.
+  double longest_frozen_seconds() const {
+    return static_cast<double>(longest_frozen_) / k_frames_per_second;
+  }
   std::int64_t touches() const { return sent_ - keys_; }
   std::int64_t keys() const { return keys_; }
   std::int64_t aimed() const { return aimed_; }
@@ -61,6 +79,10 @@ class Monkey {
   Vec2 random_point(const Engine& engine);
   int between(int low, int high);  // [low, high]
   void note(std::vector<std::string>& list, const std::string& name);
+  // The frame `screen` was last entered on; -1 when never.
+  std::int64_t last_seen(std::string_view screen) const;
+  void stall(const std::string& reason, const std::string& what);
+  void watch_freeze(Engine& engine);
 
   Random random_;
   std::int64_t gestures_;
@@ -74,6 +96,12 @@ class Monkey {
   std::string screen_;
   std::int64_t same_screen_frames_ = 0;
   bool stalled_ = false;
+  std::string stall_reason_;
+  std::int64_t frame_ = 0;                                     // frames played, over every restart
+  std::vector<std::pair<std::int64_t, std::string>> changes_;  // frame and screen entered
+  std::int64_t frozen_ = 0;
+  std::int64_t longest_frozen_ = 0;
+  int hall_taps_ = 0;  // aimed taps in the hall since the last screen change
   std::vector<std::string> screens_;
   std::vector<std::string> windows_;
 };

@@ -14,6 +14,7 @@
 
 #include "app/desktop/desktop_start.h"
 #include "game/game.h"
+#include "platform/file_storage.h"
 #include "platform/log.h"
 #include "platform/memory.h"
 #include "platform/sdl/desktop_window.h"
@@ -105,6 +106,15 @@ int main(int argc, char** argv) try {
   wk::log(wk::LogLevel::info, "game data in ", data->string());
   options.title = k_title;
   options.private_dir = wk::default_private_dir();
+  // One running copy per private folder: a second would write over the first one's settings.
+  const wk::SingleCopyLock single_copy(options.private_dir);
+  if (!single_copy.held()) {
+    wk::log(wk::LogLevel::warning, "another copy of the game is running on ",
+            options.private_dir.string(), "; this one does not start");
+    wk::show_fatal_error(nullptr, k_title,
+                         "The toy workshop is already open. Switch to its window to play.");
+    return 1;
+  }
   const std::filesystem::path place_file = options.private_dir / std::string(wk::window_place_file);
   wk::WindowPlace opened;
   place_window(options, place_file, opened);

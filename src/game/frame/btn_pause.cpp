@@ -8,7 +8,7 @@ namespace wk::game {
 
 void btnPause::on_create() {
   btn::on_create();
-  picture = game().sprites.loadSprite(pause_button_path, pause_button_cache_name).picture;
+  picture = game().sprites.loadSprite(pause_button_picture.path, pause_button_cache_name).picture;
   mt_prec = true;  // round: only its face answers, not the corners of its box
   track_back_key = true;
 }

@@ -27,7 +27,6 @@ inline constexpr std::string_view btn_sound_alt = "snd_tap_alt";
 // Alignment types of the re-anchoring on screen entry.
 inline constexpr int btn_align_nearest_corner = 0;
 
-inline constexpr std::string_view btn_close_path = "UI/buttons/btn_close.png";
 inline constexpr std::string_view btn_close_cache_name = "spr_btn_close";
 
 }  // namespace wk::game

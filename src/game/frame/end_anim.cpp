@@ -31,19 +31,28 @@ void end_anim::on_create() {
 void end_anim::close_to(std::string_view screen) {
   rm = std::string(screen);
   if (skeleton) skeleton->set_track(curtain_close);
+  // What closes a curtain is the child's doing (a door, a finished stage): the hint or task that
+  // was still being said has been acted on, and ends now rather than hold the curtain.
+  end_lines_acted_on(game());
 }
 
 void end_anim::set_freeze(bool on) {
-  if (mtPool* pool = scene().first<mtPool>()) pool->mt_freeze = on;
-  froze_ = on;
+  mtPool* pool = scene().first<mtPool>();
+  if (pool == nullptr) return;
+  if (on) {
+    pool->hold_freeze(*this);
+  } else {
+    pool->release_freeze(*this);
+  }
 }
 
 void end_anim::on_animation_end(std::string_view track) {
   if (track == curtain_close) {
     // The closed curtain stays on the last frame, covering the screen, until the screen goes.
-    // A line still being heard ends first (the pause screen holds its voices, so not there);
-    // touch stays frozen meanwhile, as nothing under the curtain is to be touched.
-    fsnd* line = speaking_voice(game());
+    // The screen's closing line (the praise) is heard to its end first (the pause screen holds
+    // its voices, so not there); touch stays frozen meanwhile, as nothing under the curtain is
+    // to be touched. No other line holds it: those were ended when the curtain began to close.
+    fsnd* line = speaking_closing_line(game());
     if (line && scene().current_screen() != screen_pause) {
       held_line_ = scene().handle_of(*line);
       holding_ = true;
@@ -76,8 +85,7 @@ void end_anim::leave() {
 }
 
 void end_anim::on_destroy() {
-  // A curtain that goes with its screen mid-play must not leave the next screen deaf.
-  if (froze_) set_freeze(false);
+  set_freeze(false);
 }
 
 }  // namespace wk::game

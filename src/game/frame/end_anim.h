@@ -1,6 +1,6 @@
 // The curtain: opens over a new stage ("action_1") and closes over a finished one ("action_0").
-// The whole screen is deaf to touch while it plays. A closed curtain lets the voice line that
-// was speaking end before the screen changes, so leaving a stage never cuts a line short.
+// The whole screen is deaf to touch while it plays. A closed curtain lets the screen's closing
+// line (the praise) end before the screen changes; a hint or task line ends as it closes.
 #pragma once
 
 #include <string>
@@ -31,7 +31,6 @@ class end_anim : public GameObject {
   Handle<fsnd> held_line_;
   bool holding_ = false;
   bool left_ = false;
-  bool froze_ = false;
 };
 
 // Creates an opening curtain at the centre of the design area.

@@ -27,6 +27,25 @@ fsnd* speaking_voice(Game& game) {
   return nullptr;
 }
 
+bool closing_line(std::string_view name) {
+  return name.starts_with(praise_line_prefix);
+}
+
+fsnd* speaking_closing_line(Game& game) {
+  fsnd* line = speaking_voice(game);
+  return line && closing_line(line->name) ? line : nullptr;
+}
+
+void end_lines_acted_on(Game& game) {
+  for (fsnd* line : game.engine.scene().all<fsnd>())
+    if (line->speaking() && !closing_line(line->name)) line->fade_out();
+}
+
+void fsnd::fade_out() {
+  if (!speaking()) return;
+  fade_left_ = fade_frames;
+}
+
 void fsnd::on_create() {
   start_line();
 }
@@ -56,6 +75,14 @@ void fsnd::on_step() {
   if (!started_ || finished_) return;
   // All sound is held (the hall while its window is left): the line waits, it has not stalled.
   if (game().sounds.paused()) return;
+  if (fade_left_ > 0) {
+    if (--fade_left_ == 0) {
+      finish(true);
+      return;
+    }
+    if (sound != 0)
+      engine().platform().audio.set_volume(sound, static_cast<float>(fade_left_) / fade_frames);
+  }
   if (++heard_frames_ > longest_line_frames) {
     log(LogLevel::warning, "voice: ", f_name, " is still playing after ",
         longest_line_frames / k_frames_per_second, " s, longer than any line; it ends here");

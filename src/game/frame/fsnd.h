@@ -27,8 +27,11 @@ class fsnd : public GameObject {
 
   // Stops the sound; the player notices and ends within 10 frames (the back key, the gate).
   void silence();
-  // True while the line is being heard: started, not yet over, not silenced.
-  bool speaking() const { return started_ && !finished_ && !silenced_; }
+  // True while the line is being heard: started, not yet over, not silenced, not fading out.
+  bool speaking() const { return started_ && !finished_ && !silenced_ && fade_left_ == 0; }
+  // The child has acted on what the line says: it fades out over a few frames and ends, its
+  // callback running as at its end.
+  void fade_out();
   // One more caller of the same line: told when it ends, with the first caller.
   void join(Handle<GameObject> callback_object, int callback_operation);
   // A new line takes over: this one stops now and calls back as if it had ended.
@@ -42,6 +45,7 @@ class fsnd : public GameObject {
   const int voice = 1;
 
   static constexpr int still_frames_to_end = 10;
+  static constexpr int fade_frames = 9;  // 0.15 s
   // The game's longest line lasts about 10 s in every language.
   static constexpr int longest_line_frames = 45 * 60;
 
@@ -55,6 +59,7 @@ class fsnd : public GameObject {
   double last_position_ = -1;
   int still_ = 0;
   int heard_frames_ = 0;
+  int fade_left_ = 0;
   bool finished_ = false;
   std::vector<std::pair<Handle<GameObject>, int>> joined_;
 };
@@ -68,5 +73,17 @@ Handle<fsnd> snd_lfplay(Game& game, std::string_view name, Handle<GameObject> ca
 
 // The line being heard now, or null.
 fsnd* speaking_voice(Game& game);
+
+inline constexpr std::string_view praise_line_prefix = "inspiration_yes_";
+
+// A screen's closing line, the praise when a stage is done, is heard to its end: a closing
+// curtain waits for it. Every other line (a greeting, a task, a hint) has done its work once the
+// child acts on it.
+bool closing_line(std::string_view name);
+// The closing line being heard now, or null.
+fsnd* speaking_closing_line(Game& game);
+// The child has acted (a door tapped, a stage finished): every line being heard but a closing
+// one fades out and ends now, so nothing the child has already done holds the next screen back.
+void end_lines_acted_on(Game& game);
 
 }  // namespace wk::game

@@ -1,12 +1,38 @@
 #include "game/frame/mt_pool.h"
 
+#include <algorithm>
+
 #include "game/frame/btn_pause.h"
 #include "runtime/engine.h"
 
 namespace wk::game {
 
+bool mtPool::mt_freeze() const {
+  for (const Handle<GameObject>& h : freeze_holders_) {
+    const GameObject* holder = h.get();
+    if (holder != nullptr && scene().in_play(*holder)) return true;
+  }
+  return false;
+}
+
+void mtPool::hold_freeze(GameObject& holder) {
+  // Holders that are gone are forgotten here, so the list stays as short as the holders alive.
+  std::erase_if(freeze_holders_, [](const Handle<GameObject>& h) { return !h; });
+  if (!holds_freeze(holder)) freeze_holders_.push_back(scene().handle_of(holder));
+}
+
+void mtPool::release_freeze(const GameObject& holder) {
+  std::erase_if(freeze_holders_,
+                [&holder](const Handle<GameObject>& h) { return !h || h.id() == holder.id(); });
+}
+
+bool mtPool::holds_freeze(const GameObject& holder) const {
+  return std::any_of(freeze_holders_.begin(), freeze_holders_.end(),
+                     [&holder](const Handle<GameObject>& h) { return h && h.id() == holder.id(); });
+}
+
 void mtPool::on_input(const InputFrame& input) {
-  if (mt_freeze) return;  // back presses of a frozen frame are dropped with the touches
+  if (mt_freeze()) return;  // back presses of a frozen frame are dropped with the touches
   route_back_key(input);
   deliver_back_key();
   dispatch(input);

@@ -13,9 +13,18 @@ class mtPool : public GameObject {
  public:
   mtPool() { lasting = true; }
 
-  // While set the whole screen is deaf to touch (curtains, the menu's introduction). Fingers that
-  // held objects keep holding them; their lifting is reported after the freeze.
-  bool mt_freeze = false;
+  // While frozen the whole screen is deaf to touch and to the back key (curtains, the menu's
+  // introduction). Fingers that held objects keep holding them; their lifting is reported after
+  // the freeze.
+  //
+  // The freeze has no switch of its own that could be left on: it is held by objects, and touch
+  // is frozen exactly while one of its holders is in play. A holder that goes (destroyed, or
+  // leaving with its screen) lets go by going, and one kept aside with a paused stage holds
+  // nothing until the stage is back, so no screen can inherit a freeze that nobody holds.
+  bool mt_freeze() const;
+  void hold_freeze(GameObject& holder);
+  void release_freeze(const GameObject& holder);
+  bool holds_freeze(const GameObject& holder) const;
 
   void on_input(const InputFrame& input) override;
 
@@ -34,6 +43,7 @@ class mtPool : public GameObject {
   void dispatch(const InputFrame& input);
   static touch_object* topmost_at(const std::vector<touch_object*>& objects, Vec2 point);
 
+  std::vector<Handle<GameObject>> freeze_holders_;
   Handle<GameObject> back_key_target_;
   bool back_key_pending_ = false;
   std::int64_t back_key_due_ = 0;

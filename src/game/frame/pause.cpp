@@ -42,7 +42,7 @@ pause::~pause() {
 }
 
 void pause::on_create() {
-  picture = game().sprites.loadSprite(pause_window_path, pause_window_cache_name).picture;
+  picture = game().sprites.loadSprite(pause_window_picture.path, pause_window_cache_name).picture;
   goto_room = scene().current_screen();
   exit_mode = Exit::carry_on;
   game().sounds.pause_all();
@@ -78,13 +78,9 @@ void pause::on_screen_start() {
 
 void pause::build_pause_screen() {
   Scene& s = scene();
-  // A curtain that started on the stage in the very frame the pause opened froze touch and stays
-  // behind with the stage: the pause screen's own buttons must still answer, and the stage gets
-  // its frozen touch back when it returns.
-  if (mtPool* pool = s.first<mtPool>()) {
-    stage_froze_ = pool->mt_freeze;
-    pool->mt_freeze = false;
-  }
+  // A curtain that started on the stage in the very frame the pause opened stays behind with the
+  // stage, and with it its hold on touch: the pause screen's own buttons answer, and the stage's
+  // touch is frozen again only while that curtain is back in play.
   // Taps on the pause screen belong to it alone: they are stopped when it is left, so none is
   // held back by the paused audio to sound on the stage afterwards.
   game().sounds.ss_start();
@@ -126,7 +122,6 @@ void pause::back_on_stage() {
   // Entering the stage brought it back; whatever was kept is no longer kept, so the next
   // entry builds it anew.
   scene().drop_preserved(goto_room);
-  if (mtPool* pool = scene().first<mtPool>()) pool->mt_freeze = stage_froze_;
   switch (exit_mode) {
     case Exit::carry_on:
       game().sounds.resume_all();

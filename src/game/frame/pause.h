@@ -55,7 +55,6 @@ class pause : public GameObject {
 
   // The stage picture blurred across; drawn blurred down every frame. Rebuilt when lost.
   TargetId blur_layer_ = 0;
-  bool stage_froze_ = false;  // touch was frozen on the stage when the pause opened
 };
 
 // One of the pause window's three buttons: sets how the pause ends, then ends it.

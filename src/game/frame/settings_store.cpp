@@ -125,7 +125,17 @@ namespace {
 // The stored map, or an empty one. An unreadable file is kept aside first.
 nlohmann::ordered_json load_map(Storage& storage) {
   auto text = storage.read_text(settings_file);
-  if (!text) return nlohmann::ordered_json::object();
+  if (!text) {
+    // There but refused (too large, not a plain file): kept aside whole, never written over.
+    if (storage.exists(settings_file)) {
+      log(LogLevel::warning, "settings: ", settings_file, " cannot be read; keeping it as ",
+          settings_bad_copy, " and starting from defaults");
+      storage.remove(settings_bad_copy);
+      if (!storage.rename(settings_file, settings_bad_copy))
+        log(LogLevel::warning, "settings: could not keep the unreadable file aside");
+    }
+    return nlohmann::ordered_json::object();
+  }
   std::optional<nlohmann::ordered_json> parsed = parse_settings_text(*text);
   if (parsed && parsed->is_object()) return std::move(*parsed);
   log(LogLevel::warning, "settings: ", settings_file, " cannot be read; keeping it as ",
@@ -143,7 +153,18 @@ bool valid_language_code(std::string_view code) {
 }
 
 bool save_settings(const Globals& g, Storage& storage) {
-  if (storage.write_text(settings_file, g.setting.dump(2) + "\n")) return true;
+  // Compact, so that what is written is never larger than what was read.
+  std::string text = g.setting.dump() + "\n";
+  if (text.size() > k_private_file_limit) {
+    // Keys the game does not know made the map too large to be read back: the game's own stay.
+    nlohmann::ordered_json own = nlohmann::ordered_json::object();
+    for (const SettingSpec& row : setting_keys)
+      if (auto it = g.setting.find(row.key); it != g.setting.end()) own[std::string(row.key)] = *it;
+    log(LogLevel::warning, "settings: the map would hold ", text.size(),
+        " bytes, more than can be read back; only the game's own keys are written");
+    text = own.dump() + "\n";
+  }
+  if (storage.write_text(settings_file, text)) return true;
   log(LogLevel::warning, "settings: ", settings_file, " could not be written");
   return false;
 }

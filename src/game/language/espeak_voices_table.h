@@ -40,7 +40,7 @@ struct LanguageVoiceAndFont {
 // Chinese is Mandarin ("cmn", which reads Simplified characters). Portuguese texts are written
 // the Brazilian way, so the Brazilian voice speaks them. Japanese lines are written in kana
 // because espeak-ng reads kanji aloud as their English description.
-inline constexpr std::array<LanguageVoiceAndFont, interface_language_count> language_voices{{
+inline constexpr auto language_voices = std::to_array<LanguageVoiceAndFont>({
     {"ru", "ru", 115, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
     {"en", "en-gb", 125, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
     {"ar", "ar", 155, noto_core_folder, "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf", 0,
@@ -67,7 +67,8 @@ inline constexpr std::array<LanguageVoiceAndFont, interface_language_count> lang
     {"uk", "uk", 115, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
     {"vi", "vi", 140, noto_core_folder, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0, ""},
     {"zh", "cmn", 240, noto_cjk_folder, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 2, ""},
-}};
+});
+static_assert(one_row_per_language(language_voices), "every language needs its row here, in order");
 
 // The row of `code`; nothing for a language the game does not have.
 constexpr std::optional<LanguageVoiceAndFont> find_language_voice(std::string_view code) {

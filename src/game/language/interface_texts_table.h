@@ -9,15 +9,25 @@
 
 namespace wk::game {
 
-inline constexpr std::size_t interface_language_count = 21;
-
 // The column order of every text row below. A code outside this list ("XX" included) reads the
-// English column.
-inline constexpr std::array<std::string_view, interface_language_count> language_codes{
-    "ru", "en", "ar", "de", "es", "fa", "fr", "he", "hi", "id", "it",
-    "ja", "ko", "pl", "pt", "ro", "th", "tr", "uk", "vi", "zh"};
+// English column. Every per-language table is checked against this list, so a new language fails
+// to compile until each table has its row or column (docs/tables.md lists them).
+inline constexpr auto language_codes = std::to_array<std::string_view>(
+    {"ru", "en", "ar", "de", "es", "fa", "fr", "he", "hi", "id", "it",
+     "ja", "ko", "pl", "pt", "ro", "th", "tr", "uk", "vi", "zh"});
+inline constexpr std::size_t interface_language_count = language_codes.size();
 
 inline constexpr std::size_t english_column = 1;
+
+// Whether `rows` holds one row per language, in the column order above (by each row's `code`).
+template <class Rows>
+constexpr bool one_row_per_language(const Rows& rows) {
+  if (rows.size() != language_codes.size()) return false;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].code != language_codes[i]) return false;
+  }
+  return true;
+}
 
 // Where a language's texts sit in a row; English for any code without a column of its own.
 constexpr std::size_t interface_text_column(std::string_view code) {
@@ -454,7 +464,7 @@ inline constexpr std::array<InterfaceText, 14> interface_texts{{
 // The toast the language screen shows through an open dialog when the network is down. It is a
 // platform message, not a picture, so it sits apart from the rendered rows above; it follows the
 // language the dialog was rendered in.
-inline constexpr std::array<std::string_view, interface_language_count> check_connection_toast{
+inline constexpr auto check_connection_toast = std::to_array<std::string_view>({
     "Проверь подключение к интернету",       // ru
     "Check your network connection",         // en
     "تحقق من اتصالك بالشبكة",                // ar
@@ -476,7 +486,9 @@ inline constexpr std::array<std::string_view, interface_language_count> check_co
     "Перевір з’єднання з інтернетом",        // uk
     "Hãy kiểm tra kết nối mạng",             // vi
     "请检查网络连接",                        // zh
-};
+});
+static_assert(check_connection_toast.size() == interface_language_count,
+              "every language needs its row here");
 
 // The text of `key` in the language `code` (English for an unknown code); empty for an unknown
 // key, which the caller logs.
@@ -486,5 +498,16 @@ constexpr std::string_view interface_text(std::string_view key, std::string_view
   }
   return {};
 }
+
+// A forgotten column reads as an empty text: every row has a text in every language.
+constexpr bool every_text_in_every_language() {
+  for (const InterfaceText& row : interface_texts) {
+    for (std::string_view text : row.text) {
+      if (text.empty()) return false;
+    }
+  }
+  return true;
+}
+static_assert(every_text_in_every_language(), "every interface text needs all its languages");
 
 }  // namespace wk::game

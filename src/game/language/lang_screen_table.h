@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/language/interface_texts_table.h"
 #include "platform/geometry.h"
 
 namespace wk::game {
@@ -48,14 +49,15 @@ struct LanguageName {
   std::string_view code;
   std::string_view name;
 };
-inline constexpr std::array<LanguageName, 21> language_names{{
+inline constexpr auto language_names = std::to_array<LanguageName>({
     {"ru", "Русский"}, {"en", "English"},   {"ar", "العربية"},    {"de", "Deutsch"},
     {"es", "Español"}, {"fa", "فارسی"},     {"fr", "Français"},   {"he", "עברית"},
     {"hi", "हिन्दी"},   {"id", "Indonesia"}, {"it", "Italiano"},   {"ja", "日本語"},
     {"ko", "한국어"},  {"pl", "Polski"},    {"pt", "Português"},  {"ro", "Română"},
     {"th", "ไทย"},     {"tr", "Türkçe"},    {"uk", "Українська"}, {"vi", "Tiếng Việt"},
     {"zh", "中文"},
-}};
+});
+static_assert(one_row_per_language(language_names), "every language needs its row here, in order");
 
 // Device languages that are best served by another listed language. Some are the same language
 // under the code some systems still report; the others are neighbouring languages, which are

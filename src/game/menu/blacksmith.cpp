@@ -65,7 +65,7 @@ void blacksmith::on_animation_end(std::string_view ended) {
     play(master_idle);
   }
   // The stage moves on by what he does.
-  if (stage_control* stage = scene().first<stage_control>()) stage->on_master_track_end(name);
+  if (stage_control* control = stage.get()) control->on_master_track_end(name);
 }
 
 void blacksmith::on_press() {

@@ -6,6 +6,8 @@
 
 namespace wk::game {
 
+class stage_control;
+
 class blacksmith : public char_dub {
  public:
   void on_create() override;
@@ -21,6 +23,8 @@ class blacksmith : public char_dub {
   const std::string& track() const;
 
   bool press = false;
+  // The workshop stage he works on, told when each of his tracks ends; empty in the hall.
+  Handle<stage_control> stage;
 };
 
 }  // namespace wk::game

@@ -31,7 +31,7 @@ void btnParental::on_press() {
   btn::on_press();
   // The introduction must not begin while a grown-up is at the gate.
   if (starts) {
-    if (menu_ch_control* menu = scene().first<menu_ch_control>()) menu->cancel_intro();
+    if (menu_ch_control* hall = menu.get()) hall->cancel_intro();
   }
 }
 
@@ -46,7 +46,7 @@ void btnParental::on_operation(int operation) {
   if (operation == op_open_parents_area) {
     go_to_screen(game(), screen_parental, Transition::slide, Pictures::release);
   } else if (operation == op_gate_closed) {
-    if (menu_ch_control* menu = scene().first<menu_ch_control>()) menu->gate_closed();
+    if (menu_ch_control* hall = menu.get()) hall->gate_closed();
   } else {
     log(LogLevel::warning, "the parents' button has no operation ", operation);
   }

@@ -6,6 +6,8 @@
 
 namespace wk::game {
 
+class menu_ch_control;
+
 class btnParental : public btn {
  public:
   void on_create() override;
@@ -16,6 +18,9 @@ class btnParental : public btn {
 
   static constexpr int op_open_parents_area = 0;
   static constexpr int op_gate_closed = 1;
+
+  // The hall it stands in, told when a grown-up comes to the gate and when the gate closes.
+  Handle<menu_ch_control> menu;
 };
 
 }  // namespace wk::game

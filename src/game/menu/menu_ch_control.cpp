@@ -22,8 +22,16 @@ int intro_enable(const Globals& g) {
   auto it = g.setting.find("intro_enable");
   return it != g.setting.end() && it->is_number_integer() ? it->get<int>() : 1;
 }
-void freeze_touch(Scene& scene, bool on) {
-  if (mtPool* pool = scene.first<mtPool>()) pool->mt_freeze = on;
+// The controller holds the freeze while the fairy introduces the hall; it lets go when she is
+// done, or by leaving with the hall.
+void freeze_touch(menu_ch_control& holder, bool on) {
+  mtPool* pool = holder.scene().first<mtPool>();
+  if (pool == nullptr) return;
+  if (on) {
+    pool->hold_freeze(holder);
+  } else {
+    pool->release_freeze(holder);
+  }
 }
 }  // namespace
 
@@ -102,7 +110,7 @@ void menu_ch_control::on_timer(int timer) {
         // The fairy begins only once the greeting has been heard: two voices never overlap.
         set_timer(k_timer_intro, intro_after_greeting_frames);
       } else if (!dialog_open(s) && !gate_open(s)) {
-        freeze_touch(s, true);
+        freeze_touch(*this, true);
         call_fairy_help(game(), intro_line, s.handle_of<GameObject>(*this));
         // However long the line or the fairy's tracks claim to be, touch comes back.
         set_timer(k_timer_intro_limit, intro_limit_frames);
@@ -148,7 +156,7 @@ void menu_ch_control::menu_ready() {
   if (intro_enable(g) == 1) {
     g.setting["intro_enable"] = 0;
     save_settings(g, engine().platform().storage);
-    freeze_touch(scene(), false);
+    freeze_touch(*this, false);
   }
   for (btn* b : scene().all<btn>()) b->mt_enable = true;
   for (menu_ch_door* door : scene().all<menu_ch_door>()) door->mt_enable = true;

@@ -17,8 +17,9 @@ bool create_menu(Game& game) {
     change_screen_directly(game, screen_age_input);
     return false;
   }
-  game.engine.scene().create<btnParental>(btn_parental_position, btn_parental_depth);
-  game.engine.scene().create<menu_ch_control>({-500, -500}, 0);
+  Scene& s = game.engine.scene();
+  auto& parental = s.create<btnParental>(btn_parental_position, btn_parental_depth);
+  parental.menu = s.handle_of(s.create<menu_ch_control>({-500, -500}, 0));
   return true;
 }
 

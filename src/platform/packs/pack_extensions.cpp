@@ -71,9 +71,9 @@ fs::path PackExtensions::installed_root(const fs::path& private_dir) {
 }
 
 PackExtensions::PackExtensions(Extensions& inner, const Device& device, Options options)
-    : inner_(inner), device_(device), options_(std::move(options)) {
+    : inner_(inner), device_(device), options_(std::move(options)), lock_(options_.private_dir) {
   if (options_.bytes_per_step == 0) options_.bytes_per_step = 1;
-  clean_leftovers();
+  if (lock_.held()) clean_leftovers();
 }
 
 PackExtensions::~PackExtensions() {
@@ -83,7 +83,9 @@ PackExtensions::~PackExtensions() {
 void PackExtensions::clean_leftovers() {
   const fs::path root = installed_root(options_.private_dir);
   std::error_code ec;
-  if (!fs::is_directory(root, ec)) return;
+  if (!fs::exists(fs::symlink_status(root, ec))) return;
+  // Never clear (or later write) through a link: the packs go into a folder of the game's own.
+  if (!ensure_real_folder(root)) return;
   for (const fs::directory_entry& entry : fs::directory_iterator(root, ec)) {
     const std::string name = entry.path().filename().string();
     if (name.empty() || name.front() != '.') continue;
@@ -122,9 +124,15 @@ std::vector<std::string> PackExtensions::list() const {
       continue;
     }
     std::error_code tar_ec;
-    if (fs::is_regular_file(options_.source_dir / (code + std::string(pack_archive_suffix)),
-                            tar_ec)) {
+    const fs::path archive = options_.source_dir / (code + std::string(pack_archive_suffix));
+    const fs::file_status status = fs::status(archive, tar_ec);
+    if (fs::is_regular_file(status)) {
       codes.push_back(code);
+    } else if (warned_archives_.insert(code).second) {
+      // Said once: the pack is offered by its manifest but cannot be installed.
+      log(LogLevel::warning, "packs: archive of '", code, "' at ", archive.string(),
+          fs::exists(status) ? " is not a regular file" : " is missing",
+          "; the pack cannot be installed");
     }
   }
   if (ec) log(LogLevel::warning, "packs: no pack folder at ", options_.source_dir.string());
@@ -182,6 +190,10 @@ std::string PackExtensions::start_install(std::string_view code) {
   const fs::path root = installed_root(options_.private_dir);
   const fs::path staging = root / (std::string(k_staging_prefix) + name);
   std::error_code ec;
+  if (!ensure_real_folder(root)) {
+    log(LogLevel::warning, "packs: no folder for the packs can be made at ", root.string());
+    return answer("no_space");
+  }
   fs::remove_all(staging, ec);
   fs::create_directories(staging, ec);
   if (ec) {

@@ -20,11 +20,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/device.h"
 #include "platform/extensions.h"
+#include "platform/file_storage.h"
 #include "platform/packs/pack_archive.h"
 #include "platform/packs/sha256.h"
 
@@ -84,6 +86,10 @@ class PackExtensions final : public Extensions {
   Extensions& inner_;
   const Device& device_;
   Options options_;
+  SingleCopyLock lock_;
+  mutable std::set<std::string>
+      warned_archives_;  // unusable archives, told once each  // what interrupted installs left is
+                         // cleared only by the one copy
   std::optional<Install> install_;
   std::vector<AsyncMessage> pending_;
 };

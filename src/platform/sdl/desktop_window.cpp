@@ -131,7 +131,8 @@ std::string format_window_place(const WindowPlace& place) {
 std::optional<WindowPlace> opening_window_place(const std::filesystem::path& file) {
   const std::vector<ScreenRect> screens = usable_screens();
   if (screens.empty()) return std::nullopt;
-  if (const auto bytes = read_file_bytes(file)) {
+  // A private file like the game's others, with their size limit.
+  if (const auto bytes = read_file_bytes(file, k_private_read_limit)) {
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     if (const auto remembered = parse_window_place(text)) {
       return fit_window_place(*remembered, screens);

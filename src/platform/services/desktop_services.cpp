@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_storage.h"
 #include "platform/log.h"
 #include "platform/posix_io.h"
 
@@ -41,8 +42,10 @@ DesktopServices::DesktopServices(Extensions& inner, Storage& storage, Device& de
 namespace {
 
 // Opens the log without following a planted link and without blocking on a FIFO; anything but a
-// regular file is refused. -1 when it cannot be used.
-int open_log(const fs::path& file, int flags) {
+// regular file is refused. -1 when it cannot be used, with `refused` set when something other
+// than a file stands there.
+int open_log(const fs::path& file, int flags, bool& refused) {
+  refused = false;
   int fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0 && errno == ELOOP) {
     // A link where the log belongs: the link goes (never what it points to) and a new log starts.
@@ -51,10 +54,13 @@ int open_log(const fs::path& file, int flags) {
     if (::unlink(file.c_str()) != 0) return -1;
     fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   }
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    refused = errno == EISDIR;
+    return -1;
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    log(LogLevel::warning, "analytics: ", analytics_log_file, " is not a regular file; not used");
+    refused = true;
     ::close(fd);
     return -1;
   }
@@ -120,38 +126,91 @@ fs::path DesktopServices::older_log_path() const {
   return older;
 }
 
+void DesktopServices::warn_once(Cause cause, const std::string& message) {
+  const auto bit = 1u << static_cast<unsigned>(cause);
+  if (warned_ & bit) return;
+  warned_ |= bit;
+  log(LogLevel::warning, "analytics: ", message);
+}
+
+int DesktopServices::open_log_once_warned(int flags) {
+  bool refused = false;
+  const int fd = open_log(log_path(), flags, refused);
+  if (fd < 0) {
+    if (refused) {
+      warn_once(Cause::log_not_a_file,
+                std::string(analytics_log_file) + " is not a regular file; events are not logged");
+    } else {
+      warn_once(Cause::log_cannot_open, std::string(analytics_log_file) + " cannot be opened (" +
+                                            std::strerror(errno) + "); events are not logged");
+    }
+  }
+  return fd;
+}
+
+bool DesktopServices::keep_tail_as_older(int fd, std::int64_t end) {
+  // Whole lines far past the log's limit (a log damaged, or not the game's) keep only their
+  // last lines, at most one log's worth, as the older log; a new log begins.
+  const auto limit = static_cast<std::int64_t>(options_.log_limit_bytes);
+  const std::int64_t from = std::max<std::int64_t>(0, end - limit);
+  std::string tail(static_cast<std::size_t>(end - from), '\0');
+  if (::pread(fd, tail.data(), tail.size(), static_cast<off_t>(from)) !=
+      static_cast<ssize_t>(tail.size()))
+    return false;
+  if (from > 0) {
+    // The first line is whole only when the byte before it ends a line.
+    char before = 0;
+    if (::pread(fd, &before, 1, static_cast<off_t>(from - 1)) != 1 || before != '\n') {
+      const std::size_t first_break = tail.find('\n');
+      tail.erase(0, first_break == std::string::npos ? tail.size() : first_break + 1);
+    }
+  }
+  if (!tail.empty() && !write_file_atomically(older_log_path(), tail)) {
+    warn_once(Cause::older_unusable, std::string(analytics_log_file) +
+                                         std::string(analytics_older_suffix) +
+                                         " cannot be written; its lines are given up");
+  }
+  if (::ftruncate(fd, 0) != 0) return false;
+  log(LogLevel::warning, "analytics: ", analytics_log_file, " held ", end,
+      " bytes of lines, more than its limit; its last ", tail.size(),
+      " bytes kept as the older log and a new log begun");
+  return true;
+}
+
 void DesktopServices::repair_log() {
-  const int fd = open_log(log_path(), O_RDWR);
+  const int fd = open_log_once_warned(O_RDWR);
   if (fd < 0) return;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && st.st_size > 0) {
     // What follows the last line break is a line cut short; the whole lines before it stay. A
-    // tail too long to read through at start (far longer than the log may grow) is not read: the
-    // whole file is set aside as the older log (nothing lost) and a new one begins.
+    // tail too long to read through at start (far longer than the log may grow) is nothing the
+    // game wrote: it is dropped and a new log begins.
     const std::uint64_t budget = std::min<std::uint64_t>(
         options_.log_limit_bytes * k_log_repair_read_logs, std::uint64_t{1} << 40);
     const std::optional<off_t> keep =
         end_of_whole_lines(fd, st.st_size, static_cast<off_t>(budget));
     if (!keep) {
-      ::close(fd);
-      if (rotate_log())
+      if (::ftruncate(fd, 0) == 0)
         log(LogLevel::warning, "analytics: ", analytics_log_file, " ends in more than ", budget,
-            " bytes without a line break; kept as the older log and a new one begun");
-      return;
-    }
-    if (*keep != st.st_size && ::ftruncate(fd, *keep) == 0)
+            " bytes without a line break; dropped and a new log begun");
+    } else if (static_cast<std::uint64_t>(*keep) > options_.log_limit_bytes) {
+      keep_tail_as_older(fd, *keep);
+    } else if (*keep != st.st_size && ::ftruncate(fd, *keep) == 0) {
       log(LogLevel::warning, "analytics: a line cut short in ", analytics_log_file, " removed (",
           st.st_size - *keep, " bytes)");
+    }
   }
   ::close(fd);
 }
 
 bool DesktopServices::rotate_log() {
   // One rename: every line is at every moment in one of the two files, and the lines of the
-  // older file before are the ones given up.
+  // older file before are the ones given up. Something other than a file at the older log's
+  // name (a folder) is not the game's to remove: the log then stays full.
   if (std::rename(log_path().c_str(), older_log_path().c_str()) != 0) {
-    log(LogLevel::warning, "analytics: ", analytics_log_file, " could not be moved aside (",
-        std::strerror(errno), ")");
+    warn_once(Cause::older_unusable, std::string(analytics_log_file) +
+                                         " could not be moved aside (" + std::strerror(errno) +
+                                         "); the log stays within its limit by dropping events");
     return false;
   }
   return true;
@@ -173,23 +232,18 @@ void DesktopServices::append_event(const nlohmann::json& args) {
   text += '\n';
   std::error_code ec;
   fs::create_directories(options_.private_dir, ec);
-  int fd = open_log(log_path(), O_WRONLY | O_APPEND | O_CREAT);
-  if (fd < 0) {
-    log(LogLevel::warning, "analytics: ", analytics_log_file, " cannot be opened");
-    return;
-  }
+  int fd = open_log_once_warned(O_WRONLY | O_APPEND | O_CREAT);
+  if (fd < 0) return;
   // The log stays under its limit: a full one becomes the older file and a new one begins; the
-  // line goes into the new one, so no event is ever dropped for the sake of the limit.
+  // line goes into the new one, so no event is dropped for the sake of the limit while the log
+  // can be set aside.
   struct stat st {};
   if (::fstat(fd, &st) == 0 && st.st_size > 0 &&
       static_cast<std::uint64_t>(st.st_size) + text.size() > options_.log_limit_bytes) {
     ::close(fd);
-    rotate_log();
-    fd = open_log(log_path(), O_WRONLY | O_APPEND | O_CREAT);
-    if (fd < 0) {
-      log(LogLevel::warning, "analytics: ", analytics_log_file, " cannot be opened");
-      return;
-    }
+    if (!rotate_log()) return;
+    fd = open_log_once_warned(O_WRONLY | O_APPEND | O_CREAT);
+    if (fd < 0) return;
   }
   // One write per line with O_APPEND: lines never interleave, and a cut line is repaired later.
   if (!write_all(fd, text)) log(LogLevel::warning, "analytics: an event could not be written");

@@ -60,6 +60,11 @@ class DesktopServices final : public Extensions {
  private:
   void append_event(const nlohmann::json& args);
   void set_age(const nlohmann::json& args);
+  // Each thing wrong with the log's files is told once, not at every event.
+  enum class Cause : unsigned { log_not_a_file, log_cannot_open, older_unusable };
+  void warn_once(Cause cause, const std::string& message);
+  int open_log_once_warned(int flags);
+  bool keep_tail_as_older(int fd, std::int64_t size);
   void repair_log();
   bool rotate_log();
   std::filesystem::path log_path() const;
@@ -71,6 +76,7 @@ class DesktopServices final : public Extensions {
   Options options_;
   std::vector<AsyncMessage> pending_;
   bool started_ = false;
+  unsigned warned_ = 0;  // the causes already told, one bit each
   int rating_requests_ = 0;
   int update_prompts_ = 0;
 };

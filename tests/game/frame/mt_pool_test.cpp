@@ -98,7 +98,7 @@ TEST_F(TouchDispatch, FreezeSilencesEverythingAndKeepsTheHold) {
   pad& p = add({300, 300}, 0);
   press(0, {300, 300});
   frames(1);
-  pool().mt_freeze = true;
+  pool().hold_freeze(p);
   release(0, {300, 300});
   press(1, {300, 300});
   key(Key::back);
@@ -106,7 +106,7 @@ TEST_F(TouchDispatch, FreezeSilencesEverythingAndKeepsTheHold) {
   EXPECT_EQ(p.releases, 0);
   EXPECT_EQ(p.presses, 1);
   EXPECT_EQ(p.mt_devId_p, 0);  // still held by the finger that lifted during the freeze
-  pool().mt_freeze = false;
+  pool().release_freeze(p);
   release(1, {300, 300});
   press(0, {900, 100});
   frames(1);
@@ -114,6 +114,30 @@ TEST_F(TouchDispatch, FreezeSilencesEverythingAndKeepsTheHold) {
   frames(1);
   EXPECT_EQ(p.releases, 1);  // the next lifting of finger 0 is reported
   EXPECT_EQ(p.back_keys, 0);
+}
+
+// Touch stays frozen while any holder holds it and comes back when the last lets go, also when
+// a holder goes without letting go (removed, or leaving with its screen).
+TEST_F(TouchDispatch, FreezeLastsWhileAnyHolderIsThere) {
+  pad& a = add({800, 100}, 0);
+  pad& b = add({800, 200}, 0);
+  pool().hold_freeze(a);
+  pool().hold_freeze(b);
+  pool().hold_freeze(a);  // holding twice is holding once
+  pool().release_freeze(a);
+  EXPECT_TRUE(pool().mt_freeze());
+  b.destroy();
+  EXPECT_FALSE(pool().mt_freeze());
+  pool().hold_freeze(a);
+  scene().request_screen(scene().current_screen());  // a goes with the screen it was on
+  frames(1);
+  EXPECT_FALSE(pool().mt_freeze());
+  pad& p = add({300, 300}, 0);
+  press(0, {300, 300});
+  frames(1);
+  release(0, {300, 300});
+  frames(1);
+  EXPECT_EQ(p.taps, 1);
 }
 
 TEST_F(TouchDispatch, APressAndReleaseWithinOneFrameIsAWholeTap) {

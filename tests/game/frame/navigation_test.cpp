@@ -199,7 +199,7 @@ TEST_F(Navigation, AChangeAskedForDuringATransitionFollowsIt) {
 TEST_F(Navigation, CurtainFreezesTouchUntilItsAnimationEnds) {
   pad& target = scene().create<pad>({300, 300}, 0);
   open_curtain(*game);
-  EXPECT_TRUE(scene().first<mtPool>()->mt_freeze);
+  EXPECT_TRUE(scene().first<mtPool>()->mt_freeze());
   press(0, {300, 300});
   frames(2);
   release(0, {300, 300});
@@ -207,7 +207,7 @@ TEST_F(Navigation, CurtainFreezesTouchUntilItsAnimationEnds) {
   EXPECT_EQ(target.presses, 0);
   // Without its file the curtain keeps the short default time, then opens the screen to touch.
   frames(static_cast<int>(k_fallback_track_seconds * k_frames_per_second));
-  EXPECT_FALSE(scene().first<mtPool>()->mt_freeze);
+  EXPECT_FALSE(scene().first<mtPool>()->mt_freeze());
   EXPECT_EQ(scene().count<end_anim>(), 0u);
   press(0, {300, 300});
   frames(1);
@@ -227,7 +227,7 @@ TEST_F(StageLifecycle, AStageOpensWithACurtainAndFinishesThroughOneToTheNextStag
   frames(1);
   ASSERT_EQ(scene().count<end_anim>(), 1u);
   EXPECT_EQ(scene().first<end_anim>()->rm, "rm_8_solid_1");
-  EXPECT_TRUE(scene().first<mtPool>()->mt_freeze);
+  EXPECT_TRUE(scene().first<mtPool>()->mt_freeze());
   key(Key::right);  // finishing twice changes nothing
   frames(40);
   EXPECT_EQ(scene().current_screen(), "rm_8_solid_1");

@@ -8,6 +8,7 @@
 
 #include "game/frame/btn_pause.h"
 #include "game/frame/end_anim.h"
+#include "game/frame/modal_window.h"
 #include "game/frame/mt_pool.h"
 #include "game/frame/navigation.h"
 #include "game/frame/pause.h"
@@ -243,7 +244,7 @@ TEST_F(Pause, HomeClosesACurtainOverThePauseThenFadesToTheMenu) {
   frames(9);
   ASSERT_EQ(scene().count<end_anim>(), 1u);
   EXPECT_EQ(scene().current_screen(), "rm_pause");
-  EXPECT_TRUE(scene().first<mtPool>()->mt_freeze);
+  EXPECT_TRUE(scene().first<mtPool>()->mt_freeze());
   EXPECT_EQ(the_pause().exit_mode, pause::Exit::home);
   std::vector<std::string> screens;
   for (int i = 0; i < 300 && scene().current_screen() != "rm_menu"; ++i) {
@@ -283,7 +284,44 @@ TEST_F(Pause, ACurtainStartingAsThePauseOpensLeavesThePauseButtonsWorking) {
   frames(9);
   EXPECT_EQ(scene().current_screen(), k_stage) << "the pause answered its play button";
   ASSERT_NE(scene().first<mtPool>(), nullptr);
-  EXPECT_TRUE(scene().first<mtPool>()->mt_freeze) << "the stage's curtain still holds touch";
+  EXPECT_TRUE(scene().first<mtPool>()->mt_freeze()) << "the stage's curtain still holds touch";
+}
+
+// The hall that froze for good: the pause button tapped and, a few frames around the pause
+// opening, the key that finishes the stage, then home from the pause. Whatever the order, the
+// hall answers touch and the back key once the curtain and the cross-fade are over.
+TEST_F(Pause, HomeAfterAPauseRacingTheStagesCurtainLeavesTheHallAnswering) {
+  game->globals.setting["intro_enable"] = 0;
+  for (int key_at = 6; key_at <= 11; ++key_at) {
+    SCOPED_TRACE("finish key " + std::to_string(key_at) + " frames after the tap");
+    game->globals.room_pre = k_stage;
+    change_screen_directly(*game, k_stage);
+    frames(2);
+    ASSERT_EQ(scene().current_screen(), k_stage);
+    tap(scene().first<btnPause>()->pos, 0, 0);
+    for (int f = 0; f < 14; ++f) {
+      if (f == key_at) key(Key::right);
+      frames(1);
+    }
+    // Home, from the pause screen; a stage that the key finished first is paused again for it.
+    for (int i = 0; i < 60 && scene().current_screen() != "rm_menu"; ++i) {
+      const bool settled = scene().count<end_anim>() == 0 && scene().count<swap_room>() == 0;
+      if (scene().current_screen() == "rm_pause" && settled) {
+        tap(button_at(pause_home), 0, 1);
+      } else if (scene().first<btnPause>() && settled) {
+        tap(scene().first<btnPause>()->pos, 0, 1);
+      }
+      frames(10);
+    }
+    ASSERT_EQ(scene().current_screen(), "rm_menu");
+    frames(60);  // the cross-fade and any curtain are long over
+    EXPECT_FALSE(scene().first<mtPool>()->mt_freeze());
+    key(Key::back);
+    frames(3);
+    EXPECT_TRUE(dialog_open(scene())) << "the back key reaches the hall";
+    key(Key::back);  // closes the dialog again
+    frames(30);
+  }
 }
 
 TEST_F(Pause, WhatTheChildHoldsIsLetGoBeforeThePause) {

@@ -186,6 +186,34 @@ TEST_F(SettingsStore, AFolderAFifoOrAHugeFileInItsPlaceGivesTheDefaults) {
   }
 }
 
+// What the game writes it reads back: a map of other keys just under the limit stays readable
+// start after start, and a file over the limit is kept aside whole rather than written over.
+TEST_F(SettingsStore, AMapNearTheSizeLimitStaysReadableAndALargerOneIsKeptAside) {
+  namespace fs = std::filesystem;
+  auto map_of_size = [](std::size_t bytes) {
+    std::string text = "{\"lang\":\"en\",\"run\":8";
+    for (int i = 0; text.size() + 40 < bytes; ++i)
+      text += ",\"extra" + std::to_string(i) + "\":\"" + std::string(20, 'v') + "\"";
+    return text + "}";
+  };
+  store(map_of_size(k_private_file_limit - 64));
+  for (int run = 9; run <= 11; ++run) {
+    Globals fresh;
+    get_setting(fresh, storage);
+    EXPECT_EQ(fresh.run_count, run);
+    EXPECT_LE(fs::file_size(priv.path() / "setting.json"), k_private_file_limit);
+  }
+  EXPECT_FALSE(fs::exists(priv.path() / "setting.json.bad"));
+
+  const std::string larger = map_of_size(k_private_file_limit + 4096);
+  std::ofstream(priv.path() / "setting.json", std::ios::binary | std::ios::trunc) << larger;
+  Globals fresh;
+  get_setting(fresh, storage);
+  EXPECT_EQ(fresh.run_count, 1);
+  EXPECT_EQ(fs::file_size(priv.path() / "setting.json.bad"), larger.size());
+  EXPECT_EQ(logs.count(LogLevel::warning, "keeping it as setting.json.bad"), 1u);
+}
+
 TEST_F(SettingsStore, SetSettingWritesTheSwitchesAndLanguage) {
   get_setting(g, storage);
   g.sound = 0;

@@ -109,7 +109,7 @@ TEST_F(LanguageScreen, FirstStartOnAnEnglishDevicePlaysInEnglish) {
   enter("XX", "rm_start");
   EXPECT_EQ(game->globals.current_mod, "en");
   EXPECT_EQ(game->globals.next_room, screen_menu);
-  EXPECT_NE(platform->storage.read_text("setting.json")->find("\"lang\": \"en\""),
+  EXPECT_NE(platform->storage.read_text("setting.json")->find("\"lang\":\"en\""),
             std::string::npos);
 }
 
@@ -151,7 +151,7 @@ TEST_F(LanguageScreen, FirstStartOnlineFetchesTheDeviceLanguageAndGreetsInIt) {
   EXPECT_EQ(game->globals.hello, 1);
   EXPECT_EQ(game->globals.auto_lang, 0);
   EXPECT_EQ(game->globals.next_room, screen_menu);
-  EXPECT_NE(platform->storage.read_text("setting.json")->find("\"lang\": \"de\""),
+  EXPECT_NE(platform->storage.read_text("setting.json")->find("\"lang\":\"de\""),
             std::string::npos);
 }
 

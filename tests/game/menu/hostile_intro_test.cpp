@@ -58,7 +58,7 @@ class HostileIntroduction : public testing::GameFixture,
     GetParam().plant(data.path());
     game->globals.current_mod = "en";
   }
-  bool frozen() { return scene().first<mtPool>()->mt_freeze; }
+  bool frozen() { return scene().first<mtPool>()->mt_freeze(); }
   menu_ch_door& left_door() { return *scene().all<menu_ch_door>().front(); }
 };
 

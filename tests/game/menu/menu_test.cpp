@@ -4,6 +4,7 @@
 
 #include "game/bg.h"
 #include "game/frame/end_anim.h"
+#include "game/frame/fsnd.h"
 #include "game/frame/modal_window.h"
 #include "game/frame/mt_pool.h"
 #include "game/frame/navigation.h"
@@ -56,7 +57,7 @@ class Hall : public testing::GameFixture {
   }
   menu_ch_door& door(int i) { return *scene().all<menu_ch_door>()[static_cast<size_t>(i)]; }
   fairy_helper& fairy() { return *scene().first<fairy_helper>(); }
-  bool frozen() { return scene().first<mtPool>()->mt_freeze; }
+  bool frozen() { return scene().first<mtPool>()->mt_freeze(); }
 
   std::vector<std::string> dialogs;
 };
@@ -347,6 +348,35 @@ TEST_F(Fairy, MissingLineStillGetsAPerformance) {
   const auto tracks = perform();
   EXPECT_EQ(tracks.front(), "help_start");
   EXPECT_FALSE(fairy().shown());
+}
+
+// A door tapped while the hall is still speaking (the greeting, the fairy's door hint): the child
+// has done what the line asks, so it fades out as the curtain closes and the closed curtain does
+// not stand over the hall, touch dead, waiting for the rest of it.
+TEST_F(Hall, ADoorTappedWhileTheHallSpeaksEndsTheLineAndTheCurtainGoesStraightOn) {
+  for (const char* line : {"greetings_6", "game_3_and_8_choose_room"}) {
+    SCOPED_TRACE(line);
+    ASSERT_TRUE(testing::write_fake_ogg(data.path() / "en" / (std::string(line) + ".ogg"), 3.0));
+    game->globals.menu_first_visit = true;  // the greeting of a later start
+    enter_menu(0);
+    auto speaking = [&] {
+      const fsnd* voice = speaking_voice(*game);
+      return voice != nullptr && voice->name == line;
+    };
+    for (int i = 0; i < 20 * 60 && !speaking(); ++i) frames(1);
+    ASSERT_TRUE(speaking());
+    frames(12);
+    tap(door(1).pos, 1, 0);
+    int still = 0;
+    for (int i = 0; i < 6 * 60 && scene().current_screen() == "rm_menu"; ++i) {
+      const end_anim* curtain = scene().first<end_anim>();
+      if (curtain && curtain->holding()) ++still;
+      frames(1);
+    }
+    EXPECT_EQ(scene().current_screen(), "rm_swap");
+    EXPECT_LT(still, 18) << "the closed curtain stood still for " << still << " frames";
+    for (int i = 0; i < 60 && scene().current_screen() != "rm_8_stuffed_0"; ++i) frames(1);
+  }
 }
 
 }  // namespace

@@ -173,13 +173,13 @@ TEST_F(Gate, ClosingItBeforeTheIntroductionBringsTheIntroductionBackOneSecondLat
   ASSERT_NE(open_gate(), nullptr);
   EXPECT_FALSE(menu().timer_running(menu_ch_control::k_timer_intro));  // cancelled by the press
   frames(6 * 60);
-  EXPECT_FALSE(scene().first<mtPool>()->mt_freeze);  // no introduction under the gate
+  EXPECT_FALSE(scene().first<mtPool>()->mt_freeze());  // no introduction under the gate
   tap(answer(false)->pos, 1, 1);
   frames(10);
   EXPECT_TRUE(gate_gone());
   EXPECT_TRUE(menu().timer_running(menu_ch_control::k_timer_intro));
   frames(60);
-  EXPECT_TRUE(scene().first<mtPool>()->mt_freeze);  // the fairy introduces the hall now
+  EXPECT_TRUE(scene().first<mtPool>()->mt_freeze());  // the fairy introduces the hall now
 }
 
 TEST_F(Gate, ASecondAnswerDuringTheFirstOnesPressIsIgnored) {

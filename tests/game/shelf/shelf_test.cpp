@@ -140,15 +140,15 @@ TEST_F(Shelf, KeptToysStandOnTheirPlacesWiggleWhenTappedAndAreThereAfterARestart
 TEST_F(Shelf, TheIntroductionFreezesTheToysAndTheHintsComeAsUsual) {
   ASSERT_TRUE(keep_toy(platform->storage, hare_with_carrot));
   enter_menu(1);
-  for (int i = 0; i < 20 * 60 && !scene().first<mtPool>()->mt_freeze; ++i) frames(1);
-  ASSERT_TRUE(scene().first<mtPool>()->mt_freeze) << "the introduction began";
+  for (int i = 0; i < 20 * 60 && !scene().first<mtPool>()->mt_freeze(); ++i) frames(1);
+  ASSERT_TRUE(scene().first<mtPool>()->mt_freeze()) << "the introduction began";
   tap(place_centre(0), 2, 10);
   EXPECT_EQ(happy_sounds(), 0u);
   EXPECT_FALSE(scene().first<shelf_toy>()->wiggling());
 
   // Once the introduction is over the toy answers, and the door hint comes at its usual time.
-  for (int i = 0; i < intro_limit_frames && scene().first<mtPool>()->mt_freeze; ++i) frames(1);
-  ASSERT_FALSE(scene().first<mtPool>()->mt_freeze);
+  for (int i = 0; i < intro_limit_frames && scene().first<mtPool>()->mt_freeze(); ++i) frames(1);
+  ASSERT_FALSE(scene().first<mtPool>()->mt_freeze());
   frames(60);
   tap(place_centre(0), 2, 2);
   EXPECT_EQ(happy_sounds(), 1u);

@@ -270,6 +270,41 @@ TEST_F(PackService, WhatIsNotASmallRegularFileInAPacksPlaceIsRefusedAtOnce) {
   }
 }
 
+// A link planted at the private folder's packs: nothing is written into, or removed from, the
+// folder it points to (not even a "de" folder with a person's file in it, nor a dot-folder the
+// start-up clearing would take for an interrupted install); the packs get a folder of their own.
+TEST_F(PackService, ALinkAtThePacksFolderIsNeverWrittenThrough) {
+  TempDir outside;
+  fs::create_directories(outside.path() / "de");
+  fs::create_directories(outside.path() / ".incoming-de");
+  std::ofstream(outside.path() / "de" / "mine.txt") << "a person's file";
+  fs::create_symlink(outside.path(), home.path() / "packs");
+  make_pack("de", {{"greetings_3.ogg", line_a}, {"game_8_enter.ogg", line_b}});
+  logs.lines.clear();
+  auto packs = service();
+  ASSERT_EQ(packs->query("pack_download", {{"lang", "de"}}), R"({"r":"start"})");
+  EXPECT_EQ(run(*packs).back()["status"], "complete");
+  EXPECT_FALSE(fs::is_symlink(home.path() / "packs"));
+  EXPECT_EQ(installed_text("de", "greetings_3.ogg"), line_a);
+  EXPECT_EQ(logs.count(LogLevel::warning, "is a link"), 1u);
+  EXPECT_TRUE(fs::exists(outside.path() / ".incoming-de"));
+  std::ifstream mine(outside.path() / "de" / "mine.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mine), {}), "a person's file");
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside.path() / "de"), fs::directory_iterator()),
+            1);
+}
+
+// An archive that is a folder or a FIFO: the pack is not offered, and that is said once.
+TEST_F(PackService, AnArchiveThatIsNotAFileIsToldOnce) {
+  make_pack("de", {{"greetings_3.ogg", line_a}});
+  fs::remove(source.path() / "de.tar");
+  fs::create_directories(source.path() / "de.tar");
+  logs.lines.clear();
+  auto packs = service();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(packs->query("pack_list", {}), nlohmann::json::array());
+  EXPECT_EQ(logs.count(LogLevel::warning, "is not a regular file"), 1u);
+}
+
 TEST_F(PackService, OtherMethodsGoToTheServicesBehind) {
   inner.on_query("consent_state", [](const nlohmann::json&) { return nlohmann::json("asked"); });
   auto packs = service();

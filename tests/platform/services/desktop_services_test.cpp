@@ -159,14 +159,13 @@ TEST_F(Services, ADamagedLogKeepsItsWholeLinesHoweverLongTheCutOneIs) {
     EXPECT_FALSE(fs::exists(older));
     EXPECT_EQ(logs.count(LogLevel::warning, "cut short"), 1u);
   }
-  // A cut tail longer than is read at start (here for a log of 2000 bytes at most): the file is
-  // set aside whole, unread, as the older log (nothing lost), and a new log begins.
+  // A cut tail longer than is read at start (here for a log of 2000 bytes at most) is nothing
+  // the game wrote: it is dropped, never kept beyond the log's bound, and a new log begins.
   std::ofstream(log_file, std::ios::app) << std::string(2000 * k_log_repair_read_logs + 1, 'x');
-  const auto size = fs::file_size(log_file);
   testing::LogCapture logs;
   DesktopServices s(inner, storage, device, {dir.path() / "private", false, false, 2000});
-  EXPECT_FALSE(fs::exists(log_file));
-  EXPECT_EQ(fs::file_size(older), size);
+  EXPECT_EQ(fs::file_size(log_file), 0u);
+  EXPECT_FALSE(fs::exists(older));
   EXPECT_EQ(logs.count(LogLevel::warning, "without a line break"), 1u);
   s.request("analytics_event", {{"name", "session"}});
   EXPECT_EQ(log_lines().size(), 1u);
@@ -190,6 +189,67 @@ TEST_F(Services, AFullLogBecomesTheOlderOneAndNoEventIsLost) {
   }
   ASSERT_GT(seen.size(), 40u);
   for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], k_events - seen.size() + i);
+}
+
+}  // namespace
+}  // namespace wk
+
+namespace wk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whatever stands at the log's names, each cause is told once and the log keeps its bound: a FIFO
+// where the log belongs, a folder where the older log belongs, a log of junk lines far past the
+// limit (only its last lines, at most the limit, are kept as the older log).
+TEST_F(Services, WhateverStandsAtTheLogsNamesEachCauseIsToldOnceAndTheBoundHolds) {
+  const fs::path home = dir.path() / "private";
+  const fs::path log_file = home / "analytics.jsonl";
+  const fs::path older = home / "analytics.jsonl.1";
+  constexpr std::uint64_t limit = 2000;
+  auto services = [&] {
+    return DesktopServices(inner, storage, device, {home, false, false, limit});
+  };
+  auto events = [&](DesktopServices& s, int n) {
+    for (int i = 0; i < n; ++i) s.request("analytics_event", {{"name", "session"}});
+  };
+  {
+    ASSERT_EQ(::mkfifo(log_file.c_str(), 0600), 0);
+    testing::LogCapture logs;
+    DesktopServices s = services();
+    events(s, 200);
+    EXPECT_EQ(logs.count(LogLevel::warning, "not a regular file"), 1u);
+    fs::remove(log_file);
+  }
+  {
+    fs::create_directories(older / "inside");
+    testing::LogCapture logs;
+    DesktopServices s = services();
+    events(s, 1000);
+    EXPECT_LE(fs::file_size(log_file), limit);
+    EXPECT_GE(log_lines().size(), 50u);
+    EXPECT_EQ(logs.count(LogLevel::warning, "moved aside"), 1u);
+    fs::remove_all(older);
+    fs::remove(log_file);
+  }
+  {
+    std::ofstream junk(log_file, std::ios::binary);
+    for (int i = 0; i < 5000; ++i) junk << "{\"junk\":" << i << "}\n";
+    junk.close();
+    testing::LogCapture logs;
+    DesktopServices s = services();
+    EXPECT_LE(fs::file_size(older), limit);
+    EXPECT_GT(fs::file_size(older), limit / 2);
+    std::ifstream kept(older);
+    std::string first, last;
+    std::getline(kept, first);
+    for (std::string line; std::getline(kept, line);) last = line;
+    EXPECT_TRUE(nlohmann::json::parse(first, nullptr, false).is_object()) << first;
+    EXPECT_EQ(last, "{\"junk\":4999}");
+    EXPECT_EQ(fs::file_size(log_file), 0u);
+    events(s, 1);
+    EXPECT_EQ(log_lines().size(), 1u);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "content/rig.h"
 #include "house_style.h"
 #include "palette.h"
 #include "shapes.h"
@@ -211,21 +212,6 @@ Canvas draw_valance() {
   return canvas;
 }
 
-BoneModel bone_at(const char* name, const char* parent = "", float x = 0, float y = 0) {
-  BoneModel b;
-  b.name = name;
-  b.parent = parent;
-  b.x = x;
-  b.y = y;
-  return b;
-}
-
-BoneTimelines timelines_for(const char* bone) {
-  BoneTimelines t;
-  t.bone = bone;
-  return t;
-}
-
 }  // namespace
 
 std::vector<AtlasPart> curtain_parts() {
@@ -269,9 +255,9 @@ SkeletonModel curtain_skeleton(const CurtainTracks& tracks) {
   // settle back, ending exactly closed on the last key.
   AnimationModel close;
   close.name = std::string(tracks.close);
-  BoneTimelines left = timelines_for("left");
-  BoneTimelines right = timelines_for("right");
-  BoneTimelines valance = timelines_for("valance");
+  BoneTimelines left = timelines("left");
+  BoneTimelines right = timelines("right");
+  BoneTimelines valance = timelines("valance");
   left.translate = {
       {0, -k_half_travel, 0, ease}, {t * 0.82f, 14, 0, settle}, {t, 0, 0, Curve::linear()}};
   right.translate = {

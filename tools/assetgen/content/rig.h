@@ -1,5 +1,6 @@
 // Small helpers for building a character's skeleton: bones placed by name, a slot with its
-// region in one call, and timelines that start empty. Shared by the hall's characters.
+// region in one call, and timelines that start empty. Shared by the hall's characters, the
+// curtain and the splash sign.
 #pragma once
 
 #include <string>
@@ -42,6 +43,16 @@ inline void add_alternative(SkeletonModel& s, const std::string& slot, const std
   r.x = at.x;
   r.y = at.y;
   s.regions.push_back(std::move(r));
+}
+
+// A bone standing at (x, y) of its parent, unturned and unscaled; the root has no parent.
+inline BoneModel bone_at(std::string name, std::string parent = {}, float x = 0, float y = 0) {
+  BoneModel b;
+  b.name = std::move(name);
+  b.parent = std::move(parent);
+  b.x = x;
+  b.y = y;
+  return b;
 }
 
 inline BoneTimelines timelines(std::string bone) {

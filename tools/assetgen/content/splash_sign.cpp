@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/rig.h"
 #include "house_style.h"
 #include "palette.h"
 #include "shapes.h"
@@ -193,21 +194,6 @@ Canvas draw_hammer() {
   return canvas;
 }
 
-BoneModel bone_at(const char* name, const char* parent = "", float x = 0, float y = 0) {
-  BoneModel b;
-  b.name = name;
-  b.parent = parent;
-  b.x = x;
-  b.y = y;
-  return b;
-}
-
-BoneTimelines timelines_for(const char* bone) {
-  BoneTimelines t;
-  t.bone = bone;
-  return t;
-}
-
 }  // namespace
 
 std::vector<AtlasPart> splash_parts() {
@@ -261,7 +247,7 @@ SkeletonModel splash_skeleton(std::string_view track, float seconds) {
   go.name = std::string(track);
 
   // The sign drops in from above, squashes as it lands, bounces twice and settles.
-  BoneTimelines sign = timelines_for("sign");
+  BoneTimelines sign = timelines("sign");
   sign.translate = {{0, 0, 520, fall},         {t * 0.18f, 0, 0, rise},
                     {t * 0.27f, 0, 46, fall},  {t * 0.36f, 0, 0, rise},
                     {t * 0.41f, 0, 12, fall},  {t * 0.46f, 0, 0, Curve::linear()},
@@ -270,14 +256,14 @@ SkeletonModel splash_skeleton(std::string_view track, float seconds) {
                 {t * 0.25f, 0.97f, 1.04f, ease},    {t * 0.36f, 1.03f, 0.96f, ease},
                 {t * 0.46f, 1, 1, Curve::linear()}, {t, 1, 1, Curve::linear()}};
   // Its shadow grows as it comes down and breathes with the bounces.
-  BoneTimelines shadow = timelines_for("shadow");
+  BoneTimelines shadow = timelines("shadow");
   shadow.scale = {{0, 0.2f, 0.2f, fall},
                   {t * 0.18f, 1.05f, 1.05f, rise},
                   {t * 0.27f, 0.85f, 0.85f, fall},
                   {t * 0.36f, 1, 1, Curve::linear()},
                   {t, 1, 1, Curve::linear()}};
   // The title pops out of the wood once the sign has landed.
-  BoneTimelines title = timelines_for("title");
+  BoneTimelines title = timelines("title");
   title.scale = {{0, 0, 0, Curve::stepped()},
                  {t * 0.36f, 0, 0, rise},
                  {t * 0.48f, 1.15f, 1.15f, ease},
@@ -285,7 +271,7 @@ SkeletonModel splash_skeleton(std::string_view track, float seconds) {
                  {t, 1, 1, Curve::linear()}};
   // Then the toys, one after another: each pops up, overshoots a little and settles.
   auto pop_in = [&](const char* bone, float at) {
-    BoneTimelines b = timelines_for(bone);
+    BoneTimelines b = timelines(bone);
     b.scale = {{0, 0, 0, Curve::stepped()},
                {t * at, 0, 0, rise},
                {t * (at + 0.08f), 1.25f, 1.25f, ease},

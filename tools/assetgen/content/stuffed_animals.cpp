@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "content/solid_toy_shapes.h"
+#include "game/workshop/stuffed/stuffed_toy_table.h"
 #include "house_style.h"
 #include "shapes.h"
 
@@ -267,8 +269,10 @@ StuffedAnimal pig() {
 }  // namespace
 
 const StuffedAnimal& stuffed_animal(int toy) {
-  static const std::array<StuffedAnimal, 9> animals{
-      bear(), chicken(), elephant(), frog(), giraffe(), hare(), parrot(), penguin(), pig()};
+  static const auto animals = std::to_array<StuffedAnimal>(
+      {bear(), chicken(), elephant(), frog(), giraffe(), hare(), parrot(), penguin(), pig()});
+  static_assert(std::tuple_size_v<decltype(animals)> == game::stuffed_toy_count,
+                "every stuffed toy needs its row here");
   return animals[static_cast<size_t>(toy) % animals.size()];
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/frame/voice_lines_table.h"
+#include "game/language/interface_texts_table.h"
 #include "voice_texts/voice_ar_table.h"
 #include "voice_texts/voice_de_table.h"
 #include "voice_texts/voice_es_table.h"
@@ -60,5 +61,19 @@ constexpr std::string_view voice_text(std::string_view code, std::string_view na
   }
   return {};
 }
+
+// Every language but English comes as a pack, and every pack says each English line by the same
+// name and in the same order: a forgotten language or line fails to compile.
+constexpr bool every_language_says_every_line() {
+  for (std::string_view code : language_codes) {
+    const std::span<const VoiceLineSpec> lines = voice_lines_of(code);
+    if (lines.size() != voice_lines.size()) return false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].name != voice_lines[i].name || lines[i].text.empty()) return false;
+    }
+  }
+  return pack_voice_lines.size() + 1 == language_codes.size();
+}
+static_assert(every_language_says_every_line(), "every language needs each voice line");
 
 }  // namespace wk::game

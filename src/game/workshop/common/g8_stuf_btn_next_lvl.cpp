@@ -27,9 +27,9 @@ void g8_stuf_btn_next_lvl::on_step() {
 void g8_stuf_btn_next_lvl::on_press() {
   if (!mt_enable || pressing()) return;
   hide_fairy_help(game());
-  if (stage_control* stage = scene().first<stage_control>()) {
-    stage->stop_timer(stage_hint_timer);
-    stage->on_operation(op_next_pressed);
+  if (stage_control* control = stage.get()) {
+    control->stop_timer(stage_hint_timer);
+    control->on_operation(op_next_pressed);
   }
   btn::on_press();
 }
@@ -39,7 +39,7 @@ void g8_stuf_btn_next_lvl::on_click() {
   mt_enable = false;
   // The stage is ending: the other buttons stay untouchable under the closing curtain.
   btn_frozen = true;
-  if (stage_control* stage = scene().first<stage_control>()) stage->on_operation(op_next_clicked);
+  if (stage_control* control = stage.get()) control->on_operation(op_next_clicked);
 }
 
 }  // namespace wk::game

@@ -6,6 +6,8 @@
 
 namespace wk::game {
 
+class stage_control;
+
 class g8_stuf_btn_next_lvl : public btn {
  public:
   void on_create() override;
@@ -16,6 +18,8 @@ class g8_stuf_btn_next_lvl : public btn {
   void fade_in() { fading = true; }
 
   bool fading = false;
+  // The stage the button ends; empty for a button on its own.
+  Handle<stage_control> stage;
 
   // Operations the button runs on its stage's controller: at the press (the stage makes its own
   // objects untouchable and stops its hints) and when the press animation is over (the stage

@@ -41,7 +41,7 @@ void pack_toy::start_packing(Vec2 start, Vec2 target) {
 
 void pack_toy::on_press() {
   if (!packing || md == 1) return;
-  if (auto* control = scene().first<stage_control>()) control->stop_timer(stage_hint_timer);
+  if (auto* control = stage.get()) control->stop_timer(stage_hint_timer);
   hide_fairy_help(game());
   drag::on_press();
   depth = pack_toy_held_depth;
@@ -65,7 +65,7 @@ void pack_toy::on_arrive() {
   depth = pack_toy_depth;
   const bool in_box = heading_in_;
   if (in_box) placed = true;
-  if (auto* control = scene().first<stage_control>()) {
+  if (auto* control = stage.get()) {
     control->on_operation(in_box ? op_toy_in_box : op_toy_back_on_table);
   } else if (!in_box) {
     mt_enable = true;

@@ -9,6 +9,8 @@
 
 namespace wk::game {
 
+class stage_control;
+
 // `offset` turned by `angle` degrees counterclockwise on the y-down screen, the way pictures
 // turn: the pieces of a figure keep their places around its centre as the figure turns.
 Vec2 turned(Vec2 offset, float angle);
@@ -32,6 +34,8 @@ class pack_toy : public drag {
   Vec2 pack_start;
   Vec2 pack_target;
   bool placed = false;
+  // The packaging stage that carries it; told when a flight ends. Empty elsewhere.
+  Handle<stage_control> stage;
 
  private:
   bool heading_in_ = false;  // the flight under way goes into the box

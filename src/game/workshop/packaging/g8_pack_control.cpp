@@ -35,16 +35,23 @@ void g8_pack_control::build_stage() {
 
   s.create<g8_table>(pack_table_position, pack_table_depth);
   auto& master = s.create<blacksmith>(pack_master_position, pack_master_depth);
+  master.stage = handle_of<stage_control>(*this);
   master.say(pack_line_box);
   master_ = s.handle_of(master);
 
-  if (pack_toy* t = make_toy()) toy_ = s.handle_of(*t);
+  if (pack_toy* t = make_toy()) {
+    t->stage = handle_of<stage_control>(*this);
+    toy_ = s.handle_of(*t);
+  }
 
   for (int i = 0; i < boxes_offered; ++i) {
     const Vec2 at{g.view_x + box_tray_x, box_tray_y + box_tray_step * i};
-    s.create<g8_pack_package>(at, box_front_depth).show(designs[i]);
+    auto& box = s.create<g8_pack_package>(at, box_front_depth);
+    box.controller = handle_of(*this);
+    boxes_.push_back(handle_of(box));
+    box.show(designs[i]);
   }
-  s.create<fairy_helper>(pack_fairy_position, pack_fairy_depth);
+  fairy_ = handle_of(s.create<fairy_helper>(pack_fairy_position, pack_fairy_depth));
   restart_hint();
 }
 
@@ -82,7 +89,7 @@ void g8_pack_control::restart_hint() {
 }
 
 void g8_pack_control::boxes_touchable() {
-  for (auto* box : scene().all<g8_pack_package>())
+  for (auto* box : boxes())
     if (!box->fading) box->mt_enable = true;
 }
 
@@ -101,7 +108,7 @@ void g8_pack_control::box_landed(g8_pack_package& box) {
   restart_hint();
   box_ = scene().handle_of(box);
   tray_fade = true;
-  for (auto* other : scene().all<g8_pack_package>()) {
+  for (auto* other : boxes()) {
     if (other == &box) continue;
     other->fading = true;
     other->mt_enable = false;
@@ -195,10 +202,10 @@ void g8_pack_control::on_step() {
 void g8_pack_control::on_timer(int timer) {
   if (timer != stage_hint_timer) return;
   restart_hint();
-  const fairy_helper* fairy = scene().first<fairy_helper>();
+  const fairy_helper* fairy = fairy_.get();
   if (!fairy || fairy->shown()) return;
   if (stage == 0) {
-    for (auto* box : scene().all<g8_pack_package>()) {
+    for (auto* box : boxes()) {
       if (!box->mt_enable) continue;
       call_fairy_help(game(), pack_hint_box, box->pos.x, box->pos.y, box->spot.x, box->spot.y);
       return;

@@ -14,6 +14,8 @@
 
 namespace wk::game {
 
+class fairy_helper;
+
 class g8_pack_control : public stage_control {
  public:
   static constexpr Vec2 control_position{-500, -500};
@@ -43,6 +45,8 @@ class g8_pack_control : public stage_control {
 
   pack_toy* toy() const { return toy_.get(); }
   g8_pack_package* chosen_box() const { return box_.get(); }
+  // The boxes offered, while they are about.
+  std::vector<g8_pack_package*> boxes() const { return live(boxes_); }
 
  protected:
   void build_stage() override;
@@ -59,6 +63,8 @@ class g8_pack_control : public stage_control {
   Handle<blacksmith> master_;
   Handle<pack_toy> toy_;
   Handle<g8_pack_package> box_;
+  std::vector<Handle<g8_pack_package>> boxes_;
+  Handle<fairy_helper> fairy_;
   ClosingPraise praise_;
   bool toy_kept_ = false;
 };

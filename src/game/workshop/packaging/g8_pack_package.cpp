@@ -46,7 +46,7 @@ std::optional<Rect> g8_pack_package::touch_box() const {
 }
 
 void g8_pack_package::on_press() {
-  g8_pack_control* control = scene().first<g8_pack_control>();
+  g8_pack_control* control = controller.get();
   if (!control) return;
   if (control->stage >= 2) {
     control->box_tapped(*this);
@@ -55,14 +55,14 @@ void g8_pack_package::on_press() {
   if (md == 1 || placed) return;
   hide_fairy_help(game());
   control->stop_timer(stage_hint_timer);
-  for (auto* other : scene().all<g8_pack_package>())
+  for (auto* other : control->boxes())
     if (other != this) other->mt_enable = false;
   drag::on_press();
   depth = box_held_depth;
 }
 
 void g8_pack_package::on_release() {
-  const g8_pack_control* control = scene().first<g8_pack_control>();
+  const g8_pack_control* control = controller.get();
   if (md != 1 || !control || control->stage >= 2) return;
   drag::on_release();
   depth = tray_depth;
@@ -78,7 +78,7 @@ void g8_pack_package::on_release() {
 }
 
 void g8_pack_package::on_arrive() {
-  g8_pack_control* control = scene().first<g8_pack_control>();
+  g8_pack_control* control = controller.get();
   if (!control) return;
   if (heading_to_table_) {
     placed = true;
@@ -104,7 +104,7 @@ void g8_pack_package::on_step() {
 }
 
 void g8_pack_package::on_animation_end(std::string_view ended) {
-  g8_pack_control* control = scene().first<g8_pack_control>();
+  g8_pack_control* control = controller.get();
   if (ended == box_open) {
     play(box_idle_open, true);
     if (control) control->set_timer(stage_hint_timer, pack_hint_after_open_frames);

@@ -9,6 +9,8 @@
 
 namespace wk::game {
 
+class g8_pack_control;
+
 class g8_pack_package : public drag {
  public:
   void on_press() override;
@@ -32,6 +34,8 @@ class g8_pack_package : public drag {
   bool placed = false;
   bool fading = false;
   Handle<g8_pack_package_back> back;
+  // The packaging stage that offered it; empty for a box on its own.
+  Handle<g8_pack_control> controller;
 
  private:
   bool heading_to_table_ = false;

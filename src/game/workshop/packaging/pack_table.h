@@ -93,12 +93,13 @@ struct SolidPackToy {
   Vec2 target;
   float scale;
 };
-inline constexpr std::array<SolidPackToy, solid_toy_count> solid_pack_toys{{
+inline constexpr auto solid_pack_toys = std::to_array<SolidPackToy>({
     {{640, 300}, {460, 300}, 0.45f},  // robot
     {{640, 300}, {475, 295}, 0.4f},   // ballerina
     {{640, 300}, {465, 260}, 0.35f},  // car
     {{640, 300}, {465, 258}, 0.3f},   // train
-}};
+});
+static_assert(solid_pack_toys.size() == solid_toy_count, "every solid toy needs its row here");
 
 inline constexpr int pack_hint_frames = 14 * 60;
 inline constexpr int pack_hint_after_open_frames = 10 * 60;

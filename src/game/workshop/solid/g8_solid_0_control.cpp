@@ -23,7 +23,9 @@ void g8_solid_0_control::choose_toy() {
 void g8_solid_0_control::build_stage() {
   choose_toy();
   Scene& s = scene();
-  master_ = s.handle_of(s.create<blacksmith>(choice_master_position, choice_master_depth));
+  auto& master = s.create<blacksmith>(choice_master_position, choice_master_depth);
+  master.stage = handle_of<stage_control>(*this);
+  master_ = s.handle_of(master);
   s.create<g8_table>(choice_table_position, table_depth).set_picture(choice_table_picture);
   const SolidToyLook& look = solid_toys[globals().solid_toy_type];
   auto& toy = s.create<g8_solid_toy>(look.choice_position, choice_toy_depth);

@@ -39,7 +39,7 @@ void g8_solid_1_control::build_stage() {
   group_count_ = solid_toy_details[toy].group_count;
   snd_lfplay(game(), assemble_task_line);
   offer_next_group();
-  scene().create<fairy_helper>(fairy_stage_position, assemble_fairy_depth);
+  fairy_ = handle_of(scene().create<fairy_helper>(fairy_stage_position, assemble_fairy_depth));
   set_timer(stage_hint_timer, assemble_first_hint_frames);
 }
 
@@ -54,10 +54,10 @@ void g8_solid_1_control::offer_next_group() {
     const Vec2 at{globals().view_x + detail_tray_x, tray_y(n, i)};
     const bool big = info.size.w * detail_placed_scale >= tray_big_width ||
                      info.size.h * detail_placed_scale >= tray_big_height;
-    auto& detail = scene().create<g8_solid_toy_detail>(at, detail_tray_depth);
+    auto& detail = make_detail(at, detail_tray_depth);
     detail.offer(toy, group[i], big ? tray_small_scale : detail_placed_scale);
 
-    auto& outline = scene().create<g8_solid_toy_outline>(info.target, info.depth);
+    auto& outline = make_outline(info.target, info.depth);
     outline.show(info.name, info.outline);
     if (const WheelFamily* family = wheel_family_of(info.name)) {
       for (const WheelSpot& spot : family->spots) {
@@ -70,6 +70,24 @@ void g8_solid_1_control::offer_next_group() {
   }
 }
 
+std::vector<g8_solid_toy_detail*> g8_solid_1_control::live_details() const {
+  return live(details_made_);
+}
+
+g8_solid_toy_outline& g8_solid_1_control::make_outline(Vec2 at, float at_depth) {
+  auto& outline = scene().create<g8_solid_toy_outline>(at, at_depth);
+  outline.control = handle_of(*this);
+  outlines_.push_back(handle_of(outline));
+  return outline;
+}
+
+g8_solid_toy_detail& g8_solid_1_control::make_detail(Vec2 at, float at_depth) {
+  auto& detail = scene().create<g8_solid_toy_detail>(at, at_depth);
+  detail.control = handle_of(*this);
+  details_made_.push_back(handle_of(detail));
+  return detail;
+}
+
 const WheelFamily* g8_solid_1_control::wheel_family_of(std::string_view name) const {
   for (const WheelFamily& family : wheel_families)
     if (std::find(family.members.begin(), family.members.end(), name) != family.members.end() &&
@@ -79,18 +97,18 @@ const WheelFamily* g8_solid_1_control::wheel_family_of(std::string_view name) co
 }
 
 bool g8_solid_1_control::outline_at(Vec2 at) const {
-  for (const auto* o : scene().all<g8_solid_toy_outline>())
+  for (const auto* o : live(outlines_))
     if (o->pos == at) return true;
   return false;
 }
 
 void g8_solid_1_control::remove_outline_named(std::string_view name) {
-  for (auto* o : scene().all<g8_solid_toy_outline>())
+  for (auto* o : live(outlines_))
     if (o->name == name) o->destroy();
 }
 
 void g8_solid_1_control::remove_outline_at(Vec2 at, bool x_only) {
-  for (auto* o : scene().all<g8_solid_toy_outline>()) {
+  for (auto* o : live(outlines_)) {
     if (x_only ? o->pos.x == at.x : o->pos == at) {
       o->destroy();
       return;
@@ -145,7 +163,7 @@ void g8_solid_1_control::snap(g8_solid_toy_detail& detail, Vec2 at, float at_dep
 
 void g8_solid_1_control::group_check() {
   bool waiting = false;
-  for (auto* d : scene().all<g8_solid_toy_detail>()) {
+  for (auto* d : live_details()) {
     if (d->placed) continue;
     d->mt_enable = true;
     waiting = true;
@@ -157,23 +175,22 @@ void g8_solid_1_control::group_check() {
 }
 
 void g8_solid_1_control::place_special(g8_solid_toy_detail& detail, int wheel_spot) {
-  Scene& s = scene();
   if (detail.name == "ballerina_0") {
     for (const ExtraPieceSpec& piece : ballerina_stand_pieces)
-      s.create<g8_solid_toy_detail>(detail.pos, piece.depth).stand_placed("", piece.picture);
+      make_detail(detail.pos, piece.depth).stand_placed("", piece.picture);
     detail.destroy();
   } else if (detail.name == "car_3") {
     detail.set_picture(car_body_piece.picture);
   } else if (detail.name == "car_4") {
-    s.create<g8_solid_toy_detail>(car_front_piece.at, car_front_piece.depth)
+    make_detail(car_front_piece.at, car_front_piece.depth)
         .stand_placed("", car_front_piece.picture);
-    for (auto* d : s.all<g8_solid_toy_detail>())
+    for (auto* d : live_details())
       if (d->name == "car_3" && d->placed) d->destroy();
   } else if (wheel_spot >= 0) {
     const WheelFamily* family = wheel_family_of(detail.name);
     const WheelSpot& spot = family->spots[wheel_spot];
     const WheelSpot& partner = family->spots[spot.partner];
-    auto& copy = s.create<g8_solid_toy_detail>(partner.at, spot.copy_depth);
+    auto& copy = make_detail(partner.at, spot.copy_depth);
     copy.stand_placed(detail.name + std::string(wheel_copy_suffix), details[detail.index].picture);
     remove_outline_at(partner.at, true);
   }
@@ -181,9 +198,9 @@ void g8_solid_1_control::place_special(g8_solid_toy_detail& detail, int wheel_sp
 
 void g8_solid_1_control::on_timer(int timer) {
   if (timer != stage_hint_timer) return;
-  fairy_helper* fairy = scene().first<fairy_helper>();
+  fairy_helper* fairy = fairy_.get();
   if (fairy && !fairy->shown()) {
-    for (auto* d : scene().all<g8_solid_toy_detail>()) {
+    for (auto* d : live_details()) {
       if (!d->mt_enable || d->placed || d->index < 0) continue;
       call_fairy_help(game(), details[d->index].hint, d->pos.x, d->pos.y, d->target.x, d->target.y);
       break;

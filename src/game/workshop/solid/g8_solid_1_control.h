@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "game/frame/stage_control.h"
 #include "game/workshop/common/workshop_common.h"
@@ -12,7 +13,9 @@
 
 namespace wk::game {
 
+class fairy_helper;
 class g8_solid_toy_detail;
+class g8_solid_toy_outline;
 
 class g8_solid_1_control : public stage_control {
  public:
@@ -23,6 +26,10 @@ class g8_solid_1_control : public stage_control {
   // The rule of a drop, run by the detail when the finger lets go of it.
   void detail_released(g8_solid_toy_detail& detail);
   void offer_next_group();
+  // The details this stage has made (offered ones, wheel copies, stand-in pieces) still about.
+  std::vector<g8_solid_toy_detail*> live_details() const;
+  // An outline this stage keeps (the wheels' outlines make their partners through it).
+  g8_solid_toy_outline& make_outline(Vec2 at, float at_depth);
 
   std::string toy_name;
   int toy = 0;
@@ -44,8 +51,12 @@ class g8_solid_1_control : public stage_control {
   bool outline_at(Vec2 at) const;
   void place_special(g8_solid_toy_detail& detail, int wheel_spot);
   const WheelFamily* wheel_family_of(std::string_view name) const;
+  g8_solid_toy_detail& make_detail(Vec2 at, float at_depth);
   int group_count_ = 0;
   ClosingPraise praise_;
+  std::vector<Handle<g8_solid_toy_detail>> details_made_;
+  std::vector<Handle<g8_solid_toy_outline>> outlines_;
+  Handle<fairy_helper> fairy_;
 };
 
 }  // namespace wk::game

@@ -39,7 +39,9 @@ void g8_solid_2_control::build_stage() {
   }
   toy_name = std::string(solid_toy_names[toy]);
   Scene& s = scene();
-  button_ = s.handle_of(s.create<g8_stuf_btn_next_lvl>(next_button_position, next_button_depth));
+  auto& button = s.create<g8_stuf_btn_next_lvl>(next_button_position, next_button_depth);
+  button.stage = handle_of<stage_control>(*this);
+  button_ = s.handle_of(button);
   snd_lfplay(game(), paint_task_line);
 
   const SolidToyParts& parts = parts_of(toy);
@@ -48,18 +50,28 @@ void g8_solid_2_control::build_stage() {
   for (int i = paint_pot_count - 1; i >= 0; --i) {
     const Vec2 at{g.view_x + pot_x + pot_column_step * (i % 2) + pot_shift[i],
                   pot_y + pot_row_step * i - pot_row_step * (i % 2)};
-    s.create<g8_solid_paint>(at, pot_depth).show(i, parts.paints[i]);
+    auto& pot = s.create<g8_solid_paint>(at, pot_depth);
+    pot.control = handle_of(*this);
+    pots_.push_back(handle_of(pot));
+    pot.show(i, parts.paints[i]);
   }
   for (int k = 0; k < static_cast<int>(parts.parts.size()); ++k) {
     const SolidPartSpec& info = parts.parts[k];
-    s.create<g8_solid_part>(info.at, info.depth).show(toy, k);
+    auto& part = s.create<g8_solid_part>(info.at, info.depth);
+    part.control = handle_of(*this);
+    parts_.push_back(handle_of(part));
+    part.show(toy, k);
   }
-  s.create<fairy_helper>(fairy_stage_position, paint_fairy_depth);
+  fairy_ = handle_of(s.create<fairy_helper>(fairy_stage_position, paint_fairy_depth));
   set_timer(stage_hint_timer, paint_first_hint_frames);
 }
 
+std::vector<g8_solid_paint*> g8_solid_2_control::live_pots() const {
+  return live(pots_);
+}
+
 g8_solid_paint* g8_solid_2_control::selected_pot() const {
-  for (auto* pot : scene().all<g8_solid_paint>())
+  for (auto* pot : live(pots_))
     if (pot->selected) return pot;
   return nullptr;
 }
@@ -79,7 +91,7 @@ void g8_solid_2_control::part_pressed(g8_solid_part& part) {
   for (const LinkedParts& link : parts_of(toy).links) {
     const auto end = link.parts.begin() + link.count;
     if (std::find(link.parts.begin(), end, part.index) == end) continue;
-    for (auto* other : scene().all<g8_solid_part>()) {
+    for (auto* other : live(parts_)) {
       if (std::find(link.parts.begin(), end, other->index) == end) continue;
       other->col = part.col;
       store(other->index, part.col);
@@ -118,21 +130,21 @@ void g8_solid_2_control::completion_check() {
 
 void g8_solid_2_control::on_timer(int timer) {
   if (timer != stage_hint_timer) return;
-  const fairy_helper* fairy = scene().first<fairy_helper>();
+  const fairy_helper* fairy = fairy_.get();
   const bool hidden = fairy && !fairy->shown();
   if (!level_end) {
     if (!first_help) {
       const int pot = engine().random().range(0, paint_pot_count - 1);
       first_help = true;
       if (hidden) {
-        for (auto* p : scene().all<g8_solid_paint>()) {
+        for (auto* p : live(pots_)) {
           if (p->pot != pot) continue;
           call_fairy_help(game(), paint_hint_line, p->pos.x, p->pos.y);
           break;
         }
       }
     } else if (hidden) {
-      for (auto* part : scene().all<g8_solid_part>()) {
+      for (auto* part : live(parts_)) {
         if (!part->paintable || part->col != k_white) continue;
         call_fairy_help(game(), paint_hint_line, part->pos.x, part->pos.y);
         break;
@@ -141,7 +153,7 @@ void g8_solid_2_control::on_timer(int timer) {
   } else if (hidden) {
     if (auto* button = button_.get()) {
       call_fairy_help(game(), "", button->pos.x, button->pos.y + paint_fairy_below_button);
-      if (auto* f = scene().first<fairy_helper>()) f->scale.x = -std::abs(f->scale.x);
+      if (auto* f = fairy_.get()) f->scale.x = -std::abs(f->scale.x);
     }
   }
   set_timer(stage_hint_timer, paint_hint_frames);
@@ -149,7 +161,7 @@ void g8_solid_2_control::on_timer(int timer) {
 
 void g8_solid_2_control::on_operation(int operation) {
   if (operation == g8_stuf_btn_next_lvl::op_next_clicked) {
-    for (auto* pot : scene().all<g8_solid_paint>()) pot->mt_enable = false;
+    for (auto* pot : live(pots_)) pot->mt_enable = false;
     finish_stage();
   }
 }

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/frame/stage_control.h"
 #include "game/workshop/common/g8_stuf_btn_next_lvl.h"
 
 namespace wk::game {
 
+class fairy_helper;
 class g8_solid_part;
 class g8_solid_paint;
 
@@ -24,6 +26,7 @@ class g8_solid_2_control : public stage_control {
   // Painted share of the counted parts, in percent.
   float painted_share() const;
   g8_solid_paint* selected_pot() const;
+  std::vector<g8_solid_paint*> live_pots() const;
 
   std::string toy_name;
   int toy = 0;
@@ -36,6 +39,9 @@ class g8_solid_2_control : public stage_control {
 
  private:
   Handle<g8_stuf_btn_next_lvl> button_;
+  std::vector<Handle<g8_solid_paint>> pots_;
+  std::vector<Handle<g8_solid_part>> parts_;
+  Handle<fairy_helper> fairy_;
   PictureRef board_;
 };
 

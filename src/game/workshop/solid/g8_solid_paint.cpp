@@ -23,16 +23,17 @@ void g8_solid_paint::on_press() {
   if (!selected) {
     selected = true;
     growing = true;
-    for (auto* other : scene().all<g8_solid_paint>())
-      if (other->colour != colour) other->selected = false;
+    if (auto* stage = control.get()) {
+      for (auto* other : stage->live_pots())
+        if (other->colour != colour) other->selected = false;
+    }
   }
   hide_fairy_help(game());
-  if (auto* control = scene().first<g8_solid_2_control>()) control->stop_timer(stage_hint_timer);
+  if (auto* stage = control.get()) stage->stop_timer(stage_hint_timer);
 }
 
 void g8_solid_paint::on_release_over() {
-  if (auto* control = scene().first<g8_solid_2_control>())
-    control->set_timer(stage_hint_timer, paint_hint_frames);
+  if (auto* stage = control.get()) stage->set_timer(stage_hint_timer, paint_hint_frames);
 }
 
 void g8_solid_paint::on_step() {

@@ -9,6 +9,8 @@
 
 namespace wk::game {
 
+class g8_solid_2_control;
+
 class g8_solid_paint : public touch_object {
  public:
   void on_press() override;
@@ -23,6 +25,8 @@ class g8_solid_paint : public touch_object {
   Rgb colour;
   bool selected = false;
   bool growing = false;  // pulse phase: growing to the top, else settling
+  // The painting stage that made it; empty for a pot on its own.
+  Handle<g8_solid_2_control> control;
 };
 
 }  // namespace wk::game

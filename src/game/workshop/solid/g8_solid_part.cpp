@@ -18,11 +18,11 @@ void g8_solid_part::show(int toy_number, int part_index) {
 }
 
 void g8_solid_part::on_press() {
-  if (auto* control = scene().first<g8_solid_2_control>()) control->part_pressed(*this);
+  if (auto* stage = control.get()) stage->part_pressed(*this);
 }
 
 void g8_solid_part::on_release_over() {
-  if (auto* control = scene().first<g8_solid_2_control>()) control->completion_check();
+  if (auto* stage = control.get()) stage->completion_check();
 }
 
 void g8_solid_part::on_draw() {

@@ -9,6 +9,8 @@
 
 namespace wk::game {
 
+class g8_solid_2_control;
+
 class g8_solid_part : public touch_object {
  public:
   void on_press() override;
@@ -21,6 +23,8 @@ class g8_solid_part : public touch_object {
   int index = 0;
   bool paintable = false;
   Color col = k_white;  // pure white: not painted
+  // The painting stage that made it; empty for a part on its own.
+  Handle<g8_solid_2_control> control;
 };
 
 }  // namespace wk::game

@@ -56,18 +56,20 @@ std::optional<Rect> g8_solid_toy_detail::touch_box() const {
 void g8_solid_toy_detail::on_press() {
   if (placed || returning || md == 1) return;
   drag::on_press();
-  for (auto* other : scene().all<g8_solid_toy_detail>())
-    if (other != this) other->mt_enable = false;
+  if (auto* stage = control.get()) {
+    for (auto* other : stage->live_details())
+      if (other != this) other->mt_enable = false;
+  }
   hide_fairy_help(game());
-  if (auto* control = scene().first<g8_solid_1_control>()) control->stop_timer(stage_hint_timer);
+  if (auto* stage = control.get()) stage->stop_timer(stage_hint_timer);
   depth = detail_held_depth;
 }
 
 void g8_solid_toy_detail::on_release() {
   if (md != 1) return;
   drag::on_release();
-  if (auto* control = scene().first<g8_solid_1_control>()) {
-    control->detail_released(*this);
+  if (auto* stage = control.get()) {
+    stage->detail_released(*this);
   } else {
     return_to_tray();
   }
@@ -98,8 +100,10 @@ void g8_solid_toy_detail::on_step() {
       pos = tray;
       returning = false;
       depth = detail_tray_depth;
-      for (auto* d : scene().all<g8_solid_toy_detail>())
-        if (!d->placed) d->mt_enable = true;
+      if (auto* stage = control.get()) {
+        for (auto* d : stage->live_details())
+          if (!d->placed) d->mt_enable = true;
+      }
     } else {
       pos = pos + (tray - pos) * (return_speed / left);
     }

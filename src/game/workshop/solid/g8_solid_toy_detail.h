@@ -9,6 +9,8 @@
 
 namespace wk::game {
 
+class g8_solid_1_control;
+
 class g8_solid_toy_detail : public drag {
  public:
   void on_press() override;
@@ -36,6 +38,8 @@ class g8_solid_toy_detail : public drag {
   bool returning = false;
   bool fading_in = false;
   float return_speed = 0;
+  // The assembling stage that made it; empty for a detail on its own.
+  Handle<g8_solid_1_control> control;
 
  private:
   bool in_tray_mask() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/workshop/common/workshop_common.h"
+#include "game/workshop/solid/g8_solid_1_control.h"
 #include "game/workshop/solid/solid_details_table.h"
 
 namespace wk::game {
@@ -27,7 +28,9 @@ void g8_solid_toy_outline::on_step() {
 
 void g8_solid_toy_outline::on_timer(int timer) {
   if (timer != k_timer_partner || !partner_at_) return;
-  auto& partner = scene().create<g8_solid_toy_outline>(*partner_at_, partner_depth_);
+  auto* stage = control.get();
+  auto& partner = stage ? stage->make_outline(*partner_at_, partner_depth_)
+                        : scene().create<g8_solid_toy_outline>(*partner_at_, partner_depth_);
   partner.show(name + std::string(wheel_copy_suffix), path_);
   partner_at_.reset();
 }

@@ -9,6 +9,8 @@
 
 namespace wk::game {
 
+class g8_solid_1_control;
+
 class g8_solid_toy_outline : public GameObject {
  public:
   void on_step() override;
@@ -20,6 +22,9 @@ class g8_solid_toy_outline : public GameObject {
   void add_partner(Vec2 at, float partner_depth);
 
   std::string name;
+  // The assembling stage that made it, which keeps the partner too; empty for an outline on its
+  // own.
+  Handle<g8_solid_1_control> control;
 
   static constexpr int k_timer_partner = 0;
 

@@ -357,12 +357,13 @@ struct SolidToyDetails {
   std::span<const SolidDetailSpec> details;
   int group_count;
 };
-inline constexpr std::array<SolidToyDetails, solid_toy_count> solid_toy_details{{
+inline constexpr auto solid_toy_details = std::to_array<SolidToyDetails>({
     {robot_details, 5},
     {ballerina_details, 5},
     {car_details, 4},
     {train_details, 8},
-}};
+});
+static_assert(solid_toy_details.size() == solid_toy_count, "every solid toy needs its row here");
 
 // The tray along the left edge: the x of every detail from the visible area's left edge, and the
 // y of each place for a group of one, two or three details.

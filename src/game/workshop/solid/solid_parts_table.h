@@ -378,7 +378,7 @@ inline constexpr std::array<Vec2, 8> train_packing{{{644, 316},
                                                     {626, 338},
                                                     {621, 310}}};
 
-inline constexpr std::array<SolidToyParts, solid_toy_count> solid_toy_parts{{
+inline constexpr auto solid_toy_parts = std::to_array<SolidToyParts>({
     {robot_parts,
      {},
      {0, 0, 0},
@@ -403,7 +403,8 @@ inline constexpr std::array<SolidToyParts, solid_toy_count> solid_toy_parts{{
      0,
      {"blue", "red", "green", "white", "orange", "black", "yellow", "lightblue"},
      train_packing},
-}};
+});
+static_assert(solid_toy_parts.size() == solid_toy_count, "every solid toy needs its row here");
 // The most parts any toy has (the size of the stored colours).
 inline constexpr int solid_max_parts = 12;
 

@@ -10,10 +10,12 @@
 
 namespace wk::game {
 
-inline constexpr int solid_toy_count = 4;
-// The position in this list is the toy number (`solid_toy_type`).
-inline constexpr std::array<std::string_view, solid_toy_count> solid_toy_names{"robot", "ballerina",
-                                                                               "car", "train"};
+// The position in this list is the toy number (`solid_toy_type`). Every per-toy table is sized
+// from its own rows and checked against this list, so a new toy fails to compile until each table
+// has its row (docs/tables.md lists them).
+inline constexpr auto solid_toy_names =
+    std::to_array<std::string_view>({"robot", "ballerina", "car", "train"});
+inline constexpr int solid_toy_count = static_cast<int>(solid_toy_names.size());
 inline constexpr int solid_robot = 0;
 inline constexpr int solid_ballerina = 1;
 inline constexpr int solid_car = 2;
@@ -33,7 +35,7 @@ struct SolidToyLook {
   std::string_view look;  // what the toy is, for the asset kit
 };
 
-inline constexpr std::array<SolidToyLook, solid_toy_count> solid_toys{{
+inline constexpr auto solid_toys = std::to_array<SolidToyLook>({
     {"games/rm_8/solid_toys/ready_toys/toy_0.png",
      {420, 400},
      {460, 270},
@@ -69,7 +71,8 @@ inline constexpr std::array<SolidToyLook, solid_toy_count> solid_toys{{
      {300, 300},
      "a wooden steam engine facing right: long chassis, boiler with chimney, cabin with a roof at "
      "the back, small front wheels and one big driving wheel"},
-}};
+});
+static_assert(solid_toys.size() == solid_toy_count, "every solid toy needs its row here");
 
 // The toy choice screen.
 inline constexpr Vec2 choice_table_position{460, 430};

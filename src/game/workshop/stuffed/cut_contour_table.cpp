@@ -508,18 +508,18 @@ constexpr std::array<Vec2, 10> pig_5{{{332, 508},
                                       {311, 501}}};
 
 // By toy and piece; a toy with four pieces leaves the last two empty.
-constexpr std::array<std::array<std::span<const Vec2>, max_pattern_pieces>, stuffed_toy_count>
-    contours{{
-        {bear_0, bear_1, bear_2, bear_3, bear_4, bear_5},
-        {chicken_0, chicken_1, chicken_2, chicken_3, {}, {}},
-        {elephant_0, elephant_1, elephant_2, elephant_3, elephant_4, elephant_5},
-        {frog_0, frog_1, frog_2, frog_3, frog_4, frog_5},
-        {giraffe_0, giraffe_1, giraffe_2, giraffe_3, giraffe_4, giraffe_5},
-        {hare_0, hare_1, hare_2, hare_3, hare_4, hare_5},
-        {parrot_0, parrot_1, parrot_2, parrot_3, {}, {}},
-        {penguin_0, penguin_1, penguin_2, penguin_3, penguin_4, penguin_5},
-        {pig_0, pig_1, pig_2, pig_3, pig_4, pig_5},
-    }};
+constexpr auto contours = std::to_array<std::array<std::span<const Vec2>, max_pattern_pieces>>({
+    {bear_0, bear_1, bear_2, bear_3, bear_4, bear_5},
+    {chicken_0, chicken_1, chicken_2, chicken_3, {}, {}},
+    {elephant_0, elephant_1, elephant_2, elephant_3, elephant_4, elephant_5},
+    {frog_0, frog_1, frog_2, frog_3, frog_4, frog_5},
+    {giraffe_0, giraffe_1, giraffe_2, giraffe_3, giraffe_4, giraffe_5},
+    {hare_0, hare_1, hare_2, hare_3, hare_4, hare_5},
+    {parrot_0, parrot_1, parrot_2, parrot_3, {}, {}},
+    {penguin_0, penguin_1, penguin_2, penguin_3, penguin_4, penguin_5},
+    {pig_0, pig_1, pig_2, pig_3, pig_4, pig_5},
+});
+static_assert(contours.size() == stuffed_toy_count, "every stuffed toy needs its row here");
 }  // namespace
 
 std::span<const Vec2> cut_contour(int toy, int piece) {

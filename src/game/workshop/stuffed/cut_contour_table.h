@@ -13,16 +13,18 @@
 namespace wk::game {
 
 // Points per piece, by toy and piece number (0 past the toy's last piece).
-inline constexpr std::array<std::array<int, max_pattern_pieces>, stuffed_toy_count>
-    cut_contour_counts{{{37, 13, 7, 9, 8, 11},
-                        {8, 21, 11, 10, 0, 0},
-                        {30, 12, 10, 9, 9, 8},
-                        {23, 9, 14, 15, 10, 11},
-                        {28, 16, 10, 10, 10, 11},
-                        {28, 12, 9, 10, 8, 8},
-                        {15, 15, 8, 18, 0, 0},
-                        {16, 12, 9, 9, 19, 13},
-                        {27, 26, 9, 9, 8, 10}}};
+inline constexpr auto cut_contour_counts =
+    std::to_array<std::array<int, max_pattern_pieces>>({{37, 13, 7, 9, 8, 11},
+                                                        {8, 21, 11, 10, 0, 0},
+                                                        {30, 12, 10, 9, 9, 8},
+                                                        {23, 9, 14, 15, 10, 11},
+                                                        {28, 16, 10, 10, 10, 11},
+                                                        {28, 12, 9, 10, 8, 8},
+                                                        {15, 15, 8, 18, 0, 0},
+                                                        {16, 12, 9, 9, 19, 13},
+                                                        {27, 26, 9, 9, 8, 10}});
+static_assert(cut_contour_counts.size() == stuffed_toy_count,
+              "every stuffed toy needs its row here");
 
 // The contour of `piece` of `toy`; empty for a toy or piece that does not exist.
 std::span<const Vec2> cut_contour(int toy, int piece);

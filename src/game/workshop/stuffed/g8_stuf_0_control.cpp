@@ -28,8 +28,9 @@ void g8_stuf_0_control::build_stage() {
   choose_toy();
   Scene& s = scene();
   const int toy = globals().toy_type;
-  master_ =
-      s.handle_of(s.create<blacksmith>(stuf_choice_master_position, stuf_choice_master_depth));
+  auto& master = s.create<blacksmith>(stuf_choice_master_position, stuf_choice_master_depth);
+  master.stage = handle_of<stage_control>(*this);
+  master_ = s.handle_of(master);
   s.create<g8_table>(stuf_choice_table_position, table_depth);
   Vec2 at = stuf_choice_toy_position;
   if (toy == stuf_hare) at.y = stuf_choice_hare_y;

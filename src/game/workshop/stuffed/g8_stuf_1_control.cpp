@@ -22,8 +22,9 @@ void g8_stuf_1_control::build_stage() {
   const int toy = checked_stuffed_toy(g.toy_type);
   natural_col = g8_get_str_col(stuffed_toys[toy].natural_fabric).color();
   game().sprites.loadSprite(cloth_roll_picture, cloth_roll_cache_name);
-  button_ =
-      s.handle_of(s.create<g8_stuf_btn_next_lvl>(fabric_next_button_position, next_button_depth));
+  auto& button = s.create<g8_stuf_btn_next_lvl>(fabric_next_button_position, next_button_depth);
+  button.stage = handle_of<stage_control>(*this);
+  button_ = s.handle_of(button);
   snd_lfplay(game(), fabric_line_task, handle_of<GameObject>(*this), op_offer_fabrics);
 
   Vec2 at = fabric_toy_position;
@@ -55,7 +56,10 @@ void g8_stuf_1_control::offer_fabrics() {
   for (int i = 0; i < rolls_offered && i < static_cast<int>(others.size()); ++i) {
     const Vec2 at{roll_x + roll_step * static_cast<float>(i % rolls_per_row),
                   roll_y + roll_step * static_cast<float>(i / rolls_per_row)};
-    scene().create<g8_stuf_cloth_scroll>(at, roll_depth).show(i, others[i]);
+    auto& roll = scene().create<g8_stuf_cloth_scroll>(at, roll_depth);
+    roll.control = handle_of(*this);
+    rolls_.push_back(handle_of(roll));
+    roll.show(i, others[i]);
   }
 }
 
@@ -85,10 +89,10 @@ void g8_stuf_1_control::on_timer(int timer) {
       call_fairy_help(game(), "", b->pos.x, b->pos.y + fabric_fairy_below_button);
     return;
   }
-  const auto rolls = scene().all<g8_stuf_cloth_scroll>();
-  if (rolls.empty()) return;
+  const auto offered = rolls();
+  if (offered.empty()) return;
   const int r = engine().random().range(0, rolls_offered - 1);
-  for (auto* roll : rolls) {
+  for (auto* roll : offered) {
     if (roll->slot != r) continue;
     call_fairy_help(game(), fabric_line_repeat, roll->pos.x, roll->pos.y);
     return;
@@ -99,11 +103,11 @@ void g8_stuf_1_control::on_operation(int operation) {
   if (operation == op_offer_fabrics) {
     offer_fabrics();
   } else if (operation == g8_stuf_btn_next_lvl::op_next_pressed) {
-    for (auto* roll : scene().all<g8_stuf_cloth_scroll>()) roll->mt_enable = false;
+    for (auto* roll : rolls()) roll->mt_enable = false;
     hide_fairy_help(game());
     stop_timer(stage_hint_timer);
   } else if (operation == g8_stuf_btn_next_lvl::op_next_clicked) {
-    for (auto* roll : scene().all<g8_stuf_cloth_scroll>()) roll->mt_enable = false;
+    for (auto* roll : rolls()) roll->mt_enable = false;
     finish_stage();
   }
 }

@@ -3,6 +3,8 @@
 // stuffed stage. After the first choice the next-stage button leads on.
 #pragma once
 
+#include <vector>
+
 #include "game/frame/stage_control.h"
 #include "game/workshop/common/g8_stuf_btn_next_lvl.h"
 #include "game/workshop/stuffed/g8_stuf_cloth_scroll.h"
@@ -25,6 +27,8 @@ class g8_stuf_1_control : public stage_control {
   bool level_end = false;
 
   g8_stuf_toy* figure() const { return figure_.get(); }
+  // The rolls offered, while they are about.
+  std::vector<g8_stuf_cloth_scroll*> rolls() const { return live(rolls_); }
 
   static constexpr int op_offer_fabrics = 30;
 
@@ -34,6 +38,7 @@ class g8_stuf_1_control : public stage_control {
  private:
   Handle<g8_stuf_toy> figure_;
   Handle<g8_stuf_btn_next_lvl> button_;
+  std::vector<Handle<g8_stuf_cloth_scroll>> rolls_;
   bool offered_ = false;
 };
 

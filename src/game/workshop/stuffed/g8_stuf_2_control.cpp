@@ -21,11 +21,13 @@ void g8_stuf_2_control::build_stage() {
   for (int i = 0; i < max_pattern_pieces; ++i) offer_order[static_cast<size_t>(i)] = i;
 
   auto& master = s.create<blacksmith>(pattern_master_position, k_default_depth);
+  master.stage = handle_of<stage_control>(*this);
   master.say(pattern_line_lay);
   master_ = s.handle_of(master);
 
   s.create<g8_board>(pattern_board_position, pattern_board_depth);
   auto& cloth = s.create<g8_stuf_cloth>(fabric_centre, pattern_cloth_depth);
+  cloth.control = handle_of(*this);
   cloth.show_toy(toy);
   cloth_ = s.handle_of(cloth);
   const std::string_view name = stuffed_toy_names[static_cast<size_t>(toy)];
@@ -35,7 +37,7 @@ void g8_stuf_2_control::build_stage() {
   }
   offer_patterns();
 
-  s.create<fairy_helper>(pattern_fairy_position, pattern_fairy_depth);
+  fairy_ = handle_of(s.create<fairy_helper>(pattern_fairy_position, pattern_fairy_depth));
   set_timer(stage_hint_timer, pattern_first_hint_frames);
 }
 
@@ -45,13 +47,16 @@ void g8_stuf_2_control::offer_patterns() {
     const int piece = offer_order[static_cast<size_t>(i)];
     const Vec2 at{pattern_wait_x, pattern_wait_y + pattern_wait_shift(toy, piece) +
                                       pattern_wait_step * static_cast<float>(i % 2)};
-    scene().create<g8_stuf_pattern>(at, pattern_piece_depth).show(toy, piece);
+    auto& paper = scene().create<g8_stuf_pattern>(at, pattern_piece_depth);
+    paper.control = handle_of(*this);
+    pieces_.push_back(handle_of(paper));
+    paper.show(toy, piece);
   }
   curnt_n += 2;
 }
 
 bool g8_stuf_2_control::outline_free(int place) const {
-  for (const auto* p : scene().all<g8_stuf_pattern>())
+  for (const auto* p : pieces())
     if (p->numb == place && p->placed) return false;
   return true;
 }
@@ -60,7 +65,7 @@ void g8_stuf_2_control::lay_on_twin(g8_stuf_pattern& piece, int place) {
   const int own = piece.numb;
   if (own == place) return;
   bool handed = false;
-  for (auto* other : scene().all<g8_stuf_pattern>()) {
+  for (auto* other : pieces()) {
     if (other == &piece || other->numb != place) continue;
     other->take_number(own);
     handed = true;
@@ -92,7 +97,7 @@ void g8_stuf_2_control::on_master_track_end(std::string_view track) {
 void g8_stuf_2_control::begin_cutting() {
   if (cutting_) return;
   cutting_ = true;
-  for (auto* piece : scene().all<g8_stuf_pattern>()) piece->begin_cutting();
+  for (auto* piece : pieces()) piece->begin_cutting();
 }
 
 void g8_stuf_2_control::piece_pressed() {
@@ -101,7 +106,7 @@ void g8_stuf_2_control::piece_pressed() {
 }
 
 void g8_stuf_2_control::cut_finished(g8_stuf_pattern& piece) {
-  for (auto* p : scene().all<g8_stuf_pattern>())
+  for (auto* p : pieces())
     if (p->opacity >= 1 && !p->cut_fading()) p->mt_enable = true;
   piece.start_cut_fade();
   if (g8_stuf_cloth* c = cloth()) c->fade_dot_line(piece.numb);
@@ -118,9 +123,9 @@ void g8_stuf_2_control::pieces_arrived() {
 
 void g8_stuf_2_control::on_timer(int timer) {
   if (timer != stage_hint_timer) return;
-  const fairy_helper* fairy = scene().first<fairy_helper>();
+  const fairy_helper* fairy = fairy_.get();
   if (!fairy || fairy->shown()) return;
-  for (auto* piece : scene().all<g8_stuf_pattern>()) {
+  for (auto* piece : pieces()) {
     if (!piece->mt_enable) continue;
     if (!piece->second_phase) {
       if (piece->placed) continue;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/frame/stage_control.h"
 #include "game/menu/blacksmith.h"
@@ -13,6 +14,9 @@
 #include "game/workshop/stuffed/pattern_table.h"
 
 namespace wk::game {
+
+class fairy_helper;
+class g8_stuf_scissors;
 
 class g8_stuf_2_control : public stage_control {
  public:
@@ -50,6 +54,10 @@ class g8_stuf_2_control : public stage_control {
 
   g8_stuf_cloth* cloth() const { return cloth_.get(); }
   blacksmith* master() const { return master_.get(); }
+  // The paper pieces this stage has offered that are still about, in the order they came.
+  std::vector<g8_stuf_pattern*> pieces() const { return live(pieces_); }
+  // The scissors cutting round a piece, while they are about.
+  Handle<g8_stuf_scissors> scissors;
 
   static constexpr int op_offer_patterns = 30;
   static constexpr int op_finish_stage = 31;
@@ -63,6 +71,8 @@ class g8_stuf_2_control : public stage_control {
 
   Handle<blacksmith> master_;
   Handle<g8_stuf_cloth> cloth_;
+  std::vector<Handle<g8_stuf_pattern>> pieces_;
+  Handle<fairy_helper> fairy_;
   bool cutting_ = false;
   ClosingPraise praise_;
 };

@@ -16,12 +16,23 @@ void g8_stuf_3_control::build_stage() {
   Scene& s = scene();
   move = start_sewing = sewing_finish = level_end = false;
   base_ = game().sprites.loadSprite(sewing_base_picture, sewing_base_cache).picture;
-  toy_ = s.handle_of(s.create<g8_stuf_sewing_toy>(sewing_needle, sewing_toy_depth));
-  machine_ =
-      s.handle_of(s.create<g8_stuf_sewing_machine>(sewing_machine_position, sewing_machine_depth));
+  auto& toy = s.create<g8_stuf_sewing_toy>(sewing_needle, sewing_toy_depth);
+  toy.control = handle_of(*this);
+  toy_ = s.handle_of(toy);
+  auto& machine = s.create<g8_stuf_sewing_machine>(sewing_machine_position, sewing_machine_depth);
+  machine.control = handle_of(*this);
+  machine_ = s.handle_of(machine);
   snd_lfplay(game(), sewing_line_task);
-  s.create<fairy_helper>(sewing_fairy_position, sewing_fairy_depth);
+  fairy_ = handle_of(s.create<fairy_helper>(sewing_fairy_position, sewing_fairy_depth));
   set_timer(stage_hint_timer, sewing_first_hint_frames);
+}
+
+g8_stuf_sewing_machine* g8_stuf_3_control::machine() const {
+  return machine_.get();
+}
+
+g8_stuf_sewing_toy* g8_stuf_3_control::toy() const {
+  return toy_.get();
 }
 
 void g8_stuf_3_control::start_sew() {
@@ -71,7 +82,7 @@ void g8_stuf_3_control::on_step() {
 void g8_stuf_3_control::on_timer(int timer) {
   if (timer != stage_hint_timer) return;
   set_timer(stage_hint_timer, sewing_hint_frames);
-  const fairy_helper* fairy = scene().first<fairy_helper>();
+  const fairy_helper* fairy = fairy_.get();
   const g8_stuf_sewing_machine* machine = machine_.get();
   if (!fairy || fairy->shown() || !machine || !machine->mt_enable) return;
   call_fairy_help(game(), sewing_line_repeat, machine->pos.x, machine->pos.y);

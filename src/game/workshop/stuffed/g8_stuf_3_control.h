@@ -9,6 +9,7 @@
 
 namespace wk::game {
 
+class fairy_helper;
 class g8_stuf_sewing_machine;
 class g8_stuf_sewing_toy;
 
@@ -26,6 +27,9 @@ class g8_stuf_3_control : public stage_control {
   void start_sew();
   // The finger lifted: the machine stops; the fairy may come back after a while.
   void stop_sew();
+  // The machine and the toy this stage made, while they are about.
+  g8_stuf_sewing_machine* machine() const;
+  g8_stuf_sewing_toy* toy() const;
 
   bool move = false;
   bool start_sewing = false;
@@ -43,6 +47,7 @@ class g8_stuf_3_control : public stage_control {
   PictureRef base_;
   Handle<g8_stuf_sewing_machine> machine_;
   Handle<g8_stuf_sewing_toy> toy_;
+  Handle<fairy_helper> fairy_;
 };
 
 }  // namespace wk::game

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/menu/blacksmith.h"
+#include "game/workshop/stuffed/g8_stuf_2_control.h"
 #include "game/workshop/stuffed/g8_stuf_pattern.h"
 
 namespace wk::game {
@@ -66,8 +67,10 @@ void g8_stuf_cloth::on_step() {
   opacity = std::max(0.0f, opacity - cloth_fade_step);
   if (opacity > 0) return;
   faded_ = true;
-  for (auto* piece : scene().all<g8_stuf_pattern>()) piece->set_timer(0, pattern_take_off_frames);
-  if (auto* master = scene().first<blacksmith>()) master->depth = pattern_master_front_depth;
+  g8_stuf_2_control* stage = control.get();
+  if (!stage) return;
+  for (auto* piece : stage->pieces()) piece->set_timer(0, pattern_take_off_frames);
+  if (auto* master = stage->master()) master->depth = pattern_master_front_depth;
 }
 
 void g8_stuf_cloth::on_draw() {

@@ -11,6 +11,8 @@
 
 namespace wk::game {
 
+class g8_stuf_2_control;
+
 class g8_stuf_cloth : public GameObject {
  public:
   void on_create() override;
@@ -30,6 +32,8 @@ class g8_stuf_cloth : public GameObject {
   bool fade_out = false;
   int dotl_n = -1;
   float dotl_alpha = 0;
+  // The pattern stage that made it; empty for a cloth on its own.
+  Handle<g8_stuf_2_control> control;
 
  private:
   void clear_part(int part);

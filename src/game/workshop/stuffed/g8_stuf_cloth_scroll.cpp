@@ -38,15 +38,19 @@ void g8_stuf_cloth_scroll::on_step() {
 void g8_stuf_cloth_scroll::on_press() {
   if (!mt_enable || pressing()) return;
   btn::on_press();
-  for (auto* other : scene().all<g8_stuf_cloth_scroll>())
+  g8_stuf_1_control* stage = control.get();
+  if (!stage) return;
+  for (auto* other : stage->rolls())
     if (other != this) other->mt_enable = false;
-  if (auto* control = scene().first<g8_stuf_1_control>()) control->roll_pressed();
+  stage->roll_pressed();
 }
 
 void g8_stuf_cloth_scroll::on_click() {
-  for (auto* roll : scene().all<g8_stuf_cloth_scroll>())
+  g8_stuf_1_control* stage = control.get();
+  if (!stage) return;
+  for (auto* roll : stage->rolls())
     if (!roll->fading_in) roll->mt_enable = true;
-  if (auto* control = scene().first<g8_stuf_1_control>()) control->choose_fabric(*this);
+  stage->choose_fabric(*this);
 }
 
 }  // namespace wk::game

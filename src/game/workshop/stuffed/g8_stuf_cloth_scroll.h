@@ -9,6 +9,8 @@
 
 namespace wk::game {
 
+class g8_stuf_1_control;
+
 class g8_stuf_cloth_scroll : public btn {
  public:
   void on_create() override;
@@ -22,6 +24,8 @@ class g8_stuf_cloth_scroll : public btn {
   std::string colour_name;
   Rgb colour;
   bool fading_in = true;
+  // The fabric choice that offered it; empty for a roll on its own.
+  Handle<g8_stuf_1_control> control;
 };
 
 }  // namespace wk::game

@@ -14,10 +14,6 @@
 namespace wk::game {
 
 namespace {
-g8_stuf_2_control* control_of(Scene& scene) {
-  return scene.first<g8_stuf_2_control>();
-}
-
 // Held, or on its way somewhere during the laying.
 bool busy(const g8_stuf_pattern& p) {
   return p.md == 1 || (!p.second_phase && (p.pos.x != p.strt_x || p.pos.y != p.strt_y));
@@ -57,15 +53,15 @@ void g8_stuf_pattern::take_number(int piece) {
 }
 
 int g8_stuf_pattern::outline_under() const {
-  auto* control = control_of(scene());
+  auto* stage = control.get();
   // Its own outline, or the nearest free one of a piece that looks just like it.
   int best = -1;
   float best_d = 0;
   const int kind = pattern_kind(toy_, numb);
-  const int last = control ? control->pattern_count : numb;
+  const int last = stage ? stage->pattern_count : numb;
   for (int place = 0; place <= last; ++place) {
     if (place != numb && (kind < 0 || pattern_kind(toy_, place) != kind)) continue;
-    if (place != numb && control && !control->outline_free(place)) continue;
+    if (place != numb && stage && !stage->outline_free(place)) continue;
     const float d = distance(pos, fabric_part_position(toy_, place));
     if (d > tar_rad || (best >= 0 && d >= best_d)) continue;
     best = place;
@@ -75,7 +71,9 @@ int g8_stuf_pattern::outline_under() const {
 }
 
 void g8_stuf_pattern::others_touchable(bool touchable) const {
-  for (auto* other : scene().all<g8_stuf_pattern>()) {
+  g8_stuf_2_control* stage = control.get();
+  if (!stage) return;
+  for (auto* other : stage->pieces()) {
     if (other == this) continue;
     if (!touchable) {
       other->mt_enable = false;
@@ -87,7 +85,7 @@ void g8_stuf_pattern::others_touchable(bool touchable) const {
 
 void g8_stuf_pattern::on_press() {
   if (!mt_enable || md == 1) return;
-  if (auto* control = control_of(scene())) control->piece_pressed();
+  if (auto* stage = control.get()) stage->piece_pressed();
   if (!second_phase) {
     others_touchable(false);
     drag::on_press();
@@ -95,8 +93,11 @@ void g8_stuf_pattern::on_press() {
     if (picture) set_bbox(*picture);
     return;
   }
-  if (scene().first<g8_stuf_scissors>() != nullptr) return;
-  for (auto* p : scene().all<g8_stuf_pattern>()) p->mt_enable = false;
+  g8_stuf_2_control* stage = control.get();
+  if (stage && stage->scissors) return;
+  if (stage) {
+    for (auto* p : stage->pieces()) p->mt_enable = false;
+  }
   start_cutting();
 }
 
@@ -129,7 +130,7 @@ void g8_stuf_pattern::snap() {
   speed_ = pattern_snap_speed + distance(pos, {tar_x, tar_y}) / pattern_snap_divisor;
   depth += pattern_depth_step;
   if (picture) set_bbox(*picture, pattern_placed_box, pattern_placed_box, false);
-  if (auto* control = control_of(scene())) control->pattern_laid();
+  if (auto* stage = control.get()) stage->pattern_laid();
   // Laid exactly on its place by the finger: it has arrived already.
   if (pos.x == tar_x && pos.y == tar_y) arrive_home();
 }
@@ -166,6 +167,8 @@ void g8_stuf_pattern::begin_cutting() {
 void g8_stuf_pattern::start_cutting() {
   auto& scissors = scene().create<g8_stuf_scissors>(pos, scissors_depth);
   scissors.target_id = handle_of(*this);
+  scissors.control = control;
+  if (auto* stage = control.get()) stage->scissors = handle_of(scissors);
   scissors.p_num = numb;
   scissors.load_contour();
 }
@@ -182,8 +185,10 @@ void g8_stuf_pattern::on_step() {
     if (opacity >= 1) {
       faded_in_ = true;
       bool others_busy = false;
-      for (auto* other : scene().all<g8_stuf_pattern>())
-        if (other != this && busy(*other)) others_busy = true;
+      if (auto* stage = control.get()) {
+        for (auto* other : stage->pieces())
+          if (other != this && busy(*other)) others_busy = true;
+      }
       if (!placed && !others_busy) mt_enable = true;
     }
   }
@@ -191,7 +196,7 @@ void g8_stuf_pattern::on_step() {
     if (md == 1) {
       if (const int place = outline_under(); place >= 0) {
         if (place != numb)
-          if (auto* control = control_of(scene())) control->lay_on_twin(*this, place);
+          if (auto* stage = control.get()) stage->lay_on_twin(*this, place);
         snap();
       }
     } else if (pos.x != strt_x || pos.y != strt_y) {
@@ -205,15 +210,15 @@ void g8_stuf_pattern::on_step() {
       alpha = 1;
       cut_fade_ = false;
       mt_enable = false;
-      auto* control = control_of(scene());
-      if (control && control->cuted_parts >= control->pattern_placed) {
-        if (auto* cloth = control->cloth()) cloth->start_fade_out();
+      auto* stage = control.get();
+      if (stage && stage->cuted_parts >= stage->pattern_placed) {
+        if (auto* cloth = stage->cloth()) cloth->start_fade_out();
       }
     }
   }
-  if (auto* control = control_of(scene()); control && !landed_) {
+  if (auto* stage = control.get(); stage && !landed_) {
     // While the leftover fabric fades, each cut piece changes to its flying picture.
-    const g8_stuf_cloth* cloth = control->cloth();
+    const g8_stuf_cloth* cloth = stage->cloth();
     if (cloth && cloth->fade_out && (cloth->opacity > 0 || alpha > 0)) {
       alpha2 = std::min(1.0f, alpha2 + cloth->opacity);
       if (cloth->opacity <= 0) alpha2 = 1;
@@ -233,8 +238,8 @@ void g8_stuf_pattern::fly_to_master() {
   end_round = true;
   path_.assign(pattern_flight_points.begin(), pattern_flight_points.end());
   Vec2 hands = pattern_master_position + pattern_flight_end_offset;
-  if (auto* control = control_of(scene()))
-    if (auto* m = control->master()) hands = m->pos + pattern_flight_end_offset;
+  if (auto* stage = control.get())
+    if (auto* m = stage->master()) hands = m->pos + pattern_flight_end_offset;
   path_.push_back(hands);
   path_next_ = 0;
   last_leg_ = distance(path_[path_.size() - 2], hands);
@@ -259,7 +264,7 @@ void g8_stuf_pattern::follow_path() {
   landed_ = true;
   opacity = alpha = alpha2 = 0;
   if (numb == 0)
-    if (auto* control = control_of(scene())) control->pieces_arrived();
+    if (auto* stage = control.get()) stage->pieces_arrived();
 }
 
 void g8_stuf_pattern::on_timer(int timer) {

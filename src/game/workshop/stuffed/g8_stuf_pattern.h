@@ -10,6 +10,8 @@
 
 namespace wk::game {
 
+class g8_stuf_2_control;
+
 class g8_stuf_pattern : public drag {
  public:
   void on_press() override;
@@ -40,6 +42,8 @@ class g8_stuf_pattern : public drag {
   float tar_y = 0;
   float tar_rad = 0;
   bool placed = false;
+  // The pattern stage that made it; empty for a piece on its own.
+  Handle<g8_stuf_2_control> control;
   bool second_phase = false;
   bool back = false;
   float alpha = 0;   // the cut picture

@@ -96,8 +96,8 @@ void g8_stuf_scissors::finish_cut() {
   fading_out = true;
   start_move = false;
   g8_stuf_pattern* piece = target_id.get();
-  auto* control = scene().first<g8_stuf_2_control>();
-  if (control && piece) control->cut_finished(*piece);
+  g8_stuf_2_control* stage = control.get();
+  if (stage && piece) stage->cut_finished(*piece);
 }
 
 void g8_stuf_scissors::on_animation_end(std::string_view track) {

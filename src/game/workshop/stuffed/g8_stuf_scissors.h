@@ -10,6 +10,7 @@
 
 namespace wk::game {
 
+class g8_stuf_2_control;
 class g8_stuf_pattern;
 
 class g8_stuf_scissors : public GameObject {
@@ -27,6 +28,8 @@ class g8_stuf_scissors : public GameObject {
   void load_points(std::span<const Vec2> points);
 
   Handle<g8_stuf_pattern> target_id;
+  // The pattern stage the cut belongs to; empty for the contour editor's test cut.
+  Handle<g8_stuf_2_control> control;
   int p_num = 0;
   Curve cut_path;
   float cur_p = 0;

@@ -34,13 +34,17 @@ std::optional<Rect> g8_stuf_sewing_machine::touch_box() const {
 }
 
 void g8_stuf_sewing_machine::on_press() {
-  if (auto* toy = scene().first<g8_stuf_sewing_toy>()) toy->mt_enable = false;
-  if (auto* control = scene().first<g8_stuf_3_control>()) control->start_sew();
+  g8_stuf_3_control* stage = control.get();
+  if (!stage) return;
+  if (auto* toy = stage->toy()) toy->mt_enable = false;
+  stage->start_sew();
 }
 
 void g8_stuf_sewing_machine::on_release() {
-  if (auto* toy = scene().first<g8_stuf_sewing_toy>()) toy->mt_enable = true;
-  if (auto* control = scene().first<g8_stuf_3_control>()) control->stop_sew();
+  g8_stuf_3_control* stage = control.get();
+  if (!stage) return;
+  if (auto* toy = stage->toy()) toy->mt_enable = true;
+  stage->stop_sew();
 }
 
 }  // namespace wk::game

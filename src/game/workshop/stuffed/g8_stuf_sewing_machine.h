@@ -10,6 +10,8 @@
 
 namespace wk::game {
 
+class g8_stuf_3_control;
+
 class g8_stuf_sewing_machine : public touch_object {
  public:
   void on_create() override;  // its animation, thread in the fabric's colour, untouchable
@@ -20,6 +22,9 @@ class g8_stuf_sewing_machine : public touch_object {
   // Starts one of its tracks ("idle" standing, "action" running); both repeat.
   void play(std::string_view track);
   const std::string& track() const;
+
+  // The sewing stage that made it; empty for a machine on its own.
+  Handle<g8_stuf_3_control> control;
 };
 
 }  // namespace wk::game

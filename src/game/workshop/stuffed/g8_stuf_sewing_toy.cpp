@@ -106,7 +106,8 @@ void g8_stuf_sewing_toy::glide_step() {
   glided_ = true;
   count = 0;
   mt_enable = true;
-  if (auto* machine = scene().first<g8_stuf_sewing_machine>()) machine->mt_enable = true;
+  if (auto* stage = control.get())
+    if (auto* machine = stage->machine()) machine->mt_enable = true;
 }
 
 void g8_stuf_sewing_toy::sew_step() {
@@ -119,7 +120,7 @@ void g8_stuf_sewing_toy::sew_step() {
     cur_p -= step;
     if (cur_p <= 0) {
       sewing = false;
-      if (auto* control = scene().first<g8_stuf_3_control>()) control->sewing_finish = true;
+      if (auto* stage = control.get()) stage->sewing_finish = true;
       return;
     }
     const Vec2 next = contour.point_at(cur_p);
@@ -231,14 +232,18 @@ void g8_stuf_sewing_toy::on_draw() {
 
 void g8_stuf_sewing_toy::on_press() {
   if (!glided_) return;
-  if (auto* machine = scene().first<g8_stuf_sewing_machine>()) machine->mt_enable = false;
-  if (auto* control = scene().first<g8_stuf_3_control>()) control->start_sew();
+  g8_stuf_3_control* stage = control.get();
+  if (!stage) return;
+  if (auto* machine = stage->machine()) machine->mt_enable = false;
+  stage->start_sew();
 }
 
 void g8_stuf_sewing_toy::on_release() {
   if (!glided_) return;
-  if (auto* machine = scene().first<g8_stuf_sewing_machine>()) machine->mt_enable = true;
-  if (auto* control = scene().first<g8_stuf_3_control>()) control->stop_sew();
+  g8_stuf_3_control* stage = control.get();
+  if (!stage) return;
+  if (auto* machine = stage->machine()) machine->mt_enable = true;
+  stage->stop_sew();
 }
 
 void g8_stuf_sewing_toy::release_resources() {

@@ -12,6 +12,8 @@
 
 namespace wk::game {
 
+class g8_stuf_3_control;
+
 class g8_stuf_sewing_toy : public touch_object {
  public:
   ~g8_stuf_sewing_toy() override;
@@ -34,6 +36,8 @@ class g8_stuf_sewing_toy : public touch_object {
   bool sewing = false;
   bool move_to_start_point = false;
   float count = 0;  // the glide's progress, then the dash phase
+  // The sewing stage that made it; empty for a toy on its own.
+  Handle<g8_stuf_3_control> control;
 
   // Where the picture's origin is now, in pixels of the toy at its drawn size.
   Vec2 offset() const { return offset_; }

@@ -25,7 +25,7 @@ struct FabricLayout {
 };
 
 // clang-format off
-inline constexpr std::array<FabricLayout, stuffed_toy_count> fabric_layouts{{
+inline constexpr auto fabric_layouts = std::to_array<FabricLayout>({
     {6, 10, {{{1, -80}, {5, 86}, {140, 100}, {153, -64}, {-138, 100}, {-148, -66}, {-164, 9},
               {-80, 5}, {84, 0}, {162, 5}}}},
     {4, 7, {{{111, 72}, {-58, -72}, {-57, 91}, {110, -17}, {-111, 10}, {14, 2}, {148, 5}}}},
@@ -42,7 +42,8 @@ inline constexpr std::array<FabricLayout, stuffed_toy_count> fabric_layouts{{
               {-92, -47}, {-96, 123}, {125, -114}, {126, 34}, {124, 120}}}},
     {6, 9, {{{40, -65}, {66, 103}, {-124, -128}, {-127, -42}, {-128, 46}, {-128, 138}, {-166, 12},
              {-14, 12}, {96, 0}}}},
-}};
+});
+static_assert(fabric_layouts.size() == stuffed_toy_count, "every stuffed toy needs its row here");
 // clang-format on
 
 // Where fabric part `part` of `toy` lies on the screen (its picture's centre).

@@ -13,8 +13,10 @@
 namespace wk::game {
 
 // Points of each toy's seam, by toy number.
-inline constexpr std::array<int, stuffed_toy_count> sewing_contour_counts{66, 49, 74, 65, 69,
-                                                                          68, 52, 44, 61};
+inline constexpr auto sewing_contour_counts =
+    std::to_array<int>({66, 49, 74, 65, 69, 68, 52, 44, 61});
+static_assert(sewing_contour_counts.size() == stuffed_toy_count,
+              "every stuffed toy needs its row here");
 
 // The toy's seam points; an unknown toy number gives the bear's.
 std::span<const Vec2> sewing_contour(int toy);

@@ -43,15 +43,17 @@ inline constexpr float sewing_toy_depth = -2;
 inline constexpr float sewing_toy_scale = 0.8f;
 // Where the needle rests on each toy's 0.8-scaled picture, in its pixels, by toy number: a point
 // of the body's outline, where the seam starts and ends.
-inline constexpr std::array<Vec2, stuffed_toy_count> sewing_rest_origins{{{83, 14},
-                                                                          {102, 39},
-                                                                          {129, 71},
-                                                                          {107, 22},
-                                                                          {74, 26},
-                                                                          {61, 74},
-                                                                          {101, 55},
-                                                                          {82, 45},
-                                                                          {101, 54}}};
+inline constexpr auto sewing_rest_origins = std::to_array<Vec2>({{83, 14},
+                                                                 {102, 39},
+                                                                 {129, 71},
+                                                                 {107, 22},
+                                                                 {74, 26},
+                                                                 {61, 74},
+                                                                 {101, 55},
+                                                                 {82, 45},
+                                                                 {101, 54}});
+static_assert(sewing_rest_origins.size() == stuffed_toy_count,
+              "every stuffed toy needs its row here");
 inline constexpr float sewing_slide_in = 300;  // the toy starts this far left of its place
 inline constexpr int sewing_glide_delay_frames = 2 * 60;
 inline constexpr float sewing_glide_step = 0.075f;

@@ -11,10 +11,12 @@
 
 namespace wk::game {
 
-inline constexpr int stuffed_toy_count = 9;
-// The position in this list is the toy number (`toy_type`).
-inline constexpr std::array<std::string_view, stuffed_toy_count> stuffed_toy_names{
-    "bear", "chicken", "elephant", "frog", "giraffe", "hare", "parrot", "penguin", "pig"};
+// The position in this list is the toy number (`toy_type`). Every per-toy table is sized from its
+// own rows and checked against this list, so a new toy fails to compile until each table has its
+// row (docs/tables.md lists them).
+inline constexpr auto stuffed_toy_names = std::to_array<std::string_view>(
+    {"bear", "chicken", "elephant", "frog", "giraffe", "hare", "parrot", "penguin", "pig"});
+inline constexpr int stuffed_toy_count = static_cast<int>(stuffed_toy_names.size());
 inline constexpr int stuf_bear = 0;
 inline constexpr int stuf_chicken = 1;
 inline constexpr int stuf_elephant = 2;
@@ -98,7 +100,7 @@ constexpr bool extras_alike(const StuffedToySpec& toy, int a, int b) {
 
 inline constexpr PictureSize choice_acc_size{96, 64};
 
-inline constexpr std::array<StuffedToySpec, stuffed_toy_count> stuffed_toys{{
+inline constexpr auto stuffed_toys = std::to_array<StuffedToySpec>({
     {"bear",
      "games/rm_8/ready_toys/toy_0.png",
      {400, 440},
@@ -314,7 +316,8 @@ inline constexpr std::array<StuffedToySpec, stuffed_toy_count> stuffed_toys{{
        {"games/rm_8/accessories/a_8_2.png", choice_acc_size, "a flower wreath"},
        {"games/rm_8/accessories/a_8_3.png", choice_acc_size, "a golden crown"},
        {"games/rm_8/accessories/a_8_4.png", {80, 60}, "a round snout with two nostrils"}}}},
-}};
+});
+static_assert(stuffed_toys.size() == stuffed_toy_count, "every stuffed toy needs its row here");
 
 // Each toy's picture files: its worn accessories plus its tray picture, if any.
 static_assert([] {
@@ -342,15 +345,16 @@ inline constexpr int stuf_choice_wait_frames = 60;
 inline constexpr int stuf_choice_accessory_draws = 4;  // toy_acces_n: uniform 0-3
 
 // The finished toy in packaging: start (640, 290 + shift), target (464, same y).
-inline constexpr std::array<float, stuffed_toy_count> stuf_pack_shift{0,  0,   -4,  0, 0,
-                                                                      -8, -10, -14, 0};
+inline constexpr auto stuf_pack_shift = std::to_array<float>({0, 0, -4, 0, 0, -8, -10, -14, 0});
+static_assert(stuf_pack_shift.size() == stuffed_toy_count, "every stuffed toy needs its row here");
 inline constexpr float stuf_pack_x = 640;
 inline constexpr float stuf_pack_y = 290;
 inline constexpr float stuf_pack_target_x = 464;
 // In the box a toy stands this much lower than on the table, where its head or an accessory
 // would otherwise reach above the closed lid; the rest keep their height and show over the front.
-inline constexpr std::array<float, stuffed_toy_count> stuf_pack_box_drop{10, 0,  0, 0, 8,
-                                                                         20, 10, 0, 0};
+inline constexpr auto stuf_pack_box_drop = std::to_array<float>({10, 0, 0, 0, 8, 20, 10, 0, 0});
+static_assert(stuf_pack_box_drop.size() == stuffed_toy_count,
+              "every stuffed toy needs its row here");
 inline constexpr float stuf_pack_scale = 0.45f;
 inline constexpr float stuf_pack_hare_scale = 0.4f;
 

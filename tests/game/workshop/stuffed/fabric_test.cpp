@@ -173,9 +173,10 @@ TEST_F(FabricHeard, FourRollsTappedQuicklyAreHeardAsOneVoice) {
             ear_->length("game_8_mg2_fabric_selection_right"));
 }
 
-// The next-stage button tapped at once: the closed curtain holds the screen, deaf to touch,
-// until the colour's line has been said to its end.
-TEST_F(FabricHeard, TheClosedCurtainWaitsForTheLineBeforeTheScreenChanges) {
+// The next-stage button tapped while the colour's line is still said: the child has acted on it,
+// so it fades out and the closed curtain does not stand still waiting for it (touch stays frozen
+// while the curtain plays, as nothing under it is to be touched).
+TEST_F(FabricHeard, TappingOnWhileTheColoursLineIsSaidEndsItAndTheCurtainGoesOn) {
   open_fabrics(stuf_bear);
   wait_for_rolls();
   tap_roll(*wrong_rolls()[0]);
@@ -183,24 +184,24 @@ TEST_F(FabricHeard, TheClosedCurtainWaitsForTheLineBeforeTheScreenChanges) {
   for (int i = 0; i < 60 && !button->mt_enable; ++i) frames(1);
   tap(button->pos, 2, 1);
   const std::string line = "game_8_mg2_fabric_selection_wrong";
-  std::int64_t held = -1;
+  int still = 0;
   for (int i = 0; i < 10 * 60 && scene().current_screen() == "rm_8_stuffed_1"; ++i) {
     frames(1);
     auto* curtain = scene().first<end_anim>();
-    if (curtain && curtain->holding()) {
-      if (held < 0) held = engine->frame();
-      EXPECT_TRUE(scene().first<mtPool>()->mt_freeze) << "nothing under the curtain is touched";
+    if (curtain) {
+      EXPECT_TRUE(scene().first<mtPool>()->mt_freeze()) << "the curtain freezes touch";
     }
+    if (curtain && curtain->holding()) ++still;
   }
-  EXPECT_GT(held, 0) << "the curtain closed while the line was still being said";
   EXPECT_NE(scene().current_screen(), "rm_8_stuffed_1");
-  EXPECT_GE(ear_->heard(line).seconds() + 1.5 / 60, ear_->length(line));
+  EXPECT_LT(still, 18) << "the closed curtain stood still for " << still << " frames";
+  EXPECT_LT(ear_->heard(line).seconds() + 0.5, ear_->length(line)) << "the line was cut short";
 }
 
 // A damaged pack's line claims hours (its header says 2^62 samples in a file long enough to hold
-// hours of sound): the closed curtain holds the screen, deaf to touch, no longer than the longest
-// line may last, then the next stage comes and answers a child's taps.
-TEST_F(FabricHeard, AClosedCurtainWaitsNoLongerThanTheLongestLineForALineClaimingHours) {
+// hours of sound): tapping on ends it like any line, and the next stage comes and answers a
+// child's taps.
+TEST_F(FabricHeard, ALineClaimingHoursEndsWhenTheChildTapsOn) {
   const std::string line = "game_8_mg2_fabric_selection_wrong";
   ASSERT_TRUE(
       write_file_atomically(data.path() / "en" / (line + ".ogg"),
@@ -211,16 +212,16 @@ TEST_F(FabricHeard, AClosedCurtainWaitsNoLongerThanTheLongestLineForALineClaimin
   auto* button = scene().first<g8_stuf_btn_next_lvl>();
   for (int i = 0; i < 60 && !button->mt_enable; ++i) frames(1);
   tap(button->pos, 2, 1);
-  int held = 0;
-  while (scene().current_screen() == "rm_8_stuffed_1" && held < 2 * fsnd::longest_line_frames) {
-    tap({512, 300}, 2, 1);  // a child tapping away at the closed curtain
-    held += 2;
+  int frames_left = 0;
+  while (scene().current_screen() == "rm_8_stuffed_1" && frames_left < 10 * 60) {
+    tap({512, 300}, 2, 1);  // a child tapping away at the closing curtain
+    frames_left += 2;
   }
-  EXPECT_EQ(scene().current_screen(), "rm_8_stuffed_2");
-  EXPECT_LE(held, fsnd::longest_line_frames + 60);
-  EXPECT_EQ(logs.count(LogLevel::warning, "longer than any line"), 1u);
-  for (int i = 0; i < 300 && scene().first<mtPool>()->mt_freeze; ++i) frames(1);
-  EXPECT_FALSE(scene().first<mtPool>()->mt_freeze) << "the next stage answers touch";
+  EXPECT_NE(scene().current_screen(), "rm_8_stuffed_1");
+  EXPECT_LE(frames_left, 3 * 60);
+  EXPECT_EQ(logs.count(LogLevel::warning, "longer than any line"), 0u);
+  for (int i = 0; i < 300 && scene().first<mtPool>()->mt_freeze(); ++i) frames(1);
+  EXPECT_FALSE(scene().first<mtPool>()->mt_freeze()) << "the next stage answers touch";
 }
 
 }  // namespace
