@@ -190,12 +190,12 @@ async function tour(language, width, height) {
   }
   await page.setViewport({width: 1280, height: 720, hasTouch: true});
 }
-// The child's shelf in a window's picture: how many pixels of the first place's box (the toy's
-// box standing on the left bench, as the game's shelf table has it) differ between two pictures.
-async function firstPlaceChange(fileA, fileB) {
+// The child's shelf in a window's picture: how much of a place's box (a toy's box standing on a
+// bench, as the game's shelf table has it, its feet at `feetX`) differs between two pictures.
+async function placeChange(fileA, fileB, feetX) {
   const a = fs.readFileSync(fileA).toString("base64");
   const b = fs.readFileSync(fileB).toString("base64");
-  return page.evaluate(async (a64, b64) => {
+  return page.evaluate(async (a64, b64, feetX) => {
     const pixels = async (b64) => {
       const img = new Image();
       img.src = "data:image/png;base64," + b64;
@@ -208,11 +208,11 @@ async function firstPlaceChange(fileA, fileB) {
       return {w: c.width, h: c.height, px: g.getImageData(0, 0, c.width, c.height).data};
     };
     const [pa, pb] = [await pixels(a64), await pixels(b64)];
-    // Design units (1024 x 575, the whole design area in a 16:9 window): feet at (50, 526),
-    // the box 54 x 60 above them.
+    // Design units (1024 x 575, the whole design area in a 16:9 window): feet on the plank at
+    // y 526, the box 54 x 60 above them.
     let changed = 0, total = 0;
     for (let y = Math.floor(466 / 575 * pa.h); y < 526 / 575 * pa.h; y++) {
-      for (let x = Math.floor(23 / 1024 * pa.w); x < 77 / 1024 * pa.w; x++) {
+      for (let x = Math.floor((feetX - 27) / 1024 * pa.w); x < (feetX + 27) / 1024 * pa.w; x++) {
         const i = (y * pa.w + x) * 4;
         const d = Math.abs(pa.px[i] - pb.px[i]) + Math.abs(pa.px[i + 1] - pb.px[i + 1]) +
                   Math.abs(pa.px[i + 2] - pb.px[i + 2]);
@@ -221,24 +221,25 @@ async function firstPlaceChange(fileA, fileB) {
       }
     }
     return changed / total;
-  }, a, b);
+  }, a, b, feetX);
 }
 // Waits (up to two minutes: the workshops' pictures come down once the hall shows, and the
-// software renderer is shared by several pages) until the first place shows a toy; the last
-// picture taken and how much of the place's box changed from `empty`.
+// software renderer is shared by several pages) until the first place shows a toy while the last
+// place, empty, looks as in `empty` (so the hall is not still fading in); the last picture's
+// share of each box that changed.
 async function shelfToyShown(p, empty, name) {
-  let change = 0;
-  let file = null;
+  let first = 0;
+  let last = 1;
   for (const end = Date.now() + 120000; Date.now() < end;) {
-    file = await shot(name, p);
-    change = await firstPlaceChange(empty, file);
-    if (change > 0.2) break;
+    const file = await shot(name, p);
+    first = await placeChange(empty, file, 50);
+    last = await placeChange(empty, file, 986);
+    if (first > 0.2 && last < 0.05) break;
     fs.rmSync(file);
     step--;
-    file = null;
     await sleep(2000);
   }
-  return {change: change, file: file};
+  return {first: first, last: last};
 }
 // A saved file as a page's IndexedDB holds it (null when it holds none).
 const savedIn = (pg, name) => pg.evaluate((n) => new Promise((resolve) => {
@@ -272,7 +273,7 @@ async function makeToy(plan, packaging, next, name, shelf = false) {
       await open("", p);
       const h = await play(hall, 60000, `the ${name}'s hall shows`, false, p);
       if (h) {
-        await play((st) => st.frames > h.frames + 150, 20000, "the hall settles", false, p);
+        await play((st) => st.frames > h.frames + 150, 60000, "the hall settles", false, p);
         empty = await shot(`${name}-shelf-empty`, p);
       }
     }
@@ -301,11 +302,12 @@ async function makeToy(plan, packaging, next, name, shelf = false) {
       await open("", p);
       const again = await play(hall, 60000, `the hall shows after the ${name}`, false, p);
       if (again) {
-        const {change} = await shelfToyShown(p, empty, `${name}-on-the-shelf`);
+        const {first, last} = await shelfToyShown(p, empty, `${name}-on-the-shelf`);
         const standIns = warnings.slice(warned).filter((w) => w.includes("sprite load error"));
-        check(change > 0.2 && standIns.length === 0,
+        check(first > 0.2 && last < 0.05 && standIns.length === 0,
               `after a reload the ${name} stands on the shelf's first place ` +
-              `(${(100 * change).toFixed(0)}% of its box changed, stand-in pictures: ${standIns.length ? standIns[0] : "none"})`);
+              `(${(100 * first).toFixed(0)}% of its box changed, ${(100 * last).toFixed(0)}% of ` +
+              `the empty last one; stand-in pictures: ${standIns.length ? standIns[0] : "none"})`);
         keep = {context: context, p: p, empty: empty};
       }
     }
@@ -657,11 +659,12 @@ try {
       await open("", p);
       const s = await play(hall, 60000, "the toy's hall shows without a network", false, p);
       if (s) {
-        const {change} = await shelfToyShown(p, shelfPage.empty, "offline-shelf");
+        const {first, last} = await shelfToyShown(p, shelfPage.empty, "offline-shelf");
         const standIns = warnings.slice(warned).filter((w) => w.includes("sprite load error"));
-        check(change > 0.2 && standIns.length === 0,
-              `offline, the kept toy still stands on the shelf (${(100 * change).toFixed(0)}% of ` +
-              `its box changed, stand-in pictures: ${standIns.length ? standIns[0] : "none"})`);
+        check(first > 0.2 && last < 0.05 && standIns.length === 0,
+              `offline, the kept toy still stands on the shelf (${(100 * first).toFixed(0)}% of ` +
+              `its box changed, ${(100 * last).toFixed(0)}% of the empty last one; stand-in ` +
+              `pictures: ${standIns.length ? standIns[0] : "none"})`);
       }
     } finally {
       await shelfPage.context.close();
