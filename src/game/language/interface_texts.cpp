@@ -16,10 +16,6 @@ constexpr std::string_view k_fonts_folder = "fonts/";
 constexpr std::string_view k_latin_regular = "NotoSans-Regular.ttf";
 constexpr std::string_view k_latin_bold = "NotoSans-Bold.ttf";
 
-bool reads_right_to_left(std::string_view code) {
-  return code == "ar" || code == "fa" || code == "he";
-}
-
 interface_text_store* find_store(const Scene& scene) {
   for (interface_text_store* s : scene.all<interface_text_store>())
     if (s->alive()) return s;
@@ -36,6 +32,11 @@ void interface_text_store::release_all() {
 
 void interface_text_store::on_destroy() {
   release_all();
+}
+
+bool interface_reads_right_to_left(std::string_view code) {
+  const std::string_view column_code = language_codes[interface_text_column(code)];
+  return column_code == "ar" || column_code == "fa" || column_code == "he";
 }
 
 std::string_view get_loc_text(const Game& game, std::string_view key) {
@@ -70,7 +71,7 @@ TextStyle interface_text_style(const InterfaceText& row, std::string_view code) 
     style.wrap_width = row.width;
   }
   style.align = TextAlign::center;
-  style.right_to_left = reads_right_to_left(column_code);
+  style.right_to_left = interface_reads_right_to_left(column_code);
   return style;
 }
 

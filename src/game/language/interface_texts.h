@@ -35,6 +35,10 @@ std::string_view get_loc_text(const Game& game, std::string_view key);
 // origin in its centre.
 void render_interface_texts(Game& game);
 
+// Whether the interface texts of `code` read right to left (Arabic, Persian, Hebrew): screens
+// that set words beside an icon mirror the pair for them.
+bool interface_reads_right_to_left(std::string_view code);
+
 // The picture of `key` as last rendered; null before the first rendering or for an unknown key.
 PictureRef interface_text_picture(const Game& game, std::string_view key);
 

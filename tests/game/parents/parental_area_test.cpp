@@ -6,6 +6,7 @@
 #include "game/frame/modal_window.h"
 #include "game/frame/navigation.h"
 #include "game/frame/touch_object.h"
+#include "game/language/interface_texts.h"
 #include "game/parents/btn_music.h"
 #include "game/parents/btn_sound.h"
 #include "game/parents/parents_table.h"
@@ -118,6 +119,68 @@ TEST_F(ParentsArea, EachPageButtonSendsOneOpenPageRequestWithItsAddress) {
     EXPECT_EQ(requests.back().args["url"], std::string(page_address(c.page, os)));
   }
   EXPECT_EQ(scene().current_screen(), "rm_parental");  // the game stays where it is
+}
+
+// The whole row is the button: a tap on the word beside an icon presses it (tap sound and all)
+// as a tap on the icon does. In a language that reads right to left the rows are mirrored across
+// the window's face: the icon on the right, the word on its left. Between two rows nothing
+// answers.
+TEST_F(ParentsArea, AWordBesideItsIconPressesTheRowAndTheRowsMirrorRightToLeft) {
+  struct Row {
+    Vec2 icon;
+    std::string_view key;
+  };
+  const Row rows[] = {{sound_switch_position, "sound"},
+                      {music_switch_position, "music"},
+                      {other_games_position, "other_games"},
+                      {lang_menu_position, language_name_key}};
+  for (const char* code : {"en", "ar", "he"}) {
+    SCOPED_TRACE(code);
+    game->globals.current_mod = code;
+    render_interface_texts(*game);
+    const bool rtl = std::string_view(code) != "en";
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.key));
+      change_screen_directly(*game, "rm_parental");
+      frames(1);
+      const PictureRef word = interface_text_picture(*game, row.key);
+      ASSERT_NE(word, nullptr);
+      const float axis = parental_face.x + parental_face.w / 2;
+      const float icon_x = rtl ? 2 * axis - row.icon.x : row.icon.x;
+      // The icon pictures are 64 units wide; the word starts a gap beyond the icon's edge.
+      const float near = 32 + parental_label_gap;
+      const float dir = rtl ? -1.0f : 1.0f;
+      // Nothing answers between this row and the next.
+      const size_t taps_before = taps_heard();
+      tap({icon_x + dir * (near + 4), row.icon.y + 45}, 1, 12);
+      EXPECT_EQ(taps_heard(), taps_before);
+      // The icon sits on its side of the face.
+      EXPECT_EQ(rtl, icon_x > axis);
+      for (float along : {0.1f, 0.9f}) {
+        const int sound = g().sound, music = g().music;
+        const size_t requests = platform->extensions.requests().size();
+        const size_t before = taps_heard();
+        const float at = icon_x + dir * (near + static_cast<float>(word->width) * along);
+        tap({at, row.icon.y}, 1, 12);
+        EXPECT_EQ(taps_heard(), before + (sound != 0 ? 1u : 0u)) << "word at " << along;
+        if (row.key == "sound") {
+          EXPECT_NE(g().sound, sound);
+        }
+        if (row.key == "music") {
+          EXPECT_NE(g().music, music);
+        }
+        if (row.key == "other_games") {
+          EXPECT_EQ(platform->extensions.requests().size(), requests + 1);
+        }
+        if (row.key == language_name_key) {
+          frames(3 * 60);
+          EXPECT_EQ(scene().current_screen(), "rm_langSel");
+          change_screen_directly(*game, "rm_parental");
+          frames(1);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ParentsArea, OnlyTheFirstVisitOfARunAsksForARatingAndLeavingAtOnceLosesIt) {
