@@ -20,11 +20,24 @@ namespace wk::testing {
 
 class GameFixture : public ::testing::Test {
  protected:
-  explicit GameFixture(Vec2 window = {1024, 575}) : window_(window) {}
+  // `data_dir` replaces the fixture's empty data folder (tests that read the generated data);
+  // `text` replaces the headless text raster (tests that need real fonts).
+  explicit GameFixture(Vec2 window = {1024, 575}, std::filesystem::path data_dir = {},
+                       TextRaster* text = nullptr)
+      : window_(window), data_dir_(std::move(data_dir)), text_(text) {}
 
   void SetUp() override {
-    platform = std::make_unique<HeadlessPlatform>(data.path(), storage.path(), window_);
-    engine = std::make_unique<Engine>(platform->platform(), 7);
+    platform = std::make_unique<HeadlessPlatform>(data_dir_.empty() ? data.path() : data_dir_,
+                                                  storage.path(), window_);
+    Platform* used = &platform->platform();
+    if (text_ != nullptr) {
+      const Platform& base = platform->platform();
+      with_text_ =
+          std::make_unique<Platform>(Platform{base.renderer, base.audio, base.input, base.storage,
+                                              base.extensions, *text_, base.device});
+      used = with_text_.get();
+    }
+    engine = std::make_unique<Engine>(*used, 7);
     // Start on an empty screen of our own, so that nothing but the test's objects is about.
     engine->scene().register_screen({"rm_fixture", {1024, 575}, nullptr});
     game = std::make_unique<game::Game>(
@@ -69,6 +82,9 @@ class GameFixture : public ::testing::Test {
 
  private:
   Vec2 window_;
+  std::filesystem::path data_dir_;
+  TextRaster* text_;
+  std::unique_ptr<Platform> with_text_;
 };
 
 }  // namespace wk::testing

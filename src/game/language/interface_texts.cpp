@@ -72,23 +72,8 @@ TextStyle interface_text_style(const InterfaceText& row, std::string_view code) 
   }
   style.align = TextAlign::center;
   style.right_to_left = interface_reads_right_to_left(column_code);
+  style.language = std::string(column_code);
   return style;
-}
-
-int fitted_text_size(TextRaster& raster, std::string_view text, const TextStyle& style) {
-  int size = static_cast<int>(std::lround(std::clamp(style.size, 1.0f, 512.0f)));
-  if (style.box_width <= 0 || style.box_height <= 0) return size;
-  TextStyle wrapped = style;
-  wrapped.wrap_width = style.box_width;
-  wrapped.box_width = wrapped.box_height = 0;
-  // The same steps as the text rasters' own fitting, so the size found here fits there too.
-  while (size > 4) {
-    wrapped.size = static_cast<float>(size);
-    const Pixels p = raster.render(text, wrapped);
-    if (p.width <= style.box_width && p.height <= style.box_height) break;
-    size = std::max(4, std::min(size - 1, static_cast<int>(size * 0.9f)));
-  }
-  return size;
 }
 
 TextStyle language_name_style(std::string_view code) {
@@ -121,14 +106,6 @@ void render_interface_texts(Game& game) {
   TextRaster& raster = game.engine.platform().text;
   PictureLoader& loader = game.engine.pictures();
   const size_t column = interface_text_column(code);
-  // The parents' labels share one size: the largest at which each of them, the language's own
-  // name among them, fits its box.
-  int label_size = fitted_text_size(raster, language_name_text(code), language_name_style(code));
-  for (const InterfaceText& row : interface_texts) {
-    if (row.group == parents_label_group)
-      label_size = std::min(
-          label_size, fitted_text_size(raster, row.text[column], interface_text_style(row, code)));
-  }
   auto keep = [&](std::string_view key, const Pixels& pixels) {
     PictureRef picture = loader.from_pixels(pixels, "<text " + std::string(key) + " " + code + ">");
     if (!picture) {
@@ -139,13 +116,9 @@ void render_interface_texts(Game& game) {
     store->pictures.emplace(std::string(key), std::move(picture));
   };
   for (const InterfaceText& row : interface_texts) {
-    TextStyle style = interface_text_style(row, code);
-    if (row.group == parents_label_group) style.size = static_cast<float>(label_size);
-    keep(row.key, raster.render(row.text[column], style));
+    keep(row.key, raster.render(row.text[column], interface_text_style(row, code)));
   }
-  TextStyle name_style = language_name_style(code);
-  name_style.size = static_cast<float>(label_size);
-  keep(language_name_key, raster.render(language_name_text(code), name_style));
+  keep(language_name_key, raster.render(language_name_text(code), language_name_style(code)));
 }
 
 PictureRef interface_text_picture(const Game& game, std::string_view key) {

@@ -47,13 +47,13 @@ PictureRef interface_text_picture(const Game& game, std::string_view key);
 // show as they are.
 TextStyle interface_text_style(const InterfaceText& row, std::string_view code);
 
-// The largest size, from the style's own down, at which `text` fits the style's box (the style's
-// size when it has no box).
-int fitted_text_size(TextRaster& raster, std::string_view text, const TextStyle& style);
-
 // The language's own name ("Deutsch"), the label of the parents' language button: kept with the
 // interface texts under this key, in the parents' labels' size.
 inline constexpr std::string_view language_name_key = "language_name";
+// The language's own name for `code` (English's for a code without a column) and how it is
+// rendered: as the parents' labels are.
+std::string_view language_name_text(std::string_view code);
+TextStyle language_name_style(std::string_view code);
 
 inline constexpr int interface_style_plain = 6;
 inline constexpr int interface_style_link = 22;

@@ -104,7 +104,7 @@ inline constexpr Vec2 terms_link_position{760, 495};
 
 // Labels beside the buttons: the gap between the button's right edge and the label's left edge,
 // and how far the label is lifted.
-inline constexpr float parental_label_gap = 20;
+inline constexpr float parental_label_gap = 16;
 inline constexpr float parental_label_lift = 2;
 // The window's face (the plum cloth inside the frame) and the title's red plate, in design units.
 inline constexpr Rect parental_face{140, 81, 360, 422};
