@@ -45,23 +45,29 @@ std::string_view get_loc_text(const Game& game, std::string_view key) {
   return text;
 }
 
-TextStyle interface_text_style(const InterfaceText& row, std::string_view code) {
+void use_language_fonts(TextStyle& style, std::string_view code, int style_number) {
   // A code without a column of its own reads English, so it is drawn with English's font too.
   const std::string_view column_code = language_codes[interface_text_column(code)];
   const std::optional<LanguageVoiceAndFont> lang = find_language_voice(column_code);
-  TextStyle style;
   if (lang) {
-    const std::string_view file =
-        row.style == interface_style_link ? lang->font_file : lang->bold_font_file;
+    const bool link = style_number == interface_style_link;
+    const std::string_view file = link ? lang->font_file : lang->bold_font_file;
     style.font = std::string(k_fonts_folder) + std::string(file);
     style.face = lang->font_face;
     // A script's own face lacks the Latin letters and some punctuation (Noto Sans Hebrew has no
     // "?"): those characters come from Noto Sans of the same weight.
-    const std::string_view latin =
-        row.style == interface_style_link ? k_latin_regular : k_latin_bold;
+    const std::string_view latin = link ? k_latin_regular : k_latin_bold;
+    style.fallbacks.clear();
     if (file != latin)
       style.fallbacks.push_back({std::string(k_fonts_folder) + std::string(latin), 0});
   }
+  style.right_to_left = interface_reads_right_to_left(column_code);
+  style.language = std::string(column_code);
+}
+
+TextStyle interface_text_style(const InterfaceText& row, std::string_view code) {
+  TextStyle style;
+  use_language_fonts(style, code, row.style);
   style.size = static_cast<float>(row.size);
   style.color = k_white;
   if (row.fitted()) {
@@ -71,8 +77,6 @@ TextStyle interface_text_style(const InterfaceText& row, std::string_view code) 
     style.wrap_width = row.width;
   }
   style.align = TextAlign::center;
-  style.right_to_left = interface_reads_right_to_left(column_code);
-  style.language = std::string(column_code);
   return style;
 }
 
@@ -119,6 +123,11 @@ void render_interface_texts(Game& game) {
     keep(row.key, raster.render(row.text[column], interface_text_style(row, code)));
   }
   keep(language_name_key, raster.render(language_name_text(code), language_name_style(code)));
+}
+
+std::string_view interface_texts_language(const Game& game) {
+  const interface_text_store* store = find_store(game.engine.scene());
+  return store != nullptr && !store->language.empty() ? std::string_view(store->language) : "en";
 }
 
 PictureRef interface_text_picture(const Game& game, std::string_view key) {

@@ -39,8 +39,16 @@ void render_interface_texts(Game& game);
 // that set words beside an icon mirror the pair for them.
 bool interface_reads_right_to_left(std::string_view code);
 
+// The language the text pictures were last rendered in ("en" before the first rendering).
+std::string_view interface_texts_language(const Game& game);
+
 // The picture of `key` as last rendered; null before the first rendering or for an unknown key.
 PictureRef interface_text_picture(const Game& game, std::string_view key);
+
+// Sets the fonts of `style` to the language's (its Noto family, bold for plain texts, regular for
+// links, with Noto Sans behind it for Latin letters and punctuation), its direction and its line
+// breaking rules.
+void use_language_fonts(TextStyle& style, std::string_view code, int style_number);
 
 // How a row is rendered in a language: its font (the language's Noto family, bold for plain
 // texts, regular for links), size, wrapping width or box, and direction. White, so that tints

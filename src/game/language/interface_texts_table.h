@@ -52,7 +52,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
     {"retry",
      22,
      6,
-     200,
+     190,
      76,
      {
          "Повторить",                // ru
@@ -80,7 +80,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
     {"play_in_english",
      22,
      6,
-     200,
+     190,
      76,
      {
          "Играть на английском",       // ru
@@ -108,7 +108,7 @@ inline constexpr std::array<InterfaceText, 12> interface_texts{{
     {"download_another",
      22,
      6,
-     200,
+     190,
      76,
      {
          "Скачать другой язык",           // ru

@@ -108,6 +108,5 @@ inline constexpr Vec2 lang_back_position{70, 70};
 
 inline constexpr int lang_online_check_frames = 5 * 60;
 inline constexpr int network_toast_frames = 3 * 60;
-inline constexpr std::string_view network_toast = "Check your network connection";
 
 }  // namespace wk::game

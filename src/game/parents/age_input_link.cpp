@@ -15,7 +15,7 @@ namespace wk::game {
 
 void age_input_link::on_create() {
   label = age_text_picture(game(), age_texts_for(globals().current_mod).privacy, age_link_size,
-                           age_short_width, 0);
+                           age_short_width, 0, age_link_box_height);
   // The words' left edge and their middle line stand at the corner offset, so the link stays in
   // the margin above the white panel rather than across its edge.
   if (label) label->origin.y = label->height / 2.0f;

@@ -56,6 +56,8 @@ inline constexpr float age_confirm_size = 30;
 inline constexpr float age_title_size = 60;
 inline constexpr float age_button_size = 30;
 inline constexpr float age_link_size = 20;
+// The link stays one line: a longer name is drawn smaller rather than wrapped.
+inline constexpr int age_link_box_height = 30;
 inline constexpr int age_short_width = 300;
 inline constexpr float age_year_size = 40;
 

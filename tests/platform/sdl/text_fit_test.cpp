@@ -19,6 +19,7 @@
 #include "game/parents/age_texts_table.h"
 #include "game/parents/parents_table.h"
 #include "game/screens.h"
+#include "game/ui/dialogs/dialogs_table.h"
 #include "game/ui/dialogs/dlg.h"
 #include "game/ui/dialogs/dlg_btn.h"
 #include "game/ui/dialogs/dlg_pic.h"
@@ -142,13 +143,13 @@ TEST_F(TextFit, TheAgeGatesTextsFitTheirPlacesAndHaveEveryGlyph) {
   for (const AgeTexts& t : age_texts) {
     SCOPED_TRACE(std::string(t.lang));
     for (const Place& place : places) {
-      const TextStyle style = age_text_style(place.size, place.width, place.height);
+      const TextStyle style = age_text_style(place.size, place.width, place.height, t.lang);
       const Pixels p = text.render(t.*place.text, style);
       EXPECT_LE(p.width, place.width) << t.*place.text;
       EXPECT_LE(p.height, place.height) << t.*place.text;
     }
     for (std::string_view s : {t.explanation, t.confirm, t.privacy, t.year, t.ok, t.cancel})
-      EXPECT_EQ(text.missing_glyphs(s, age_text_style(30, 300)), U"") << s;
+      EXPECT_EQ(text.missing_glyphs(s, age_text_style(30, 300, 0, t.lang)), U"") << s;
   }
 }
 
@@ -362,6 +363,13 @@ TEST_F(TextFit, EveryDialogKeepsItsTextAndLabelsInTheirPlaces) {
       }
       EXPECT_FALSE(buttons.empty());
       expect_apart(buttons);
+      // Every button on the window's face, clear of its wooden frame.
+      auto* window = engine->scene().first<game::dlg>();
+      ASSERT_TRUE(window && window->picture);
+      const Rect drawn = picture_bounds(*window->picture, window->pos, window->scale, 0);
+      const float frame = game::dlg_window_frame * window->scale.x;
+      const Rect face{drawn.x + frame, drawn.y + frame, drawn.w - 2 * frame, drawn.h - 2 * frame};
+      for (const Rect& b : buttons) EXPECT_TRUE(inside(b, face)) << b.x << " " << b.w;
       game::close_every_dialog(engine->scene());
       frames(2);
     }
