@@ -10,6 +10,7 @@
 #include "game/frame/view.h"
 #include "game/game.h"
 #include "game/language/interface_texts.h"
+#include "game/language/lang_screen_table.h"
 #include "game/parents/age_drawing.h"
 #include "game/parents/age_input_btn.h"
 #include "game/parents/age_input_link.h"
@@ -173,6 +174,42 @@ TEST_F(TextFit, TheParentsLabelsAndTitleAreOneSizeAcrossLanguages) {
     const TextStyle name_style = game::language_name_style(code);
     EXPECT_EQ(text.fitted_size(game::language_name_text(code), name_style),
               game::parents_label_size);
+  }
+}
+
+// Offline, a language whose pack is missing wears the no-connection mark as a badge on its
+// button's corner: the mark covers neither the language's name nor the download mark.
+TEST_F(TextFit, TheNoConnectionBadgeLeavesTheLanguagesNameReadable) {
+  std::vector<std::string> codes;
+  for (std::string_view c : game::language_codes)
+    if (c != "en") codes.emplace_back(c);
+  platform->extensions.on_query("pack_list",
+                                [&](const nlohmann::json&) { return nlohmann::json(codes); });
+  platform->extensions.on_query(
+      "pack_state", [](const nlohmann::json&) { return nlohmann::json(R"({"r":"not_ready"})"); });
+  platform->device.network = false;
+  language("en");
+  game->globals.room_pre = "rm_parental";
+  open(game::screen_language);
+  frames(2);
+  auto box = [](const DrawRecord& d) {
+    return Rect{d.position.x - d.source.w * std::abs(d.scale.x) / 2,
+                d.position.y - d.source.h * std::abs(d.scale.y) / 2,
+                d.source.w * std::abs(d.scale.x), d.source.h * std::abs(d.scale.y)};
+  };
+  std::vector<Rect> badges, names, downloads;
+  for (const DrawRecord& d : platform->renderer.last_frame_on(engine->frame_surface())) {
+    if (d.name.ends_with(game::lang_no_wifi_picture.path)) badges.push_back(box(d));
+    if (d.name.ends_with(game::lang_download_picture.path)) downloads.push_back(box(d));
+    if (d.name.find("lang/") != std::string::npos && d.name.ends_with(".png") &&
+        d.name.find("lang/ui/") == std::string::npos)
+      names.push_back(box(d));
+  }
+  ASSERT_EQ(badges.size(), codes.size());
+  ASSERT_EQ(names.size(), codes.size() + 1);  // English needs no pack
+  for (const Rect& b : badges) {
+    for (const Rect& n : names) EXPECT_FALSE(overlap(b, n)) << b.x << "," << b.y;
+    for (const Rect& d : downloads) EXPECT_FALSE(overlap(b, d)) << b.x << "," << b.y;
   }
 }
 
