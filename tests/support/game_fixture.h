@@ -40,8 +40,7 @@ class GameFixture : public ::testing::Test {
     engine = std::make_unique<Engine>(*used, 7);
     // Start on an empty screen of our own, so that nothing but the test's objects is about.
     engine->scene().register_screen({"rm_fixture", {1024, 575}, nullptr});
-    game = std::make_unique<game::Game>(
-        *engine, game::GameOptions{.start_screen = "rm_fixture", .direct_start = true});
+    game = std::make_unique<game::Game>(*engine, game_options);
     game->start();
   }
   void TearDown() override {
@@ -73,6 +72,8 @@ class GameFixture : public ::testing::Test {
   }
   Scene& scene() { return engine->scene(); }
 
+  // How the game is made; a test may change them before SetUp.
+  game::GameOptions game_options{.start_screen = "rm_fixture", .direct_start = true};
   LogCapture logs;
   TempDir data;
   TempDir storage;

@@ -27,8 +27,9 @@ from fontTools.ttLib import TTCollection, TTFont
 FILE_PACKAGER = "/usr/share/emscripten/tools/file_packager.py"
 # Data folders that only the workshops' stages load.
 REST_FOLDERS = ("games/rm_8",)
-# Data the browser never loads: the engine test's art.
-LEFT_OUT = ("test",)
+# Data the game never loads in the browser: the engine test's art, and the policy pages, which
+# are pages of the site instead.
+LEFT_OUT = ("test", "pages")
 SOURCE_SUFFIXES = (".h", ".cpp")
 
 
@@ -102,6 +103,19 @@ def copy_packs(packs: pathlib.Path, site: pathlib.Path):
     (out / "index.json").write_text(json.dumps(codes), encoding="utf-8")
 
 
+def copy_pages(data: pathlib.Path, site: pathlib.Path):
+    """The game's own pages (privacy policy, terms of use) become pages of the site."""
+    out = site / "pages"
+    if out.exists():
+        shutil.rmtree(out)
+    out.mkdir(parents=True)
+    names = []
+    for page in sorted((data / "pages").glob("*.html")):
+        shutil.copy2(page, out / page.name)
+        names.append(f"pages/{page.name}")
+    return names
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--data", required=True, type=pathlib.Path)
@@ -120,6 +134,7 @@ def main():
         package(core, a.site, "data-core")
         package(rest, a.site, "data-rest")
     copy_packs(a.packs, a.site)
+    pages = copy_pages(a.data, a.site)
     for name in ("index.html", "manifest.webmanifest", "icon.svg"):
         shutil.copy2(a.page / name, a.site / name)
     for size in (192, 512):
@@ -127,7 +142,7 @@ def main():
                         "-o", str(a.site / f"icon-{size}.png")], check=True)
     files = ["index.html", "workshop.js", "workshop.wasm", "data-core.js", "data-core.data",
              "data-rest.js", "data-rest.data", "manifest.webmanifest", "icon.svg", "icon-192.png",
-             "icon-512.png", "packs/index.json"]
+             "icon-512.png", "packs/index.json"] + pages
     digest = hashlib.sha256()
     for f in files:
         digest.update(f.encode() + b"\0" + (a.site / f).read_bytes())

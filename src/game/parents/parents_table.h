@@ -115,37 +115,10 @@ inline constexpr Color policy_link_colour = Color::from_rgb8(0x26, 0x67, 0xFF);
 inline constexpr float policy_link_half_width = 130;
 inline constexpr float policy_link_half_height = 15;
 
-// --- The pages outside the game. They differ between the phone systems' stores.
+// --- The pages the parents' area opens: the privacy policy and the terms of use are the game's
+// own pages, shipped in its data in every language; the developer's page of other games is
+// outside the game, at the address the build was given (none: no button).
 enum class ParentsPage { privacy_policy, terms_of_use, other_games };
-
-struct PageAddresses {
-  std::string_view privacy_policy;
-  std::string_view terms_of_use;
-  std::string_view other_games;
-};
-inline constexpr PageAddresses ios_pages{
-    "https://example.org/toy-workshop/ios/privacy",
-    "https://example.org/toy-workshop/ios/terms",
-    "https://apps.example.org/ios/developer/toy-workshop-makers",
-};
-inline constexpr PageAddresses other_pages{
-    "https://example.org/toy-workshop/privacy",
-    "https://example.org/toy-workshop/terms",
-    "https://apps.example.org/android/developer/toy-workshop-makers",
-};
-
-inline constexpr std::string_view page_address(ParentsPage page, OsKind os) {
-  const PageAddresses& set = os == OsKind::ios ? ios_pages : other_pages;
-  switch (page) {
-    case ParentsPage::privacy_policy:
-      return set.privacy_policy;
-    case ParentsPage::terms_of_use:
-      return set.terms_of_use;
-    case ParentsPage::other_games:
-      return set.other_games;
-  }
-  return set.privacy_policy;
-}
 
 inline constexpr std::string_view open_page_method = "open_page";
 
