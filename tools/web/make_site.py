@@ -31,12 +31,14 @@ REST_FOLDERS = ("games/rm_8",)
 # are pages of the site instead.
 LEFT_OUT = ("test", "pages")
 SOURCE_SUFFIXES = (".h", ".cpp")
+# Texts the game never draws itself: the policy pages are read in the browser, in its own fonts.
+NOT_DRAWN = ("policy_pages_table.h",)
 
 
 def text_characters(source: pathlib.Path) -> str:
     chars = {chr(c) for c in range(0x20, 0x7F)}
     for path in sorted(source.rglob("*")):
-        if path.suffix in SOURCE_SUFFIXES:
+        if path.suffix in SOURCE_SUFFIXES and path.name not in NOT_DRAWN:
             chars.update(c for c in path.read_text(encoding="utf-8", errors="ignore") if ord(c) >= 0xA0)
     return "".join(sorted(chars))
 
