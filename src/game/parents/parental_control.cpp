@@ -9,7 +9,6 @@
 #include "game/parents/btn_other.h"
 #include "game/parents/btn_sound.h"
 #include "game/parents/lang_menu.h"
-#include "game/parents/parents_pages.h"
 #include "game/parents/parents_table.h"
 #include "game/parents/policy_link.h"
 
@@ -30,13 +29,9 @@ void parental_control::on_create() {
   if (globals().room_pre == screen_menu) snd_lfplay(game(), parental_welcome_line);
   Scene& s = scene();
   s.create<btnBackParental>(parental_back_position, parental_back_depth);
-  // Without a page of other games its row is not shown: the three others share the face.
-  const Vec2 shift{0, other_games_address(game()).empty()
-                          ? (other_games_position.y - lang_menu_position.y) / 2
-                          : 0};
-  s.create<btnSound>(sound_switch_position + shift, parental_item_depth);
-  s.create<btnMusic>(music_switch_position + shift, parental_item_depth);
-  s.create<lang_menu>(lang_menu_position + shift, parental_item_depth);
+  s.create<btnSound>(sound_switch_position, parental_item_depth);
+  s.create<btnMusic>(music_switch_position, parental_item_depth);
+  s.create<lang_menu>(lang_menu_position, parental_item_depth);
   s.create<btnOther>(other_games_position, parental_item_depth);
   s.create<policy_link>(privacy_link_position, parental_item_depth, "privacy_policy",
                         ParentsPage::privacy_policy);
