@@ -363,7 +363,12 @@ TEST_F(TextFit, TheAgeGateKeepsItsTextsApartAndCancelNeverConfirms) {
       // Bring a year into the band first, so that an OK would take it.
       tap(list->pos + Vec2{0, game::age_row_space}, 1, 1);
       frames(60);
-      tap({cancel_words.x + cancel_words.w * f, cancel->pos.y}, 1, 1);
+      // The wheel opened again has buttons of its own: find this one's Cancel afresh.
+      game::age_input_btn* now_cancel = nullptr;
+      for (auto* b : engine->scene().all<game::age_input_btn>())
+        if (b->kind != game::age_input_btn::Kind::ok) now_cancel = b;
+      ASSERT_NE(now_cancel, nullptr);
+      tap({cancel_words.x + cancel_words.w * f, now_cancel->pos.y}, 1, 1);
       frames(2);
       EXPECT_EQ(engine->scene().first<game::age_input_list>(), nullptr) << f;
       EXPECT_TRUE(window->start) << "a tap on Cancel took a year at " << f;
