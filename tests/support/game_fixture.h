@@ -27,8 +27,7 @@ class GameFixture : public ::testing::Test {
       : window_(window), data_dir_(std::move(data_dir)), text_(text) {}
 
   void SetUp() override {
-    platform = std::make_unique<HeadlessPlatform>(data_dir_.empty() ? data.path() : data_dir_,
-                                                  storage.path(), window_);
+    platform = std::make_unique<HeadlessPlatform>(data_folder(), storage.path(), window_);
     Platform* used = &platform->platform();
     if (text_ != nullptr) {
       const Platform& base = platform->platform();
@@ -46,6 +45,12 @@ class GameFixture : public ::testing::Test {
   void TearDown() override {
     game.reset();
     engine.reset();
+  }
+
+  // Where the game finds its pictures and sounds: the test's own folder, unless a test plays on
+  // the generated data (given to the constructor, or by overriding this).
+  virtual std::filesystem::path data_folder() const {
+    return data_dir_.empty() ? data.path() : data_dir_;
   }
 
   // Opens a screen made by `build` (after the view is set up) at the end of the next frame.

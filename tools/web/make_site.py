@@ -70,6 +70,8 @@ def stage_data(data: pathlib.Path, stage: pathlib.Path, source: pathlib.Path, wo
         rel = path.relative_to(data).as_posix()
         if any(rel == f or rel.startswith(f + "/") for f in LEFT_OUT):
             continue
+        if path.name.startswith(".assetgen-"):  # the asset kit's own record, not game data
+            continue
         into = rest if any(rel.startswith(f + "/") for f in REST_FOLDERS) else core
         target = into / rel
         target.parent.mkdir(parents=True, exist_ok=True)
