@@ -363,6 +363,23 @@ try {
     await shot("parents-sound-off");
     check(Number(settings.sound) === 0 && Number(kept.sound) === 0,
           `sound is off in the saved settings and in IndexedDB's copy (${JSON.stringify(kept)})`);
+    // The privacy link (design 760, 465; the 1280 x 720 page shows the design area at 1.25)
+    // opens the game's own page of the site in a new tab.
+    const opened = browser.waitForTarget((t) => t.url().includes("/pages/privacy_en.html"),
+                                         {timeout: 15000}).catch(() => null);
+    await tapAt(760 * 1.25, 465 * 1.25);
+    const target = await opened;
+    let heading = "";
+    if (target) {
+      const tab = await target.page();
+      if (tab) {
+        await tab.waitForSelector("h1", {timeout: 10000}).catch(() => null);
+        heading = await tab.evaluate(() => (document.querySelector("h1") || {}).textContent || "");
+        await tab.close();
+      }
+    }
+    check(heading === "Privacy policy",
+          `the privacy link opens the game's privacy page of the site (${target ? target.url() : "none"})`);
   }
   await open("");
   const again = await play(hall, 60000, "the hall shows after a reload");

@@ -27,15 +27,18 @@ from fontTools.ttLib import TTCollection, TTFont
 FILE_PACKAGER = "/usr/share/emscripten/tools/file_packager.py"
 # Data folders that only the workshops' stages load.
 REST_FOLDERS = ("games/rm_8",)
-# Data the browser never loads: the engine test's art.
-LEFT_OUT = ("test",)
+# Data the game never loads in the browser: the engine test's art, and the policy pages, which
+# are pages of the site instead.
+LEFT_OUT = ("test", "pages")
 SOURCE_SUFFIXES = (".h", ".cpp")
+# Texts the game never draws itself: the policy pages are read in the browser, in its own fonts.
+NOT_DRAWN = ("policy_pages_table.h",)
 
 
 def text_characters(source: pathlib.Path) -> str:
     chars = {chr(c) for c in range(0x20, 0x7F)}
     for path in sorted(source.rglob("*")):
-        if path.suffix in SOURCE_SUFFIXES:
+        if path.suffix in SOURCE_SUFFIXES and path.name not in NOT_DRAWN:
             chars.update(c for c in path.read_text(encoding="utf-8", errors="ignore") if ord(c) >= 0xA0)
     return "".join(sorted(chars))
 
@@ -104,6 +107,19 @@ def copy_packs(packs: pathlib.Path, site: pathlib.Path):
     (out / "index.json").write_text(json.dumps(codes), encoding="utf-8")
 
 
+def copy_pages(data: pathlib.Path, site: pathlib.Path):
+    """The game's own pages (privacy policy, terms of use) become pages of the site."""
+    out = site / "pages"
+    if out.exists():
+        shutil.rmtree(out)
+    out.mkdir(parents=True)
+    names = []
+    for page in sorted((data / "pages").glob("*.html")):
+        shutil.copy2(page, out / page.name)
+        names.append(f"pages/{page.name}")
+    return names
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--data", required=True, type=pathlib.Path)
@@ -122,6 +138,7 @@ def main():
         package(core, a.site, "data-core")
         package(rest, a.site, "data-rest")
     copy_packs(a.packs, a.site)
+    pages = copy_pages(a.data, a.site)
     for name in ("index.html", "manifest.webmanifest", "icon.svg"):
         shutil.copy2(a.page / name, a.site / name)
     for size in (192, 512):
@@ -129,7 +146,7 @@ def main():
                         "-o", str(a.site / f"icon-{size}.png")], check=True)
     files = ["index.html", "workshop.js", "workshop.wasm", "data-core.js", "data-core.data",
              "data-rest.js", "data-rest.data", "manifest.webmanifest", "icon.svg", "icon-192.png",
-             "icon-512.png", "packs/index.json"]
+             "icon-512.png", "packs/index.json"] + pages
     digest = hashlib.sha256()
     for f in files:
         digest.update(f.encode() + b"\0" + (a.site / f).read_bytes())

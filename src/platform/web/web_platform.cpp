@@ -22,6 +22,15 @@ void WebPages::request(std::string_view method, const nlohmann::json& args) {
     inner_.request(method, args);
     return;
   }
+  // One of the game's own pages: a page of the site, beside the game's own page.
+  if (const std::string page = text_field(args, "page"); !page.empty()) {
+    if (!game_page_acceptable(page)) {
+      log(LogLevel::warning, "pages: refused to open '", page, "'");
+      return;
+    }
+    web::open_page(page);
+    return;
+  }
   const std::string url = text_field(args, "url");
   if (!page_address_acceptable(url)) {
     log(LogLevel::warning, "pages: refused to open '", url, "'");

@@ -50,7 +50,8 @@ class WebDevice final : public Device {
   SdlDevice inner_;
 };
 
-// Pages open in a new tab: "open_page" {"url"} with an http or https address.
+// Pages open in a new tab: "open_page" {"url"} with an http or https address, or {"page"} with
+// one of the game's own pages, a page of the site.
 class WebPages final : public Extensions {
  public:
   explicit WebPages(Extensions& inner) : inner_(inner) {}
