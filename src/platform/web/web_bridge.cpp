@@ -25,6 +25,12 @@ EM_JS(int, wk_js_fetch_state, (double* received, double* total), {
   return f.state;
 });
 EM_JS(void, wk_js_fetch_cancel, (), { Module.workshop.cancelFetch(); });
+EM_JS(int, wk_js_rest_state, (double* fraction), {
+  const r = Module.workshop.rest;
+  HEAPF64[fraction >> 3] = r.total > 0 ? r.received / r.total : 0;
+  return r.state;
+});
+EM_JS(void, wk_js_rest_retry, (), { Module.workshop.retryRest(); });
 EM_JS(void, wk_js_leave_page, (), { Module.workshop.leave(); });
 EM_JS(void, wk_js_open_page, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener");
@@ -72,6 +78,14 @@ FetchProgress pack_fetch_progress() {
 
 void cancel_pack_fetch() {
   wk_js_fetch_cancel();
+}
+
+int workshop_data_state(double* fraction) {
+  return wk_js_rest_state(fraction);
+}
+
+void retry_workshop_data() {
+  wk_js_rest_retry();
 }
 
 void leave_page() {
