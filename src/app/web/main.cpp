@@ -17,6 +17,7 @@
 #include "app/bot/autoplay.h"
 #include "app/web/web_plans.h"
 #include "game/game.h"
+#include "game/menu/menu_ch_door.h"
 #include "game/ui/dialogs/dlg.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/log.h"
@@ -148,8 +149,11 @@ struct WebGame {
     engine->run_frame();
     ++frames;
     const wk::game::dlg* dialog = engine->scene().first<wk::game::dlg>();
+    bool waiting = false;
+    for (const wk::game::menu_ch_door* door : engine->scene().all<wk::game::menu_ch_door>())
+      waiting = waiting || door->waiting;
     wk::web::report_frame({engine->scene().current_screen(), dialog ? dialog->name : "", frames,
-                           input.fingers_down(), engine->pictures().batch_open()});
+                           input.fingers_down(), engine->pictures().batch_open(), waiting});
   }
 
   wk::WebPlatform web{wk::WebOptions{}};

@@ -36,8 +36,9 @@ EM_JS(void, wk_js_open_page, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener");
 });
 EM_JS(void, wk_js_report_frame, (const char* screen, const char* dialog, double frames,
-                                  int fingers, int pending), {
-  Module.workshop.frame(UTF8ToString(screen), UTF8ToString(dialog), frames, fingers, pending != 0);
+                                  int fingers, int pending, int waiting), {
+  Module.workshop.frame(UTF8ToString(screen), UTF8ToString(dialog), frames, fingers, pending != 0,
+                        waiting != 0);
 });
 // clang-format on
 
@@ -99,7 +100,7 @@ void open_page(const std::string& url) {
 void report_frame(const FrameReport& report) {
   wk_js_report_frame(report.screen.c_str(), report.dialog.c_str(),
                      static_cast<double>(report.frames), report.fingers,
-                     report.pictures_pending ? 1 : 0);
+                     report.pictures_pending ? 1 : 0, report.door_waiting ? 1 : 0);
 }
 
 }  // namespace wk::web

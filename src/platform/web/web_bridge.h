@@ -44,6 +44,7 @@ struct FrameReport {
   std::int64_t frames = 0;
   int fingers = 0;  // the browser's fingers on the screen
   bool pictures_pending = false;
+  bool door_waiting = false;  // a door of the hall waits for the workshops' pictures
 };
 void report_frame(const FrameReport& report);
 
