@@ -438,7 +438,7 @@ try {
       await open("", p);
       await play(hall, 60000, "the hall shows", false, p);
       const shown = () => p.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
-      await p.page.setViewport({width: 800, height: 1280, hasTouch: true, isMobile: true});
+      await p.page.setViewport({width: 800, height: 1280, hasTouch: true});
       await sleep(1200);
       const upright = await shown();
       await shot("portrait-turn-the-tablet", p);
