@@ -21,7 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/analytics/metric_table.h"
-#include "game/frame/globals.h"
+#include "game/base/globals.h"
 #include "game/frame/settings_store.h"
 #include "game/frame/settings_table.h"
 #include "game/game.h"

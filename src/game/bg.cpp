@@ -6,11 +6,11 @@
 #include "game/frame/fsnd.h"
 #include "game/frame/modal_window.h"
 #include "game/frame/pause.h"
+#include "game/frame/screen_names.h"
 #include "game/frame/view_table.h"
 #include "game/game.h"
 #include "game/menu/fairy_helper.h"
 #include "game/menu/menu_ch_door.h"
-#include "game/screens.h"
 
 namespace wk::game {
 

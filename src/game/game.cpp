@@ -1,8 +1,5 @@
 #include "game/game.h"
 
-#include "game/screens.h"
-#include "game/start.h"
-#include "game/ui/dialogs/dlg.h"
 #include "platform/log.h"
 
 namespace wk::game {
@@ -12,30 +9,13 @@ Game::Game(Engine& e, GameOptions options)
   engine.set_client(this);
 }
 
+Game* Game::of(const Engine& engine) {
+  return dynamic_cast<Game*>(engine.client());
+}
+
 Game::~Game() {
   engine.scene().destroy_all();
   if (engine.client() == this) engine.set_client(nullptr);
-}
-
-void Game::start() {
-  install_dialogs(*this);
-  register_screens(*this);
-  Scene& scene = engine.scene();
-  if (!options_.direct_start) {
-    scene.request_screen(screen_start);
-    scene.apply_screen_change();
-    return;
-  }
-  // Straight onto a screen (tests, benchmarks): the same values and lasting objects, no splash.
-  startupset(*this);
-  create_lasting_objects(*this);
-  std::string first = options_.start_screen;
-  if (!scene.has_screen(first)) {
-    log(LogLevel::warning, "no screen named '", first, "'; starting on ", screen_menu);
-    first = std::string(screen_menu);
-  }
-  scene.request_screen(first);
-  scene.apply_screen_change();
 }
 
 void Game::open_dialog(std::string_view kind) {

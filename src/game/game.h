@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "game/frame/globals.h"
-#include "game/frame/sound_service.h"
-#include "game/frame/sprite_store.h"
+#include "game/base/globals.h"
+#include "game/base/sound_service.h"
+#include "game/base/sprite_store.h"
 #include "runtime/engine.h"
 
 namespace wk::game {
@@ -34,6 +34,9 @@ class Game final : public EngineClient {
   void change_screen(std::string_view name, bool release_pictures, bool preserve_current = false);
 
   const GameOptions& options() const { return options_; }
+
+  // The game the engine runs, or null while it runs none (a bare engine in a test).
+  static Game* of(const Engine& engine);
 
   // Opens a dialog window of the named kind ("exit", "no_inet", "start_lang") over the current
   // screen.

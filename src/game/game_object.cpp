@@ -1,15 +1,20 @@
 #include "game/game_object.h"
 
 #include <algorithm>
+#include <stdexcept>
 
-#include "game/frame/view.h"
+#include "game/base/globals.h"
 #include "game/game.h"
 #include "runtime/engine.h"
 
 namespace wk::game {
 
 Game& GameObject::game() const {
-  return static_cast<Game&>(*engine().client());
+  // The game outlives its objects (it removes them all when it ends), so once found it stays.
+  if (!game_) game_ = Game::of(engine());
+  if (!game_)
+    throw std::logic_error("a game object asked for the game on an engine that runs none");
+  return *game_;
 }
 
 Globals& GameObject::globals() const {

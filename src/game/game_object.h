@@ -31,6 +31,9 @@ class GameObject : public Object {
   Handle<T> handle_of(T& object) const {
     return scene().handle_of(object);
   }
+
+ private:
+  mutable Game* game_ = nullptr;  // found on first use
 };
 
 }  // namespace wk::game

@@ -6,6 +6,7 @@
 #include "game/frame/mt_pool.h"
 #include "game/frame/navigation.h"
 #include "game/frame/navigation_table.h"
+#include "game/frame/screen_names.h"
 #include "game/frame/settings_store.h"
 #include "game/frame/settings_table.h"
 #include "game/frame/start_table.h"
@@ -15,7 +16,6 @@
 #include "game/language/interface_texts.h"
 #include "game/language/language_packs.h"
 #include "game/parents/age_input_controller.h"
-#include "game/screens.h"
 #include "game/store/upd.h"
 #include "platform/log.h"
 

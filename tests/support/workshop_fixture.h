@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <string>
 
+#include "game/base/sound_table.h"
 #include "game/frame/end_anim.h"
-#include "game/frame/sound_table.h"
 #include "game/frame/voice_lines_table.h"
 #include "platform/file_storage.h"
 #include "platform/pixels.h"

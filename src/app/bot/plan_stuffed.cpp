@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/base/globals.h"
 #include "game/frame/end_anim.h"
-#include "game/frame/globals.h"
 #include "game/frame/stage_control.h"
 #include "game/workshop/common/g8_stuf_btn_next_lvl.h"
 #include "game/workshop/stuffed/g8_stuf_2_control.h"

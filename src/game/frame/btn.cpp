@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/frame/globals.h"
+#include "game/base/globals.h"
 #include "game/frame/view_table.h"
 #include "game/game.h"
 #include "platform/log.h"

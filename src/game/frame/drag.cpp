@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/base/globals.h"
 #include "game/frame/btn.h"
 #include "game/frame/drag_table.h"
-#include "game/frame/globals.h"
 #include "game/game.h"
 
 namespace wk::game {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/frame/globals.h"
+#include "game/base/globals.h"
 #include "game/game.h"
 
 namespace wk::game {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/frame/globals.h"
+#include "game/base/globals.h"
 #include "platform/storage.h"
 
 namespace wk::game {

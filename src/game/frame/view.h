@@ -2,7 +2,7 @@
 // within limits, and the picture is scaled to fill the window (bars only beyond the limits).
 #pragma once
 
-#include "game/frame/globals.h"
+#include "game/base/globals.h"
 #include "platform/geometry.h"
 #include "runtime/engine.h"
 
@@ -17,10 +17,5 @@ void setup_view(Engine& engine, Globals& g);
 
 // The start screen's own form: exactly the design area, presented as large as fits the window.
 void setup_start_view(Engine& engine, Globals& g);
-
-// The place an interface object created at `creation` offset pins itself to.
-inline Vec2 fixed_position(const Globals& g, Vec2 creation) {
-  return {g.view_x + creation.x, g.view_y + creation.y};
-}
 
 }  // namespace wk::game

@@ -7,7 +7,7 @@
 #include <set>
 #include <tuple>
 
-#include "game/frame/globals.h"
+#include "game/base/globals.h"
 #include "game/language/btn_lang.h"
 #include "game/language/btn_loc_back.h"
 #include "game/language/lang_control.h"

@@ -3,7 +3,7 @@
 // table's length. Effects peak at -3 dBFS; the two that loop are seamless at their loop point.
 #pragma once
 
-#include "game/frame/sound_table.h"
+#include "game/base/sound_table.h"
 #include "wav.h"
 
 namespace wk::assetgen {

@@ -3,7 +3,7 @@
 // brought to -14 LUFS.
 #pragma once
 
-#include "game/frame/sound_table.h"
+#include "game/base/sound_table.h"
 #include "wav.h"
 
 namespace wk::assetgen {

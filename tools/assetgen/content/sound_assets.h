@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "build_context.h"
-#include "game/frame/sound_table.h"
+#include "game/base/sound_table.h"
 #include "job_pool.h"
 #include "wav.h"
 

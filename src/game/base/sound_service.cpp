@@ -1,7 +1,7 @@
-#include "game/frame/sound_service.h"
+#include "game/base/sound_service.h"
 
-#include "game/frame/globals.h"
-#include "game/frame/sound_table.h"
+#include "game/base/globals.h"
+#include "game/base/sound_table.h"
 #include "platform/log.h"
 
 namespace wk::game {

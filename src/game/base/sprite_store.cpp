@@ -1,4 +1,4 @@
-#include "game/frame/sprite_store.h"
+#include "game/base/sprite_store.h"
 
 #include <algorithm>
 #include <cmath>

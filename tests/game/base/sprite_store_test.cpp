@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "game/frame/sprite_store.h"
+#include "game/base/sprite_store.h"
 #include "game/game_object.h"
 #include "platform/developer_notes.h"
 #include "platform/file_storage.h"

@@ -1,8 +1,8 @@
 // The sound service: the switches, sessions, and voice lines that always call back once.
 #include <gtest/gtest.h>
 
+#include "game/base/sound_service.h"
 #include "game/frame/fsnd.h"
-#include "game/frame/sound_service.h"
 #include "game/game_object.h"
 #include "support/fake_ogg.h"
 #include "support/game_fixture.h"

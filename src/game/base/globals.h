@@ -69,4 +69,9 @@ struct Globals {
   Color toy_sel_col = k_white;       // the fabric; pure white: none chosen yet
 };
 
+// The place an interface object created at `creation` offset pins itself to.
+inline Vec2 fixed_position(const Globals& g, Vec2 creation) {
+  return {g.view_x + creation.x, g.view_y + creation.y};
+}
+
 }  // namespace wk::game
