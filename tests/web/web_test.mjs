@@ -341,11 +341,12 @@ try {
     }
   }
 
-  // The pictures held back, then the network cut after the hall: the door waits; when the
-  // download breaks a tap says "no connection"; once the connection is back the door leads in.
-  {
-    let hold = true;
-    let cut = false;
+  // The pictures held back, then (in another fresh profile) the network cut after the hall: the
+  // door waits; when the download breaks a tap says "no connection"; once the connection is back
+  // the door leads in.
+  for (const how of ["held", "cut"]) {
+    let hold = how === "held";
+    let cut = how === "cut";
     const held = [];
     const {context, p} = await freshPage(async (pg) => {
       await pg.setRequestInterception(true);
@@ -359,7 +360,7 @@ try {
     allowFailedLoads = true;
     try {
       await open("", p);
-      if (await play(hall, 60000, "the hall shows with the pictures held back", false, p)) {
+      if (how === "held" && await play(hall, 60000, "the hall shows with the pictures held back", false, p)) {
         const waiting = await tapDoorUntil(p, LEFT_DOOR, (s) => s.doorWaiting, "the door waits while the pictures are held back");
         if (waiting) {
           await relayFor(3000, p);
@@ -371,12 +372,7 @@ try {
           check(inside !== null, "once the held-back pictures arrive the door leads in by itself");
         }
       }
-      hold = true;
-      cut = true;
-      await p.page.reload({waitUntil: "load"});  // same profile: no service worker until the pictures are in
-      if (await play(hall, 60000, "the hall shows before the cut", false, p)) {
-        for (const r of held.splice(0)) r.abort("internetdisconnected");
-        await play((s) => s.frames > 0, 1000, "", true, p);
+      if (how === "cut" && await play(hall, 60000, "the hall shows before the cut", false, p)) {
         const dialog = await tapDoorUntil(p, LEFT_DOOR, (s) => s.dialog === "no_inet",
                                           "with the network cut a door says \"no connection\"");
         if (dialog) {
@@ -385,7 +381,6 @@ try {
           await p.page.keyboard.press("Escape");
           await play((s) => s.dialog === "", 5000, "the dialog closes", false, p);
           cut = false;
-          hold = false;
           // The connection comes back (the page hears it and fetches again).
           await p.page.evaluate(() => window.dispatchEvent(new Event("online")));
           await play((s) => s.restLoaded, 60000, "the pictures come once the connection is back", false, p);
