@@ -261,10 +261,10 @@ Module.workshop = (function () {
     const d = Module.downloads && Module.downloads[name];
     if (!d || !d.bytes || !("caches" in window)) return Promise.resolve();
     const type = name.endsWith(".wasm") ? "application/wasm" : "application/octet-stream";
+    const url = new URL(name, location.href).href;
     return caches.open(CACHE)
-      .then((cache) => cache.put(new URL(name, location.href).href,
-                                 new Response(d.bytes, {headers: {"Content-Type": type,
-                                                            "Content-Length": String(d.bytes.length)}})))
+      .then((cache) => cache.match(url).then((hit) => hit || cache.put(url,
+        new Response(d.bytes, {headers: {"Content-Type": type, "Content-Length": String(d.bytes.length)}}))))
       .catch((e) => console.warn("[warning] " + name + " is not kept for offline play: " + e));
   }
   function registerWorker() {
@@ -275,11 +275,10 @@ Module.workshop = (function () {
       .catch((e) => console.warn("[warning] no offline play: " + e));
   }
 
-  // The rest of the data (the workshops' pictures) follows once the hall is on screen; the
-  // doors wait for it (rest.state: 0 arriving, 1 there, 2 failed). A cut or stalled download is
-  // tried again when the game asks (a door tapped) or the connection comes back.
-  // A download that brings no byte for a minute counts as broken; one the browser knows to be
-  // cut (offline) breaks at once.
+  // The rest of the data (the workshops' pictures) follows once the first screen is up; the
+  // doors wait for it (rest.state: 0 arriving, 1 there, 2 failed). A download that brings no byte
+  // for a minute counts as broken, as does one the browser sees cut; it is tried again when the
+  // game asks (a door tapped) or the connection comes back.
   const REST_STALL_MS = 60000;
   const rest = {state: 0, received: 0, total: 0};
   let restLoading = false;
@@ -342,7 +341,9 @@ Module.workshop = (function () {
     if (!state.hallShownMs && screen === "rm_menu" && !pending) state.hallShownMs = performance.now();
     // Once the first screen is up (the hall, or the language screen on a very first start), the
     // workshops' pictures follow.
-    if (!restStarted && screen !== "rm_start" && screen !== "rm_swap" && !pending) {
+    // (The bench scene draws none of them: its figure stays its own.)
+    if (!restStarted && screen !== "rm_start" && screen !== "rm_swap" && screen !== "rm_bench_scene" &&
+        !pending) {
       restStarted = true;
       loadRest();
       keepStorage();
@@ -440,20 +441,33 @@ Module.workshop = (function () {
     if (e && (e.type === "touchend" || e.type === "pointerup")) fullscreen();
     unlocked = true;
     const ctx = audio();
-    if (ctx && ctx.state !== "running" && !document.hidden) ctx.resume();
+    if (ctx && ctx.state !== "running" && !document.hidden && !upright.matches) ctx.resume();
   };
   for (const type of ["touchstart", "touchend", "pointerup", "keydown"]) {
     window.addEventListener(type, unlock, true);
   }
-  document.addEventListener("visibilitychange", () => {
+  // Held upright, the page shows its turn-the-tablet picture (web/index.html) over the game,
+  // which waits meanwhile, frames and sound, as a hidden page does.
+  const upright = window.matchMedia("(orientation: portrait) and (max-aspect-ratio: 9/10)");
+  const held = () => document.hidden || upright.matches;
+  const soundFollows = () => {
     const ctx = audio();
     if (!ctx) return;
-    if (document.hidden) {
+    if (held()) {
       ctx.suspend();
     } else if (unlocked) {
       ctx.resume();
     }
-  });
+  };
+  const tellUpright = () => {
+    state.upright = upright.matches;
+    if (Module.calledRun && Module._workshop_upright) Module._workshop_upright(upright.matches ? 1 : 0);
+    soundFollows();
+  };
+  upright.addEventListener("change", tellUpright);
+  Module.postRun = Module.postRun || [];
+  Module.postRun.push(tellUpright);
+  document.addEventListener("visibilitychange", soundFollows);
   Object.defineProperty(state, "audio", {
     enumerable: true,
     get: () => (audio() ? audio().state : "none"),

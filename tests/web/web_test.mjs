@@ -56,6 +56,11 @@ const holdSound = () => {
   window.webkitAudioContext = window.AudioContext;
 };
 await page.evaluateOnNewDocument(holdSound);
+// Pages other than the main one stay in the window: once a page has been fullscreen, headless
+// Chromium makes its touches uncancellable and logs each one (until its viewport is set anew).
+const stayWindowed = () => {
+  Element.prototype.requestFullscreen = () => Promise.reject(new DOMException("windowed", "NotAllowedError"));
+};
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const missingPicture = (w) => w.includes("sprite load error") || /^\[warning\] skeleton /.test(w);
@@ -201,6 +206,7 @@ async function makeToy(plan, packaging, next, name) {
     await pg.setViewport({width: 640, height: 360, hasTouch: true});
     watch(pg);
     await pg.evaluateOnNewDocument(holdSound);
+    await pg.evaluateOnNewDocument(stayWindowed);
     const p = player(pg, await pg.createCDPSession());
     const t0 = Date.now();
     await open(`autoplay=${plan}&touch=relay`, p);
@@ -247,6 +253,7 @@ try {
     await pg.setViewport({width: 1280, height: 720, hasTouch: true});
     watch(pg);
     await pg.evaluateOnNewDocument(holdSound);
+    await pg.evaluateOnNewDocument(stayWindowed);
     if (setup) await setup(pg);
     return {context: context, p: player(pg, await pg.createCDPSession())};
   }
@@ -394,6 +401,30 @@ try {
     }
   }
 
+  // The hall's data cut on its way at the very start: the splash stays and fetches it again.
+  {
+    let cuts = 0;
+    const {context, p} = await freshPage(async (pg) => {
+      await pg.setRequestInterception(true);
+      pg.on("request", (r) => {
+        if (r.url().endsWith("/data-core.data") && cuts++ === 0) return r.abort("connectionreset");
+        return r.continue();
+      });
+    });
+    allowFailedLoads = true;
+    try {
+      const warned = warnings.length;
+      await open("", p);
+      const s = await play(hall, 60000, "the hall shows after a cut start", false, p);
+      const said = warnings.slice(warned).filter((w) => w.includes("data-core.data did not come"));
+      check(s !== null && cuts === 2 && said.length === 1,
+            `a start whose data is cut fetches it again and opens the hall (${cuts} requests, ${said.length} warning)`);
+    } finally {
+      allowFailedLoads = false;
+      await context.close();
+    }
+  }
+
   // A browser without WebGL 2 (older tablets): a clear page in the device's language, nothing
   // of the game downloaded.
   for (const lang of ["en", "de"]) {
@@ -437,9 +468,16 @@ try {
       await sleep(1200);
       const upright = await shown();
       await shot("portrait-turn-the-tablet", p);
+      // The game waits behind the picture, and goes on once the tablet is turned.
+      const a = await state(p);
+      await sleep(1000);
+      const b = await state(p);
       await p.page.setViewport({width: 1024, height: 768, hasTouch: true});
       await sleep(300);
       const flat = await shown();
+      const on = await play((s) => s.frames > b.frames + 30, 10000, "the game goes on when turned", false, p);
+      check(b.frames - a.frames <= 2 && on !== null,
+            `upright the game waits (${b.frames - a.frames} frames in 1 s); turned it goes on`);
       await p.page.setViewport({width: 915, height: 412, hasTouch: true});
       await sleep(300);
       const phone = await shown();
@@ -488,7 +526,14 @@ try {
           `six fingers on the screen: the game holds five, keeps them as they move and lets all go (${down}, ${moved}, ${up})`);
     await play((s) => s.audio === "running", 5000, "the sound starts");
     check((await state()).audio === "running", "the first touch lets the sound out");
-    figures.first_touch_fullscreen = (await state()).fullscreen;
+    // The first touch took the whole screen. Headless Chromium then makes every later touch
+    // uncancellable and says so in the console until the viewport is set anew (a tablet's
+    // browser does not): the steps below play in the window again.
+    const full = await page.evaluate(() => !!document.fullscreenElement);
+    check((await state()).fullscreen && full, "the first touch takes the whole screen");
+    await page.evaluate(() => document.exitFullscreen().catch(() => {}));
+    await sleep(300);
+    await page.setViewport({width: 1280, height: 720, hasTouch: true});
 
     // Escape is the back key: in the hall it opens the exit dialog, which its close button shuts.
     const exit = await escapeToExit();
