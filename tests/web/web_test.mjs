@@ -21,6 +21,7 @@ const browser = await puppeteer.launch({
          "--window-size=1280,720", "--autoplay-policy=user-gesture-required"],
 });
 const consoleErrors = [];
+let lastLine = "the start";  // the last line this test printed, to place a console error
 const warnings = [];
 // The browser's own line for a failed request, which the steps that break the network on purpose
 // allow; the game's errors and the page's never.
@@ -31,7 +32,7 @@ function watch(p) {
     if (m.type() === "warn" || m.type() === "warning") warnings.push(text);
     if (m.type() === "error" && !(allowFailedLoads && text.startsWith("Failed to load resource"))) {
       const where = m.location() && m.location().url;
-      consoleErrors.push(text + (where ? ` (${where})` : ""));
+      consoleErrors.push(text + (where ? ` (${where})` : "") + ` after "${lastLine}"`);
     }
     if (process.env.WEB_TEST_VERBOSE) console.log("  console." + m.type() + ": " + text);
   });
@@ -56,11 +57,12 @@ const holdSound = () => {
   window.webkitAudioContext = window.AudioContext;
 };
 await page.evaluateOnNewDocument(holdSound);
-// Pages other than the main one stay in the window: once a page has been fullscreen, headless
-// Chromium makes its touches uncancellable and logs each one (until its viewport is set anew).
+// Pages stay in the window, but for the one step that checks the first touch's fullscreen: once
+// a page has been fullscreen, headless Chromium makes its touches uncancellable and logs each one.
 const stayWindowed = () => {
   Element.prototype.requestFullscreen = () => Promise.reject(new DOMException("windowed", "NotAllowedError"));
 };
+await page.evaluateOnNewDocument(stayWindowed);
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const missingPicture = (w) => w.includes("sprite load error") || /^\[warning\] skeleton /.test(w);
@@ -68,6 +70,7 @@ const missingPicture = (w) => w.includes("sprite load error") || /^\[warning\] s
 const served = async () => (await fetch(base + "__served")).json();
 let step = 0;
 function log(text) {
+  lastLine = text;
   console.log(`[${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
 }
 // A page with its DevTools session and the fingers it holds down. The steps play on `cur`, the
@@ -247,13 +250,13 @@ try {
   // 0. A tablet's first visits, each in a fresh profile (nothing cached, no service worker).
   const LEFT_DOOR = {x: 310, y: 340};
   // A page of its own in a new profile; `setup(pg)` runs before it opens.
-  async function freshPage(setup) {
+  async function freshPage(setup, windowed = true) {
     const context = await browser.createBrowserContext();
     const pg = await context.newPage();
     await pg.setViewport({width: 1280, height: 720, hasTouch: true});
     watch(pg);
     await pg.evaluateOnNewDocument(holdSound);
-    await pg.evaluateOnNewDocument(stayWindowed);
+    if (windowed) await pg.evaluateOnNewDocument(stayWindowed);
     if (setup) await setup(pg);
     return {context: context, p: player(pg, await pg.createCDPSession())};
   }
@@ -457,12 +460,17 @@ try {
     }
   }
 
-  // A tablet held upright: a picture asks for it to be turned; landscape shows the game.
+  // The first touch takes the whole screen. A tablet held upright: a picture asks for it to be
+  // turned; landscape shows the game.
   {
-    const {context, p} = await freshPage();
+    const {context, p} = await freshPage(null, false);
     try {
       await open("", p);
       await play(hall, 60000, "the hall shows", false, p);
+      await tapAt(640, 700, p);
+      await play((s) => s.fullscreen, 5000, "the first touch takes the whole screen", true, p);
+      const full = await p.page.evaluate(() => !!document.fullscreenElement);
+      check((await state(p)).fullscreen && full, "the first touch takes the whole screen");
       const shown = () => p.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
       await p.page.setViewport({width: 800, height: 1280, hasTouch: true});
       await sleep(1200);
@@ -526,14 +534,6 @@ try {
           `six fingers on the screen: the game holds five, keeps them as they move and lets all go (${down}, ${moved}, ${up})`);
     await play((s) => s.audio === "running", 5000, "the sound starts");
     check((await state()).audio === "running", "the first touch lets the sound out");
-    // The first touch took the whole screen. Headless Chromium then makes every later touch
-    // uncancellable and says so in the console until the viewport is set anew (a tablet's
-    // browser does not): the steps below play in the window again.
-    const full = await page.evaluate(() => !!document.fullscreenElement);
-    check((await state()).fullscreen && full, "the first touch takes the whole screen");
-    await page.evaluate(() => document.exitFullscreen().catch(() => {}));
-    await sleep(300);
-    await page.setViewport({width: 1280, height: 720, hasTouch: true});
 
     // Escape is the back key: in the hall it opens the exit dialog, which its close button shuts.
     const exit = await escapeToExit();
