@@ -20,8 +20,9 @@ case $kind in
       clang clang-format libgtest-dev libgmock-dev libbenchmark-dev
       # the real window under a virtual display, driven by keys, with a window manager
       xvfb xauth xdotool openbox x11-utils
-      # the Debian package and its checks
-      dpkg-dev file desktop-file-utils appstream
+      # the Debian packages and their checks (lintian, hardening-check from devscripts, what a
+      # software centre makes of them with appstreamcli compose, the manual page with man)
+      dpkg-dev file desktop-file-utils appstream appstream-compose lintian devscripts man-db
     )
     [ "$kind" = bench ] && packages+=(gnuplot-nox)
     ;;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite, with the monkey soak under the sanitizers
 # beside it (scripts/soak.sh: its own bot build in build-asan/, the data of build/), then, as
-# root, installs the Debian package into the machine, starts it and removes it again
-# (scripts/package-test.sh). Each step says what it does and how long it took; every test's
-# result is printed as it ends, and the failing tests' names and messages come last.
+# root, checks the Debian packages with lintian, installs them into the machine, starts the game
+# and purges them again (scripts/package-test.sh). Each step says what it does and how long it
+# took; every test's result is printed as it ends, and the failing tests' names and messages come
+# last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
@@ -43,7 +44,7 @@ grep -vE '^\[[0-9]+/[0-9]+\] ' "$logs/soak.txt" | grep -vE '^(== |   )' || true
 
 package_code=0
 if [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null; then
-  step "the Debian package: build, install, start, remove" bash scripts/package-test.sh ||
+  step "the Debian packages: build, lintian, install, start, purge" bash scripts/package-test.sh ||
     package_code=$?
 else
   echo "== the Debian package is not tried: installing it needs root or sudo"

@@ -186,8 +186,8 @@ def hare(piece):
         return symmetric(half)
     if piece == 1:  # bottom
         return ellipse(68, 40, steps=16)
-    if piece in (2, 3):  # arm
-        return ellipse(32, 42, turn=-12 if piece == 2 else 12, steps=14)
+    if piece in (2, 3):  # arm: the two are alike, so either fits either outline
+        return ellipse(32, 42, steps=14)
     if piece in (4, 5):  # foot
         return ellipse(38, 30, steps=14)
     raise ValueError

@@ -22,9 +22,11 @@ enum class Key { back, right, space, up, s, l, g, keypad_plus, keypad_minus };
 
 struct InputFrame {
   std::array<FingerState, k_finger_count> fingers;
-  std::vector<Key> keys;    // pressed in this frame, in order
-  bool quit = false;        // the window was closed
-  bool focus_lost = false;  // another window took the keyboard and mouse, or this one was hidden
+  std::vector<Key> keys;      // pressed in this frame, in order
+  bool quit = false;          // the window was closed
+  bool focus_lost = false;    // another window took the keyboard and mouse, or this one was hidden
+  bool focus_gained = false;  // the window has them again, or is shown again
+  // Of the two, only the window's last change in the frame is told.
 };
 
 class Input {

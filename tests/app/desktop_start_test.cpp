@@ -37,28 +37,32 @@ TEST(DesktopCommandLine, OnlyHelpAndVersionAreUnderstood) {
 
 TEST(DesktopDataFolder, TheVariableAloneWhenSetElseBesideTheProgramThenUnderItsPrefix) {
   const std::vector<fs::path> looked =
-      data_folder_candidates("/opt/game/bin", nullptr, "/usr/share/workshop/data");
-  const std::vector<fs::path> expected{"/opt/game/bin/data", "/opt/game/data",
-                                       "/opt/game/share/workshop/data", "/usr/share/workshop/data"};
+      data_folder_candidates("/opt/game/games", nullptr, "/usr/share/games/workshop/data");
+  const std::vector<fs::path> expected{"/opt/game/games/data", "/opt/game/data",
+                                       "/opt/game/share/games/workshop/data",
+                                       "/usr/share/games/workshop/data"};
   EXPECT_EQ(looked, expected);
-  EXPECT_EQ(data_folder_candidates("/opt/game/bin", "/srv/data", "/usr/share/workshop/data"),
-            std::vector<fs::path>{"/srv/data"});
+  EXPECT_EQ(
+      data_folder_candidates("/opt/game/games", "/srv/data", "/usr/share/games/workshop/data"),
+      std::vector<fs::path>{"/srv/data"});
   EXPECT_EQ(data_folder_candidates("/opt/game/bin", "", "").size(), 3u);
 }
 
 TEST(DesktopDataFolder, TheFirstFolderThatHoldsTheDataIsUsed) {
   testing::TempDir root;
   const fs::path prefix = root.path() / "usr";
-  fs::create_directories(prefix / "bin");
-  fs::create_directories(prefix / "share/workshop/data/UI");
-  // Fonts missing: not yet the data.
-  const auto candidates = data_folder_candidates(prefix / "bin", nullptr, "");
+  fs::create_directories(prefix / "games");
+  fs::create_directories(prefix / "share/games/workshop/data/UI");
+  // Backgrounds missing: not yet the data.
+  const auto candidates = data_folder_candidates(prefix / "games", nullptr, "");
   EXPECT_FALSE(find_data_folder(candidates));
-  fs::create_directories(prefix / "share/workshop/data/fonts");
-  EXPECT_EQ(find_data_folder(candidates), (prefix / "share/workshop/data").lexically_normal());
-  // A build folder's data one up from bin comes first.
+  // No fonts of its own: an installed game draws with the system's.
+  fs::create_directories(prefix / "share/games/workshop/data/background");
+  EXPECT_EQ(find_data_folder(candidates),
+            (prefix / "share/games/workshop/data").lexically_normal());
+  // A build folder's data one up from the program's folder comes first.
   fs::create_directories(prefix / "data/UI");
-  fs::create_directories(prefix / "data/fonts");
+  fs::create_directories(prefix / "data/background");
   EXPECT_EQ(find_data_folder(candidates), (prefix / "data").lexically_normal());
 }
 

@@ -311,7 +311,8 @@ TEST_F(PatternContent, PiecesOfOneShapeHavePapersThatLookTheSame) {
       }
     }
   }
-  EXPECT_EQ(alike_pairs, 6 + 1 + 1 + 1) << "the giraffe's legs, two feet twice, the pig's ears";
+  EXPECT_EQ(alike_pairs, 6 + 1 + 1 + 1 + 1)
+      << "the giraffe's legs, two feet twice, the hare's arms, the pig's ears";
   EXPECT_EQ(copies, 3 + 1 + 1) << "three of the legs, the hare's feet, the pig's ears";
 }
 

@@ -192,6 +192,33 @@ TEST_F(StuffedContent, ChoiceAccessoriesLeaveEyesBelowThemFree) {
   }
 }
 
+TEST_F(StuffedContent, TheGiraffesFlowerLeavesItsMuzzleFree) {
+  // The giraffe's chin, in body units from its centre: the lowest dark line (the head's outline)
+  // in a band down the middle of its head, where the neck below draws none.
+  const game::StuffedToySpec& t = game::stuffed_toys[game::stuf_giraffe];
+  const Pixels body = picture(t.fill_pictures[2]);
+  ASSERT_FALSE(body.empty());
+  const int cx = body.width / 2, cy = body.height / 2;
+  int chin = -1000;
+  for (int y = cy - 160; y < cy - 60; ++y)
+    for (int x = cx - 45; x < cx - 15; ++x) {
+      const Rgba c = at(body, x, y);
+      if (c.a >= 200 && c.r + c.g + c.b < 3 * 110) chin = std::max(chin, y - cy);
+    }
+  ASSERT_GT(chin, -140) << "no head found";
+  // The flower, worn at the choice spot, begins below it.
+  const game::AccessoryPicture& flower = t.accessories[3];
+  ASSERT_EQ(accessory_kind(flower.look), AccessoryKind::flower);
+  const Pixels p = picture(flower.path);
+  ASSERT_FALSE(p.empty());
+  int highest = p.height;
+  for (int y = 0; y < p.height && highest == p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if (at(p, x, y).a >= 64) highest = y;
+  const float top = t.choice_spot.y - flower.size.h / 2.0f + highest;
+  EXPECT_GT(top, chin + 6) << "the flower reaches over the giraffe's muzzle";
+}
+
 // Every accessory the decorating tray offers, with the picture shown for it there.
 std::vector<std::pair<const game::StuffedToySpec*, int>> offered_accessories() {
   std::vector<std::pair<const game::StuffedToySpec*, int>> all;

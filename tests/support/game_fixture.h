@@ -23,7 +23,7 @@ class GameFixture : public ::testing::Test {
   explicit GameFixture(Vec2 window = {1024, 575}) : window_(window) {}
 
   void SetUp() override {
-    platform = std::make_unique<HeadlessPlatform>(data.path(), storage.path(), window_);
+    platform = std::make_unique<HeadlessPlatform>(data_folder(), storage.path(), window_);
     engine = std::make_unique<Engine>(platform->platform(), 7);
     // Start on an empty screen of our own, so that nothing but the test's objects is about.
     engine->scene().register_screen({"rm_fixture", {1024, 575}, nullptr});
@@ -35,6 +35,10 @@ class GameFixture : public ::testing::Test {
     game.reset();
     engine.reset();
   }
+
+  // Where the game finds its pictures and sounds: the test's own folder, unless a test plays on
+  // the generated data.
+  virtual std::filesystem::path data_folder() const { return data.path(); }
 
   // Opens a screen made by `build` (after the view is set up) at the end of the next frame.
   void open_screen(const std::string& name, std::function<void(game::Game&)> build) {

@@ -34,7 +34,10 @@ const char* bot_usage() {
          "                        run lasts until they are sent (or --frames, when given)\n"
          "  --watchdog FRAMES     the monkey fails the run after this many frames on one screen\n"
          "                        other than the menu (default 18000, five minutes)\n"
-         "  --tour DIR            visit every screen, write DIR/<screen>.png and DIR/index.html\n";
+         "  --tour DIR            visit every screen, write DIR/<screen>.png and DIR/index.html\n"
+         "  --packed-shots DIR    a picture of each toy standing in its open box, DIR/<toy>.png,\n"
+         "                        and of the box before, DIR/<toy>_box.png (sdl backend); with\n"
+         "                        --autoplay the toys it packs, alone all 13 toys packed in turn\n";
 }
 
 namespace {
@@ -149,6 +152,8 @@ ParseResult parse_bot_options(const std::vector<std::string>& args) {
       }
     } else if (a == "--tour") {
       o.tour_dir = v;
+    } else if (a == "--packed-shots") {
+      o.packed_shots_dir = v;
     } else {
       return fail("unknown option " + a);
     }
@@ -158,6 +163,10 @@ ParseResult parse_bot_options(const std::vector<std::string>& args) {
     return fail("--tour plays by itself; it takes no --monkey, --autoplay or --touches");
   }
   if (o.monkey > 0 && !o.autoplay.empty()) return fail("--monkey and --autoplay do not mix");
+  if (!o.packed_shots_dir.empty() &&
+      (o.monkey > 0 || !o.tour_dir.empty() || !o.touches_file.empty())) {
+    return fail("--packed-shots goes with --autoplay or alone");
+  }
   return {o, {}};
 }
 

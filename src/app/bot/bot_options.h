@@ -39,7 +39,8 @@ struct BotOptions {
 
   std::int64_t monkey = 0;                     // random gestures to send (0: no monkey)
   std::int64_t watchdog_frames = 5 * 60 * 60;  // the monkey's stall limit, outside the menu
-  std::string tour_dir;  // visit every screen and write a picture of each here
+  std::string tour_dir;          // visit every screen and write a picture of each here
+  std::string packed_shots_dir;  // a picture of every toy standing in its open box, here
 
   bool consent_ask = false;       // the consent service asks for the age gate
   bool update_available = false;  // the store has a newer version (the update prompt is shown)

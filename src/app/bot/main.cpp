@@ -20,6 +20,7 @@
 #include "app/bot/bot_options.h"
 #include "app/bot/combined_input.h"
 #include "app/bot/monkey.h"
+#include "app/bot/packed_shots.h"
 #include "app/bot/recording_audio.h"
 #include "app/bot/tour.h"
 #include "game/game.h"
@@ -256,7 +257,7 @@ struct RunResult {
 // game's end (which the monkey answers by starting the game again, as after a relaunch).
 RunResult play(const BotOptions& o, BotPlatform& bot, ScriptedInput& script,
                std::unique_ptr<Session>& session, const game::GameOptions& game_options,
-               AutoplayPlan* plan, Monkey* monkey, Tour* tour) {
+               AutoplayPlan* plan, Monkey* monkey, Tour* tour, PackedShots* packed) {
   Platform& platform = bot.platform();
   RunResult result;
   const auto note_missing = [&result](const game::Game& g) {
@@ -265,7 +266,8 @@ RunResult play(const BotOptions& o, BotPlatform& bot, ScriptedInput& script,
         result.missing.push_back(m);
   };
   // The monkey and the tour run until they are through; --frames, when given, still caps them.
-  const bool open_ended = (monkey || tour) && !o.frames_given;
+  const bool packs_itself = packed && !plan;
+  const bool open_ended = (monkey || tour || packs_itself) && !o.frames_given;
   const std::int64_t frame_limit = open_ended ? INT64_MAX : o.frames;
   const auto started = std::chrono::steady_clock::now();
   // A person playing in the window needs the game at its own speed, 60 frames a second: a
@@ -279,6 +281,7 @@ RunResult play(const BotOptions& o, BotPlatform& bot, ScriptedInput& script,
     Engine& engine = *session->engine;
     if (plan) plan->before_frame(engine, *session->driver);
     if (tour) tour->before_frame(*session->driver);
+    if (packed) packed->before_frame(*session->driver);
     if (monkey) monkey->before_frame(engine, script);
     session->driver->before_frame();
     const bool on_wanted_screen =
@@ -293,6 +296,7 @@ RunResult play(const BotOptions& o, BotPlatform& bot, ScriptedInput& script,
     }
     if (monkey) monkey->after_frame(engine);
     if (tour) tour->after_frame();
+    if (packed) packed->after_frame();
     // Drawn means with its pictures: those decoding in the background arrive a few frames on.
     if (on_wanted_screen && !engine.pictures().batch_open()) {
       ++frames;
@@ -304,6 +308,10 @@ RunResult play(const BotOptions& o, BotPlatform& bot, ScriptedInput& script,
       break;
     }
     if (tour && tour->done()) {
+      ++frames;
+      break;
+    }
+    if (packed && packed->done()) {
       ++frames;
       break;
     }
@@ -337,7 +345,7 @@ RunResult play(const BotOptions& o, BotPlatform& bot, ScriptedInput& script,
 
 // Prints the closing JSON line (keys in the documented order) and gives the exit code.
 int report(const BotOptions& o, BotPlatform& bot, Engine& engine, const RunResult& run,
-           const Monkey* monkey, const Tour* tour) {
+           const Monkey* monkey, const Tour* tour, const PackedShots* packed) {
   nlohmann::ordered_json out;
   out["frames"] = run.frames;
   out["screen"] = engine.scene().current_screen();
@@ -379,6 +387,10 @@ int report(const BotOptions& o, BotPlatform& bot, Engine& engine, const RunResul
   if (tour) {
     out["tour_pictures"] = tour->pictures();
     out["tour_missed"] = tour->missed();
+  }
+  if (packed) {
+    out["packed_pictures"] = packed->pictures();
+    out["packed_missed"] = packed->missed();
   }
   std::cout << out.dump() << std::endl;
 
@@ -435,13 +447,20 @@ int run(const BotOptions& o) {
       return save_screenshot(*session->engine, file);
     });
   }
-  const RunResult result =
-      play(o, *bot, script, session, game_options, plan.get(), monkey.get(), tour.get());
+  std::unique_ptr<PackedShots> packed;
+  if (!o.packed_shots_dir.empty()) {
+    packed = std::make_unique<PackedShots>(
+        *session->game, o.packed_shots_dir,
+        [&session](const fs::path& file) { return save_screenshot(*session->engine, file); },
+        plan == nullptr);
+  }
+  const RunResult result = play(o, *bot, script, session, game_options, plan.get(), monkey.get(),
+                                tour.get(), packed.get());
   if (tour && !tour->write_index()) {
     log(LogLevel::error, "tour: ", (fs::path(o.tour_dir) / "index.html").string(),
         " could not be written");
   }
-  return report(o, *bot, *session->engine, result, monkey.get(), tour.get());
+  return report(o, *bot, *session->engine, result, monkey.get(), tour.get(), packed.get());
 }
 
 }  // namespace

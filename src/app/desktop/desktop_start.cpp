@@ -46,7 +46,7 @@ std::string usage_text(const std::string& program) {
          "The game's data is looked for in " +
          std::string(data_dir_variable) +
          " when set, then beside the program\n"
-         "and under its install prefix (share/workshop/data).\n";
+         "and under its install prefix (share/games/workshop/data).\n";
 }
 
 std::vector<fs::path> data_folder_candidates(const fs::path& exe_dir, const char* variable,
@@ -55,7 +55,7 @@ std::vector<fs::path> data_folder_candidates(const fs::path& exe_dir, const char
   std::vector<fs::path> out{
       exe_dir / "data",
       (exe_dir / ".." / "data").lexically_normal(),
-      (exe_dir / ".." / "share" / "workshop" / "data").lexically_normal(),
+      (exe_dir / ".." / "share" / "games" / "workshop" / "data").lexically_normal(),
   };
   if (!installed.empty()) out.push_back(installed);
   return out;
@@ -63,7 +63,7 @@ std::vector<fs::path> data_folder_candidates(const fs::path& exe_dir, const char
 
 bool holds_game_data(const fs::path& folder) {
   std::error_code ec;
-  return fs::is_directory(folder / "UI", ec) && fs::is_directory(folder / "fonts", ec);
+  return fs::is_directory(folder / "UI", ec) && fs::is_directory(folder / "background", ec);
 }
 
 std::optional<fs::path> find_data_folder(const std::vector<fs::path>& candidates) {

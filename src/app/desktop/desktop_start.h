@@ -24,12 +24,13 @@ inline constexpr const char* data_dir_variable = "WORKSHOP_DATA_DIR";
 
 // Where the data may be, in the order looked at: the folder the variable names (alone, when it
 // is set), then "data" beside the program, the build folder's "data" one up from its "bin", the
-// install prefix's "share/workshop/data" one up from its "bin", and the folder the program was
-// installed to look in.
+// install prefix's "share/games/workshop/data" one up from its "games" (where an installed tree
+// keeps the program), and the folder the program was installed to look in.
 std::vector<std::filesystem::path> data_folder_candidates(const std::filesystem::path& exe_dir,
                                                           const char* variable,
                                                           const std::filesystem::path& installed);
-// A folder the asset kit filled: it has the interface pictures and the fonts.
+// A folder the asset kit filled: it has the interface pictures and the backgrounds. (Its fonts
+// may be the system's: an installed game has none of its own.)
 bool holds_game_data(const std::filesystem::path& folder);
 std::optional<std::filesystem::path> find_data_folder(
     const std::vector<std::filesystem::path>& candidates);

@@ -54,6 +54,8 @@ void fsnd::join(Handle<GameObject> callback_object, int callback_operation) {
 
 void fsnd::on_step() {
   if (!started_ || finished_) return;
+  // All sound is held (the hall while its window is left): the line waits, it has not stalled.
+  if (game().sounds.paused()) return;
   if (++heard_frames_ > longest_line_frames) {
     log(LogLevel::warning, "voice: ", f_name, " is still playing after ",
         longest_line_frames / k_frames_per_second, " s, longer than any line; it ends here");

@@ -61,7 +61,31 @@ void menu_ch_control::on_screen_start() {
 }
 
 void menu_ch_control::on_screen_end() {
+  come_back();
   game().sounds.ss_stop();
+}
+
+void menu_ch_control::on_step() {
+  follow_window_focus();
+}
+
+void menu_ch_control::follow_window_focus() {
+  const InputFrame& input = engine().input();
+  if (input.focus_lost && !away_) {
+    away_ = true;
+    paused_sound_ = !game().sounds.paused();
+    if (paused_sound_) game().sounds.pause_all();
+  }
+  if (input.focus_gained) come_back();
+  // Held timers: each frame away puts them off by that frame.
+  if (away_) shift_timers(1);
+}
+
+void menu_ch_control::come_back() {
+  if (!away_) return;
+  away_ = false;
+  if (paused_sound_) game().sounds.resume_all();
+  paused_sound_ = false;
 }
 
 void menu_ch_control::on_timer(int timer) {

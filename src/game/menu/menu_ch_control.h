@@ -17,6 +17,7 @@ class menu_ch_control : public GameObject {
   void on_create() override;
   void on_screen_start() override;
   void on_screen_end() override;
+  void on_step() override;
   void on_timer(int timer) override;
   void on_operation(int operation) override;
 
@@ -39,6 +40,12 @@ class menu_ch_control : public GameObject {
  private:
   // True until the greeting of this visit has been heard to its end.
   bool greeting_in_progress() const { return !hello.empty() || static_cast<bool>(greeting_); }
+  // While the desktop window has no focus the hall holds its sound and its timers (greeting,
+  // introduction, door hints) and takes them up again when the focus comes back.
+  void follow_window_focus();
+  void come_back();
+  bool away_ = false;
+  bool paused_sound_ = false;  // the sound was paused here (not already by something else)
   Handle<fsnd> greeting_;
   Handle<blacksmith> master_;
   Handle<fairy_helper> fairy_;

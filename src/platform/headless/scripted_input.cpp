@@ -61,7 +61,9 @@ InputFrame ScriptedInput::poll() {
     immediate_.pop_front();
   }
   next_.focus_lost = focus_lost_;
+  next_.focus_gained = focus_gained_;
   focus_lost_ = false;
+  focus_gained_ = false;
   for (int i = 0; i < k_finger_count; ++i) {
     next_.fingers[i].down = held_[i].down;
     next_.fingers[i].position = held_[i].position;

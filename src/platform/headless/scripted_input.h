@@ -21,6 +21,8 @@ class ScriptedInput final : public Input {
   void key(Key key);
   // The window loses focus in the next frame.
   void lose_focus() { focus_lost_ = true; }
+  // The window has the focus again in the next frame.
+  void gain_focus() { focus_gained_ = true; }
 
   InputFrame poll() override;
   std::int64_t frame() const { return frame_; }
@@ -34,6 +36,7 @@ class ScriptedInput final : public Input {
   std::array<FingerState, k_finger_count> held_{};
   std::int64_t frame_ = 0;
   bool focus_lost_ = false;
+  bool focus_gained_ = false;
 };
 
 }  // namespace wk

@@ -100,9 +100,15 @@ void SdlInput::handle(const SDL_Event& e) {
                  e.window.event == SDL_WINDOWEVENT_HIDDEN) {
         // Minimised or hidden counts as left even where no window manager moves the focus.
         next_.focus_lost = true;
+        next_.focus_gained = false;
         // A button let go outside the window would otherwise leave a finger down for good.
         for (int i = 0; i < k_finger_count; ++i)
           if (contacts_[static_cast<size_t>(i)]) release(i, held_[static_cast<size_t>(i)].position);
+      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                 e.window.event == SDL_WINDOWEVENT_SHOWN) {
+        next_.focus_gained = true;
+        next_.focus_lost = false;
       }
       break;
     case SDL_MOUSEBUTTONDOWN:

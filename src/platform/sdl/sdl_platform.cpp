@@ -50,7 +50,7 @@ SdlPlatform::SdlPlatform(const SdlOptions& options)
               options.private_dir.empty() ? default_private_dir() : options.private_dir),
       renderer(window),
       audio(storage, options.audio),
-      text(storage),
+      text(storage, options.font_folders),
       input(window, options.record_file),
       device(window, renderer, text, {options.os, options.device_lang, options.offline}),
       pages(unserved),

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/file_storage.h"
 #include "platform/packs/pack_extensions.h"
@@ -36,6 +37,9 @@ struct SdlOptions {
   std::string device_lang;  // empty = system locale
   bool offline = false;
   std::filesystem::path packs_dir;  // language packs to install; empty = <data_dir>/../packs
+  // Where fonts the data folder lacks are found: an installed game's come from Debian's packages.
+  std::vector<std::filesystem::path> font_folders{debian_noto_folders.begin(),
+                                                  debian_noto_folders.end()};
   // The desktop's consent, analytics and store services in front of the rest. The bot brings
   // its own (with its test switches) and turns these off.
   bool desktop_services = true;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/file_storage.h"
 #include "platform/log.h"
 
 namespace wk {
@@ -227,7 +228,8 @@ SdlText::Font::~Font() {
   if (font != nullptr) TTF_CloseFont(font);
 }
 
-SdlText::SdlText(const Storage& storage) : storage_(storage) {
+SdlText::SdlText(const Storage& storage, std::vector<std::filesystem::path> font_folders)
+    : storage_(storage), font_folders_(std::move(font_folders)) {
   if (TTF_Init() != 0) {
     log(LogLevel::warning, "SDL_ttf cannot start (", TTF_GetError(), "); text shows as nothing");
     return;
@@ -249,8 +251,8 @@ TTF_Font* SdlText::font(const std::string& path, int face) {
   if (auto it = fonts_.find(key); it != fonts_.end())
     return it->second ? it->second->font : nullptr;
   auto entry = std::make_unique<Font>();
-  if (auto bytes = storage_.read_data(path); bytes && !bytes->empty()) {
-    entry->bytes = std::move(*bytes);
+  entry->bytes = font_bytes(path);
+  if (!entry->bytes.empty()) {
     SDL_RWops* rw = SDL_RWFromConstMem(entry->bytes.data(), static_cast<int>(entry->bytes.size()));
     entry->font = rw ? TTF_OpenFontIndexRW(rw, 1, 32, std::max(0, face)) : nullptr;
   }
@@ -268,6 +270,26 @@ TTF_Font* SdlText::font(const std::string& path, int face) {
   TTF_Font* f = entry->font;
   fonts_[key] = std::move(entry);
   return f;
+}
+
+std::vector<std::uint8_t> SdlText::font_bytes(const std::string& path) const {
+  if (auto bytes = storage_.read_data(path); bytes && !bytes->empty()) return std::move(*bytes);
+  // Only a plain file name under fonts/ is looked for elsewhere, so a style's font can never name
+  // a file outside the font folders.
+  constexpr std::string_view prefix = "fonts/";
+  const std::string_view name =
+      std::string_view(path).substr(path.starts_with(prefix) ? prefix.size() : path.size());
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos)
+    return {};
+  for (const std::filesystem::path& folder : font_folders_) {
+    const std::filesystem::path file = folder / std::string(name);
+    if (auto bytes = read_file_bytes(file, data_read_limit(path)); bytes && !bytes->empty()) {
+      log(LogLevel::info, "font ", path, " from ", file.string());
+      return std::move(*bytes);
+    }
+  }
+  return {};
 }
 
 std::vector<TTF_Font*> SdlText::chain(const TextStyle& style) {

@@ -1,11 +1,16 @@
 // Text pictures with SDL_ttf (FreeType and HarfBuzz): fonts come from the data folder, so every
-// language's script is shaped properly, including right-to-left ones.
+// language's script is shaped properly, including right-to-left ones. A font the data folder does
+// not hold is looked for in the system's font folders (an installed game uses the Noto families
+// Debian installs instead of copies of its own).
 #pragma once
 
+#include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/storage.h"
@@ -15,9 +20,16 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace wk {
 
+// Where Debian's fonts-noto-core (TrueType families) and fonts-noto-cjk (the CJK collections)
+// install the fonts the game draws with.
+inline constexpr std::array<std::string_view, 2> debian_noto_folders{
+    "/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto"};
+
 class SdlText final : public TextRaster {
  public:
-  explicit SdlText(const Storage& storage);
+  // `font_folders`: where a font missing from the data folder ("fonts/<file>") is looked for,
+  // in order, by its file name.
+  explicit SdlText(const Storage& storage, std::vector<std::filesystem::path> font_folders = {});
   ~SdlText() override;
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
@@ -38,6 +50,9 @@ class SdlText final : public TextRaster {
   };
   // The font at `path`, opened once; nullptr (logged once) when it is missing or unreadable.
   TTF_Font* font(const std::string& path, int face = 0);
+  // The bytes of the font at data-relative `path`: the data folder's copy, else the first of the
+  // font folders that holds a file of its name. Empty when none has it.
+  std::vector<std::uint8_t> font_bytes(const std::string& path) const;
   // The style's font chain, the fonts that open: the main font (or the default one) first.
   std::vector<TTF_Font*> chain(const TextStyle& style);
   std::optional<Pixels> rasterise(TTF_Font* font, const std::string& text, const TextStyle& style,
@@ -51,6 +66,7 @@ class SdlText final : public TextRaster {
   void prepare(TTF_Font* f, std::string_view text, const TextStyle& style, int size);
 
   const Storage& storage_;
+  std::vector<std::filesystem::path> font_folders_;
   bool ttf_up_ = false;
   bool harfbuzz_ = false;
   std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts_;  // nullptr = unusable

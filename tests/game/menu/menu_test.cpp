@@ -135,6 +135,42 @@ TEST_F(Hall, LaterVisitsGreetAgainWithDoorsLiveAndHintsEveryTwentySeconds) {
   EXPECT_EQ(times_played("game_3_and_8_choose_room"), 2u);
 }
 
+// Another window takes the focus while the greeting is being said: the music and the greeting
+// hold where they are, the door hints wait however long the window is left, and all of it takes
+// up again, from where it was, once the window has the focus back.
+TEST_F(Hall, WithoutTheWindowsFocusSoundAndHintsWaitAndComeBackWithIt) {
+  enter_menu(0);
+  frames(60 + 30);  // the greeting, 1.5 s long, is half said
+  const auto hearing = [&](std::string_view path) {
+    for (const std::string& p : platform->audio.playing_paths())
+      if (p.ends_with(path)) return true;
+    return false;
+  };
+  ASSERT_TRUE(hearing("en/greetings_6.ogg"));
+  platform->input.lose_focus();
+  frames(1);
+  EXPECT_TRUE(platform->audio.paused());
+  frames(40 * 60);
+  EXPECT_TRUE(platform->audio.paused());
+  EXPECT_TRUE(hearing("en/greetings_6.ogg")) << "the greeting waits, it is not over";
+  EXPECT_TRUE(hearing("sounds/snd_msc_menu.ogg"));
+  EXPECT_FALSE(fairy().shown());
+  EXPECT_EQ(times_played("game_3_and_8_choose_room"), 0u);
+
+  platform->input.gain_focus();
+  frames(1);
+  EXPECT_FALSE(platform->audio.paused());
+  frames(60);
+  EXPECT_FALSE(hearing("en/greetings_6.ogg")) << "the rest of the greeting has been said";
+  EXPECT_EQ(times_played("greetings_6"), 1u);
+  // The first hint comes ten seconds of the window's time after the hall was ready.
+  frames(10 * 60 - 90 - 60 - 30);
+  EXPECT_FALSE(fairy().shown());
+  frames(60);
+  EXPECT_TRUE(fairy().shown());
+  EXPECT_EQ(times_played("game_3_and_8_choose_room"), 1u);
+}
+
 TEST_F(Hall, ComingBackInTheSameRunIsNotGreeted) {
   enter_menu(0);
   frames(61);

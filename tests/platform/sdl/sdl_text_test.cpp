@@ -88,6 +88,41 @@ TEST_F(SdlTextTest, FallsBackToTheDefaultFontThenToOneClearPixel) {
   EXPECT_EQ(nothing.alpha_at(0, 0), 0);
 }
 
+TEST_F(SdlTextTest, AFontTheDataLacksComesFromTheFontFoldersByItsPlainNameOnly) {
+  // An installed game's data holds no fonts: they are the system's, found by file name.
+  auto bytes = storage.read_data(SdlText::k_default_font);
+  ASSERT_TRUE(bytes.has_value());
+  const std::string font(bytes->begin(), bytes->end());
+  TempDir root;
+  ASSERT_TRUE(write_file_atomically(root.path() / "noto/NotoSans-Regular.ttf", font));
+  ASSERT_TRUE(write_file_atomically(root.path() / "beside.ttf", font));
+  std::filesystem::create_directories(root.path() / "data");
+  FileStorage bare{root.path() / "data", private_dir.path()};
+  struct Case {
+    const char* font;
+    std::vector<std::filesystem::path> folders;
+    bool draws;
+  };
+  const Case cases[] = {
+      {"fonts/NotoSans-Regular.ttf", {root.path() / "none", root.path() / "noto"}, true},
+      {"fonts/NotoSans-Regular.ttf", {}, false},
+      // Only a plain file name under fonts/ is looked for: nothing beside or above the folders.
+      {"fonts/../beside.ttf", {root.path() / "noto"}, false},
+      {"NotoSans-Regular.ttf", {root.path() / "noto"}, false},
+      {"fonts/", {root.path() / "noto"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.font);
+    SdlText system_fonts{bare, c.folders};
+    LogCapture logs;
+    TextStyle style;
+    style.font = c.font;
+    style.size = 30;
+    EXPECT_EQ(covered(system_fonts.render("Hello", style)) > 50, c.draws);
+    EXPECT_EQ(logs.count(LogLevel::info, (root.path() / "noto").string()), c.draws ? 1u : 0u);
+  }
+}
+
 TEST_F(SdlTextTest, AFontCutShortIsRefusedWithAWarningAndTheNextFontDraws) {
   // A face's first part only, where its names and sizes are: it opens, but has no outlines to
   // draw.

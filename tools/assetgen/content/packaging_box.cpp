@@ -16,10 +16,11 @@ constexpr float k_pi = std::numbers::pi_v<float>;
 
 // The box in screen units on the packaging screen: x from the box's centre, y down the screen.
 constexpr float k_wall_half = 90;
-constexpr float k_wall_top = 296;
-constexpr float k_lid_bottom = 302;  // the lid's rim comes down over the wall's top
+constexpr float k_wall_top = game::pack_box_wall_top_y;
+constexpr float k_lid_bottom = k_wall_top + 6;  // the lid's rim comes down over the wall's top
 constexpr float k_lid_face_top = 232;
-constexpr float k_opening_back = 280;  // the back edge of the open box, seen from a little above
+// The open box's back edge, seen from a little above.
+constexpr float k_opening_back = k_wall_top - 16;
 constexpr float k_ribbon_half = 12;
 constexpr float k_bow_y = k_box_lid_top_y + 2;
 // The lid lifted off and hovering above the box, and the line where it turns edge-on while it

@@ -38,8 +38,8 @@ SkeletonModel gift_box_skeleton(const GiftBoxLook& look, BoxHalf half);
 
 // Where the box stands on the packaging screen, in screen units (y down): its bottom, the top of
 // its closed lid and its half width. Every design shares these, whatever its table spot.
-inline constexpr float k_box_bottom_y = 402;
-inline constexpr float k_box_lid_top_y = 214;
-inline constexpr float k_box_half_width = 98;
+inline constexpr float k_box_bottom_y = game::pack_box_bottom_y;
+inline constexpr float k_box_lid_top_y = game::pack_box_lid_top_y;
+inline constexpr float k_box_half_width = game::pack_box_half_width;
 
 }  // namespace wk::assetgen

@@ -678,7 +678,13 @@ Canvas draw_accessory(std::string_view look, int width, int height, Worn worn) {
   // Worn high it keeps to the top of its picture, a little narrower so it is not squashed flat.
   const float h = static_cast<float>(height) * (high ? k_worn_high_share : 1.0f);
   const float w = static_cast<float>(width) * (high ? 0.82f : 1.0f);
-  const Rect b{(static_cast<float>(width) - w) / 2 + 3, 3, w - 6, h - 6};
+  Rect b{(static_cast<float>(width) - w) / 2 + 3, 3, w - 6, h - 6};
+  // Pinned low, it keeps to the bottom of a picture taller than itself: its spot is shared with
+  // accessories worn round the neck, and the face lies just above it.
+  if (has(look, "pinned low")) {
+    const float own = std::min(h, w * 2 / 3);
+    b = {b.x, static_cast<float>(height) - own + 3, b.w, own - 6};
+  }
   const std::optional<AccessoryKind> kind = accessory_kind(look);
   if (!kind) {
     log(LogLevel::warning, "assetgen: no accessory drawing for \"", look, "\"; a badge instead");

@@ -67,7 +67,7 @@ pack_toy* g8_pack_control::make_stuffed_toy() {
   const float y = stuf_pack_y + stuf_pack_shift[type];
   const Vec2 start{stuf_pack_x, y};
   auto& figure = scene().create<g8_stuf_toy>(start, pack_toy_depth);
-  figure.start_packing(start, {stuf_pack_target_x, y});
+  figure.start_packing(start, {stuf_pack_target_x, y + stuf_pack_box_drop[type]});
   figure.show_body(type);
   figure.col = globals().toy_sel_col;
   const float sc = type == stuf_hare ? stuf_pack_hare_scale : stuf_pack_scale;

@@ -57,6 +57,14 @@ inline constexpr float box_open_seconds = 0.8f;
 inline constexpr float box_close_seconds = 1.0f;
 inline constexpr PictureSize box_size{200, 180};  // skeleton bounds, centred on the box's place
 
+// The box as it stands on the table, in screen units (y down), the same for every design whatever
+// its table spot and scale: the asset kit draws each design so. The toy in the open box shows above
+// the front wall's top; the closed lid reaches down over the wall and covers the toy.
+inline constexpr float pack_box_bottom_y = 402;
+inline constexpr float pack_box_wall_top_y = 312;
+inline constexpr float pack_box_lid_top_y = 214;  // the top of the closed lid
+inline constexpr float pack_box_half_width = 98;  // the lid's; the wall is a little narrower
+
 // Where things stand.
 inline constexpr Vec2 pack_table_position{460, 430};
 inline constexpr float pack_table_depth = -1;
@@ -77,7 +85,9 @@ inline constexpr float pack_tray_start_opacity = 0.6f;
 inline constexpr float pack_tray_fade_step = 0.04f;
 inline constexpr float box_fade_step = 0.06f;
 
-// The finished solid toy: where it waits on the table and where it goes into the box.
+// The finished solid toy: where it waits on the table and where it goes into the box. In the box it
+// stands high enough that the child still sees most of it over the front wall, its bottom hidden
+// behind the wall and its top under where the closed lid will come.
 struct SolidPackToy {
   Vec2 start;
   Vec2 target;
@@ -86,8 +96,8 @@ struct SolidPackToy {
 inline constexpr std::array<SolidPackToy, solid_toy_count> solid_pack_toys{{
     {{640, 300}, {460, 300}, 0.45f},  // robot
     {{640, 300}, {475, 295}, 0.4f},   // ballerina
-    {{640, 300}, {465, 298}, 0.35f},  // car
-    {{640, 300}, {465, 292}, 0.3f},   // train
+    {{640, 300}, {465, 260}, 0.35f},  // car
+    {{640, 300}, {465, 258}, 0.3f},   // train
 }};
 
 inline constexpr int pack_hint_frames = 14 * 60;

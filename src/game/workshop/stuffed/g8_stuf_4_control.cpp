@@ -110,7 +110,12 @@ void g8_stuf_4_control::step_tray() {
     if (tray_alpha >= deco_tray_open - 1e-4f) {
       tray_alpha = deco_tray_open;
       tray_opening = false;
-      snd_lfplay(game(), deco_line_task);
+      // The stage's next instruction never cuts the one being heard (a quick child fills the
+      // toy before the filling task is over): it waits for that line's end.
+      if (fsnd* now = speaking_voice(game()))
+        now->join(handle_of<GameObject>(*this), op_decorating_task);
+      else
+        say_decorating_task();
       set_timer(stage_hint_timer, fill_hint_frames);
       offer_accessories();
     }
@@ -126,6 +131,12 @@ void g8_stuf_4_control::step_tray() {
   const int n = engine().random().range(1, fill_praise_count);
   snd_lfplay(game(), std::string(fill_praise_prefix) + std::to_string(n),
              handle_of<GameObject>(*this), op_finish);
+}
+
+void g8_stuf_4_control::say_decorating_task() {
+  // A child who has already finished decorating hears the praise instead.
+  if (level_end) return;
+  snd_lfplay(game(), deco_line_task);
 }
 
 void g8_stuf_4_control::on_step() {
@@ -154,6 +165,7 @@ void g8_stuf_4_control::on_timer(int timer) {
 
 void g8_stuf_4_control::on_operation(int operation) {
   if (operation == op_finish) finish_stage();
+  if (operation == op_decorating_task) say_decorating_task();
 }
 
 void g8_stuf_4_control::on_draw() {

@@ -40,6 +40,7 @@ class g8_stuf_4_control : public stage_control {
   std::array<int, max_accessory_pictures> offer_as{};
 
   static constexpr int op_finish = 40;
+  static constexpr int op_decorating_task = 41;  // the line playing when the tray opened is over
 
  protected:
   void build_stage() override;
@@ -48,6 +49,7 @@ class g8_stuf_4_control : public stage_control {
   void g8_accessories_load();
   void step_kit();
   void step_tray();
+  void say_decorating_task();
 
   Handle<g8_stuf_fill_toy> fill_toy_;
   PictureRef bag_back_;

@@ -209,7 +209,8 @@ inline constexpr std::array<StuffedToySpec, stuffed_toy_count> stuffed_toys{{
      {{{"games/rm_8/accessories/a_4_0.png", choice_acc_size, "a red scarf around the neck"},
        {"games/rm_8/accessories/a_4_1.png", choice_acc_size, "a blue bow tie"},
        {"games/rm_8/accessories/a_4_2.png", choice_acc_size, "a necklace of coloured beads"},
-       {"games/rm_8/accessories/a_4_3.png", choice_acc_size, "a yellow flower"},
+       // The neck's middle lies just under the muzzle: the flower is pinned lower down.
+       {"games/rm_8/accessories/a_4_3.png", {96, 120}, "a yellow flower pinned low on the neck"},
        {"games/rm_8/accessories/a_4_4.png", {70, 50}, "two little horns with round tips"},
        {"games/rm_8/accessories/a_4_5.png", {60, 60}, "brown spots"},
        {"games/rm_8/accessories/a_4_6.png", {60, 120}, "a dark brown mane"},
@@ -346,6 +347,10 @@ inline constexpr std::array<float, stuffed_toy_count> stuf_pack_shift{0,  0,   -
 inline constexpr float stuf_pack_x = 640;
 inline constexpr float stuf_pack_y = 290;
 inline constexpr float stuf_pack_target_x = 464;
+// In the box a toy stands this much lower than on the table, where its head or an accessory
+// would otherwise reach above the closed lid; the rest keep their height and show over the front.
+inline constexpr std::array<float, stuffed_toy_count> stuf_pack_box_drop{10, 0,  0, 0, 8,
+                                                                         20, 10, 0, 0};
 inline constexpr float stuf_pack_scale = 0.45f;
 inline constexpr float stuf_pack_hare_scale = 0.4f;
 

@@ -101,6 +101,41 @@ TEST_F(Filling, TwoTuftsFillTheToyAndTheSpareFadesWithTheBag) {
   EXPECT_EQ(group(), (std::vector<int>{5, 4}));
 }
 
+// A quick child fills the toy before the filling task has been said to its end: the tray opens
+// and the accessories come at once, but the decorating task waits for the filling line to end
+// instead of cutting it.
+TEST_F(Filling, TheDecoratingTaskWaitsForTheFillingTaskToEnd) {
+  const double fill_seconds = 4.7;
+  ASSERT_TRUE(testing::write_fake_ogg(data.path() / "en" / "game_8_mg2_fill_with_filler.ogg",
+                                      fill_seconds));
+  open_stage("rm_8_stuffed_4", stuf_bear);
+  const std::int64_t started = engine->frame();
+  const auto hearing = [&](std::string_view line) {
+    for (const std::string& p : platform->audio.playing_paths())
+      if (p.ends_with("en/" + std::string(line) + ".ogg")) return true;
+    return false;
+  };
+  ASSERT_TRUE(hearing("game_8_mg2_fill_with_filler"));
+  fill_and_open_tray();
+  EXPECT_LT(engine->frame() - started, 3 * 60) << "the child was quick";
+  EXPECT_TRUE(hearing("game_8_mg2_fill_with_filler"));
+  EXPECT_EQ(times_played("game_8_mg2_decorate"), 0);
+  std::int64_t decorate_from = -1;
+  for (int i = 0; i < 6 * 60 && decorate_from < 0; ++i) {
+    frames(1);
+    if (times_played("game_8_mg2_decorate") > 0) {
+      decorate_from = engine->frame();
+      EXPECT_FALSE(hearing("game_8_mg2_fill_with_filler")) << "both lines at once";
+    }
+  }
+  ASSERT_GE(decorate_from, 0) << "the decorating task was never said";
+  EXPECT_GE(decorate_from - started, static_cast<std::int64_t>(fill_seconds * 60))
+      << "the filling task was cut short";
+  EXPECT_LE(decorate_from - started, static_cast<std::int64_t>(fill_seconds * 60) + 15);
+  frames(120);
+  EXPECT_EQ(times_played("game_8_mg2_decorate"), 1);
+}
+
 struct GroupCase {
   int toy;
   std::vector<std::vector<int>> groups;

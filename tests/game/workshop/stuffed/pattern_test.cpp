@@ -2,6 +2,7 @@
 // one another, the scissors cut each piece once round at their pace, and the cut pieces fly to
 // the master before the curtain leads to sewing.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -218,7 +219,13 @@ class PatternTwins : public Pattern {
 TEST_F(PatternTwins, APieceLaidOnTheOutlineOfOneThatLooksTheSameStaysAndBecomesThatPiece) {
   const std::vector<int> toys = toys_played();
   EXPECT_EQ(toys, (std::vector<int>{stuf_elephant, stuf_giraffe, stuf_hare, stuf_pig}))
-      << "the elephant's and the hare's feet, the giraffe's legs, the pig's ears";
+      << "the elephant's and the hare's feet, the hare's arms, the giraffe's legs, the pig's ears";
+  // The hare's two arms are one oval, like the giraffe's four legs.
+  EXPECT_EQ((std::array{pattern_kind(stuf_hare, 3), pattern_kind(stuf_hare, 5)}),
+            (std::array{2, 4}));
+  EXPECT_EQ((std::array{pattern_kind(stuf_giraffe, 3), pattern_kind(stuf_giraffe, 4),
+                        pattern_kind(stuf_giraffe, 5)}),
+            (std::array{2, 2, 2}));
   for (int toy : toys) {
     const int count = fabric_layouts[static_cast<size_t>(toy)].pieces;
     std::vector<int> kind(static_cast<size_t>(count));
