@@ -23,7 +23,7 @@ step "packages for the benchmarks" bash scripts/install-deps.sh bench
 step "configure $build (Release)" quietly cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DWORKSHOP_WERROR=ON -DWORKSHOP_TESTS=OFF
 step "build the bot and the benchmarks and generate the data" ninja -C "$build" workshop-bot \
-  stage_bench curve_bench data
+  stage_bench curve_bench sdl_renderer_scene data
 rm -rf "$results"
 mkdir -p "$results/plots"
 bot=$build/bin/workshop-bot
@@ -209,6 +209,34 @@ done < <(awk -F, '
     printf "%s\t%.2f\t%s\n", n, $col["cpu_time"] / $col["contours"], l
   }
 ' "$work/curve.csv")
+
+# --- The bench scene in a 1280×720 window against the same work drawn with SDL_Renderer, runs
+# alternated (ours, SDL's, ...), medians compared; and the pixels each frame asked to fill.
+echo "== bench scene against SDL_Renderer (sdl backend under xvfb-run)..." >&2
+ours=() theirs=()
+for i in 1 2 3; do
+  ours+=("$(xvfb-run -a -s "-screen 0 1920x1080x24" "$bot" --data "$data" --backend sdl \
+    --window 1280x720 --bench-scene --frames 1500 --frame-times --quiet 2>/dev/null | tail -1)")
+  theirs+=("$(xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bin/sdl_renderer_scene" \
+    --data "$data" --window 1280x720 --frames 1500 2>/dev/null | tail -1)")
+done
+median_of() { sort -g | awk '{ v[NR] = $1 } END { print (NR ? v[int((NR + 1) / 2)] : 0) }'; }
+json_field() { sed -n "s/.*\"$1\":\([0-9.e+-]*\).*/\1/p"; }
+ours_fps=$(printf '%s\n' "${ours[@]}" | json_field bench_fps | median_of)
+theirs_fps=$(printf '%s\n' "${theirs[@]}" | json_field bench_fps | median_of)
+if [ "$(pass_if "$theirs_fps" ">" 0)" = yes ]; then
+  ratio=$(awk -v a="$ours_fps" -v b="$theirs_fps" 'BEGIN { printf "%.2f", a / b }')
+  row "bench scene 1280×720 sdl, ours against SDL_Renderer (median of 3 alternated)" \
+    "$(printf '%.0f' "$ours_fps") against $(printf '%.0f' "$theirs_fps") fps: ${ratio}×" \
+    "≥ 1.25× quiet" "$(pass_if "$ratio" ">" 1.249)"
+fi
+blended=$(printf '%s\n' "${ours[@]}" | json_field fill_blended_p50 | median_of)
+opaque=$(printf '%s\n' "${ours[@]}" | json_field fill_opaque_p50 | median_of)
+fill_ratio=$(printf '%s\n' "${ours[@]}" | json_field fill_ratio_p50 | median_of)
+row "bench scene pixels asked to fill per frame, blended / opaque (p50)" \
+  "$(printf '%.2f' "$(awk -v v="$blended" 'BEGIN { print v / 1e6 }')") M / $(printf '%.2f' \
+    "$(awk -v v="$opaque" 'BEGIN { print v / 1e6 }')") M (${fill_ratio}× the window)" \
+  "blended ≤ 2.37 M" "$(pass_if "$blended" "<" 2370000)"
 
 echo "== memory tour (sdl backend under xvfb-run, a few minutes)..." >&2
 tour_start

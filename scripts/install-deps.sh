@@ -12,6 +12,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri
   libstb-dev nlohmann-json3-dev
   libcairo2-dev libharfbuzz-dev libfreetype-dev espeak-ng vorbis-tools sox fonts-noto-core fonts-noto-cjk
+  # the natural English voice of the voice lines
+  festival festvox-us-slt-hts
 )
 case $kind in
   play) ;;
@@ -23,6 +25,8 @@ case $kind in
       # the Debian packages and their checks (lintian, hardening-check from devscripts, what a
       # software centre makes of them with appstreamcli compose, the manual page with man)
       dpkg-dev file desktop-file-utils appstream appstream-compose lintian devscripts man-db
+      # the listener that checks the English voice lines are understood
+      pocketsphinx pocketsphinx-en-us
     )
     [ "$kind" = bench ] && packages+=(gnuplot-nox)
     ;;

@@ -61,6 +61,14 @@ struct Vertex {
   Color color = k_white;
 };
 
+// Pixels a frame asked the GPU to fill, from the geometry it sent (every target, before clipping):
+// blended and opaque apart. A figure that does not depend on how busy the machine is.
+struct FillCount {
+  double blended = 0;
+  double opaque = 0;
+  double total() const { return blended + opaque; }
+};
+
 struct Camera {
   Rect view;      // the design units shown
   Rect viewport;  // the target pixels they fill
@@ -114,6 +122,8 @@ class Renderer {
   }
   virtual void end_scene() {}
   virtual void end_frame() = 0;  // presents the window's picture
+  // What the last finished frame filled (zero where the renderer does not count).
+  virtual FillCount last_frame_fill() const { return {}; }
 };
 
 }  // namespace wk

@@ -121,9 +121,11 @@ TEST(ParentsBot, AnalyticsOfBothWorkshopsParsesAndFollowsThePlay) {
   Storage storage;
   BotRun solid = run_bot(storage.arg() + " --frames 40000 --autoplay solid:4");
   ASSERT_EQ(solid.exit_code, 0) << solid.result;
-  // The back key pauses the stuffed workshop's colouring for a while, then carries on.
-  const std::vector<std::string> pause_keys = {R"({"frame":700,"key":"back"})",
-                                               R"({"frame":1400,"key":"back"})"};
+  // The back key pauses the stuffed workshop's colouring for a while, then carries on: the first
+  // key comes while the master presents the toy (before his curtain, which lets no key through),
+  // the second one resumes the stage.
+  const std::vector<std::string> pause_keys = {R"({"frame":600,"key":"back"})",
+                                               R"({"frame":1300,"key":"back"})"};
   Storage probe;
   BotRun paused = run_bot(probe.arg() + " --frames 20000 --autoplay stuffed --until rm_pause" +
                           " --touches " + write_script(probe, "keys.jsonl", pause_keys).string());

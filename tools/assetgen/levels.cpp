@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace wk::assetgen {
 
@@ -54,6 +56,47 @@ void normalise_loudness(Sound& sound, float target_dbfs, float peak_ceiling) {
   const float peak = peak_dbfs(sound);
   if (!std::isfinite(loudness) || !std::isfinite(peak)) return;
   apply_gain_db(sound, std::min(target_dbfs - loudness, peak_ceiling - peak));
+}
+
+int lengthen_pauses(Sound& sound, float found_seconds, float pause_seconds) {
+  const size_t block = std::max<size_t>(1, static_cast<size_t>(sound.sample_rate / 100));
+  const size_t blocks = sound.samples.size() / block;
+  float peak = 0;
+  for (float s : sound.samples) peak = std::max(peak, std::abs(s));
+  if (blocks < 3 || peak <= 0) return 0;
+  const float quiet = peak * 0.01f;  // -40 dB
+  std::vector<bool> silent(blocks);
+  for (size_t b = 0; b < blocks; ++b) {
+    float top = 0;
+    for (size_t i = b * block; i < (b + 1) * block; ++i)
+      top = std::max(top, std::abs(sound.samples[i]));
+    silent[b] = top < quiet;
+  }
+  const size_t found = static_cast<size_t>(std::ceil(found_seconds * 100));
+  const size_t wanted = static_cast<size_t>(pause_seconds * sound.sample_rate);
+  // Runs of silent blocks with sound on both sides, as (first sample, length).
+  std::vector<std::pair<size_t, size_t>> pauses;
+  size_t b = 0;
+  while (b < blocks && silent[b]) ++b;  // quiet before the first word stays
+  while (b < blocks) {
+    if (!silent[b]) {
+      ++b;
+      continue;
+    }
+    const size_t first = b;
+    while (b < blocks && silent[b]) ++b;
+    if (b < blocks && b - first >= found) pauses.push_back({first * block, (b - first) * block});
+  }
+  // From the back, so earlier positions stay valid while silence goes in.
+  int lengthened = 0;
+  for (auto it = pauses.rbegin(); it != pauses.rend(); ++it) {
+    if (it->second >= wanted) continue;
+    const auto middle =
+        sound.samples.begin() + static_cast<std::ptrdiff_t>(it->first + it->second / 2);
+    sound.samples.insert(middle, wanted - it->second, 0.0f);
+    ++lengthened;
+  }
+  return lengthened;
 }
 
 void fade_ends(Sound& sound, float seconds) {

@@ -67,6 +67,8 @@ def stage_data(data: pathlib.Path, stage: pathlib.Path, source: pathlib.Path, wo
         if not path.is_file():
             continue
         rel = path.relative_to(data).as_posix()
+        if path.name.startswith(".assetgen-"):  # the asset kit's own record, not game data
+            continue
         if any(rel.startswith(f + "/") for f in BENCH_FOLDERS):
             into = bench
         elif any(rel.startswith(f + "/") for f in REST_FOLDERS):

@@ -121,7 +121,8 @@ long peak_rss_kb() {
   return usage.ru_maxrss;
 }
 
-bool save_screenshot(Engine& engine, const fs::path& file) {
+// The scene's picture from the frame surface (headless: the surface is all there is to read).
+bool save_surface_picture(Engine& engine, const fs::path& file) {
   Renderer& r = engine.platform().renderer;
   r.set_target(engine.frame_surface());
   std::optional<Pixels> pixels = r.read_pixels();
@@ -156,6 +157,20 @@ class BotPlatform {
     if (sdl_) return sdl_->renderer.last_frame_draw_calls();
 #endif
     return std::nullopt;
+  }
+  // Each frame's picture is kept as presented, so screenshots show what the window showed.
+  void keep_presented_frames() {
+#ifdef WORKSHOP_HAVE_SDL
+    if (sdl_) sdl_->renderer.keep_presented_frames(true);
+#endif
+  }
+  // A screenshot of what the window showed in the frame just ended (the sdl backend), or of the
+  // frame surface (headless).
+  bool save_screenshot(Engine& engine, const fs::path& file) {
+#ifdef WORKSHOP_HAVE_SDL
+    if (sdl_) return sdl_->save_screenshot(file);
+#endif
+    return save_surface_picture(engine, file);
   }
   // A person plays in the real window (--record): the window's own touches count, at 60 a second.
   bool person_plays() const {
@@ -251,6 +266,8 @@ struct RunResult {
   std::vector<std::string> missing;  // across every game the run started
   std::vector<double> frame_ms;      // each frame's time (--frame-times)
   std::vector<int> draw_calls;       // sent to the driver per frame (sdl backend, --frame-times)
+  std::vector<FillCount> fills;      // pixels asked to fill per frame (--frame-times)
+  double window_pixels = 0;          // of the last frame
 };
 
 // Plays frames until the limit, the wanted screen, the end of the monkey or the tour, or the
@@ -293,6 +310,9 @@ RunResult play(const BotOptions& o, BotPlatform& bot, ScriptedInput& script,
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start)
               .count());
       if (const auto calls = bot.draw_calls()) result.draw_calls.push_back(*calls);
+      result.fills.push_back(platform.renderer.last_frame_fill());
+      const Vec2 window = platform.renderer.window_size();
+      result.window_pixels = static_cast<double>(window.x) * window.y;
     }
     if (monkey) monkey->after_frame(engine);
     if (tour) tour->after_frame();
@@ -331,7 +351,7 @@ RunResult play(const BotOptions& o, BotPlatform& bot, ScriptedInput& script,
         (frames + 1) % o.screenshot_every == 0) {
       char name[64];
       std::snprintf(name, sizeof name, "frame_%06lld.png", static_cast<long long>(frames + 1));
-      if (!save_screenshot(engine, fs::path(o.screenshots_dir) / name)) {
+      if (!bot.save_screenshot(engine, fs::path(o.screenshots_dir) / name)) {
         log(LogLevel::warning, "screenshot ", name, " could not be written");
       }
     }
@@ -345,7 +365,8 @@ RunResult play(const BotOptions& o, BotPlatform& bot, ScriptedInput& script,
 
 // Prints the closing JSON line (keys in the documented order) and gives the exit code.
 int report(const BotOptions& o, BotPlatform& bot, Engine& engine, const RunResult& run,
-           const Monkey* monkey, const Tour* tour, const PackedShots* packed) {
+           const Monkey* monkey, const Tour* tour, const PackedShots* packed,
+           const std::vector<std::pair<std::string, FillCount>>& tour_fills) {
   nlohmann::ordered_json out;
   out["frames"] = run.frames;
   out["screen"] = engine.scene().current_screen();
@@ -374,6 +395,25 @@ int report(const BotOptions& o, BotPlatform& bot, Engine& engine, const RunResul
       out["draw_calls_p50"] = draw_calls[draw_calls.size() / 2];
       out["draw_calls_max"] = draw_calls.back();
     }
+    // Pixels asked to fill per frame, blended and opaque apart, and their sum over the window's.
+    const auto median_and_max = [&out](const std::string& key, std::vector<double> values) {
+      if (values.empty()) return;
+      std::sort(values.begin(), values.end());
+      out[key + "_p50"] = std::lround(values[values.size() / 2] * 1000) / 1000.0;
+      out[key + "_max"] = std::lround(values.back() * 1000) / 1000.0;
+    };
+    std::vector<double> blended, opaque, ratio;
+    for (const FillCount& f : run.fills) {
+      blended.push_back(std::round(f.blended));
+      opaque.push_back(std::round(f.opaque));
+      if (run.window_pixels > 0) ratio.push_back(f.total() / run.window_pixels);
+    }
+    if (std::any_of(run.fills.begin(), run.fills.end(),
+                    [](const FillCount& f) { return f.total() > 0; })) {
+      median_and_max("fill_blended", blended);
+      median_and_max("fill_opaque", opaque);
+      median_and_max("fill_ratio", ratio);
+    }
   }
   if (monkey) {
     out["monkey_touches"] = monkey->touches();
@@ -387,6 +427,16 @@ int report(const BotOptions& o, BotPlatform& bot, Engine& engine, const RunResul
   if (tour) {
     out["tour_pictures"] = tour->pictures();
     out["tour_missed"] = tour->missed();
+    // Each screen's pixels asked to fill in the frame of its picture.
+    nlohmann::ordered_json fill = nlohmann::ordered_json::object();
+    for (const auto& [name, f] : tour_fills) {
+      const double window = static_cast<double>(bot.platform().renderer.window_size().x) *
+                            bot.platform().renderer.window_size().y;
+      fill[name] = {{"blended", std::lround(f.blended)},
+                    {"opaque", std::lround(f.opaque)},
+                    {"ratio", window > 0 ? std::lround(f.total() / window * 1000) / 1000.0 : 0.0}};
+    }
+    out["tour_fill"] = fill;
   }
   if (packed) {
     out["packed_pictures"] = packed->pictures();
@@ -441,17 +491,24 @@ int run(const BotOptions& o) {
 
   std::unique_ptr<Monkey> monkey;
   if (o.monkey > 0) monkey = std::make_unique<Monkey>(o.seed, o.monkey, o.watchdog_frames);
+  if (!o.screenshots_dir.empty() || !o.tour_dir.empty() || !o.packed_shots_dir.empty())
+    bot->keep_presented_frames();
   std::unique_ptr<Tour> tour;
+  std::vector<std::pair<std::string, FillCount>> tour_fills;
   if (!o.tour_dir.empty()) {
-    tour = std::make_unique<Tour>(*session->game, o.tour_dir, [&session](const fs::path& file) {
-      return save_screenshot(*session->engine, file);
-    });
+    tour = std::make_unique<Tour>(
+        *session->game, o.tour_dir, [&session, &bot, &tour_fills](const fs::path& file) {
+          tour_fills.emplace_back(file.stem().string(), bot->platform().renderer.last_frame_fill());
+          return bot->save_screenshot(*session->engine, file);
+        });
   }
   std::unique_ptr<PackedShots> packed;
   if (!o.packed_shots_dir.empty()) {
     packed = std::make_unique<PackedShots>(
         *session->game, o.packed_shots_dir,
-        [&session](const fs::path& file) { return save_screenshot(*session->engine, file); },
+        [&session, &bot](const fs::path& file) {
+          return bot->save_screenshot(*session->engine, file);
+        },
         plan == nullptr);
   }
   const RunResult result = play(o, *bot, script, session, game_options, plan.get(), monkey.get(),
@@ -460,7 +517,8 @@ int run(const BotOptions& o) {
     log(LogLevel::error, "tour: ", (fs::path(o.tour_dir) / "index.html").string(),
         " could not be written");
   }
-  return report(o, *bot, *session->engine, result, monkey.get(), tour.get(), packed.get());
+  return report(o, *bot, *session->engine, result, monkey.get(), tour.get(), packed.get(),
+                tour_fills);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace wk {
 
 namespace {
 
-constexpr const char* k_vertex_shader = R"(layout(location = 0) in vec2 a_position;
+// The position's z is the draw's place in the frame's order (nearer is drawn later), for the
+// depth test that keeps opaque pixels from being filled twice.
+constexpr const char* k_vertex_shader = R"(layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec2 a_mask_uv;
 layout(location = 3) in vec4 a_color;
@@ -25,8 +27,8 @@ void main() {
   v_uv = a_uv;
   v_mask_uv = a_mask_uv;
   v_color = a_color;
-  v_design = a_position;
-  gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+  v_design = a_position.xy;
+  gl_Position = vec4(a_position.xy * u_projection.xy + u_projection.zw, a_position.z, 1.0);
 }
 )";
 

@@ -21,7 +21,7 @@ enum class GlEffect : int {
 };
 
 // Vertex attribute locations, fixed in the shader with layout qualifiers.
-inline constexpr GLuint k_attr_position = 0;  // design units
+inline constexpr GLuint k_attr_position = 0;  // design units, and the depth in clip space
 inline constexpr GLuint k_attr_uv = 1;
 inline constexpr GLuint k_attr_mask_uv = 2;
 inline constexpr GLuint k_attr_color = 3;  // premultiplied tint × opacity

@@ -9,6 +9,12 @@
 // Pictures that are wholly opaque are drawn without blending, and pictures with transparent
 // margins are drawn as a small outline around their visible pixels instead of the whole
 // rectangle, so a software rasteriser fills no more pixels than the picture shows.
+// On the window, drawing waits until something needs the pixels (the frame's end, a read, a layer
+// it uses being drawn again): then the opaque parts go first, front to back, without blending and
+// writing depth, so every pixel hidden behind one is rejected before it is shaded; the blended
+// parts follow in the game's order, tested against that depth. A picture whose middle is opaque
+// is split into that middle (opaque) and the rim around it (blended). The result is the picture
+// drawing in order gives, each pixel filled once where opaque pictures cover it.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +69,7 @@ class GlRenderer final : public Renderer {
   void begin_scene(TargetId surface, Rect pixels) override;
   void end_scene() override;
   void end_frame() override;
+  FillCount last_frame_fill() const override { return last_fill_; }
 
   // Drops every render target, as a phone's driver may; their owners see target_exists false.
   void lose_targets();
@@ -90,6 +97,7 @@ class GlRenderer final : public Renderer {
   };
   struct Texture {
     GLuint gl = 0;
+    std::optional<Outline> inner;  // wholly opaque inside, filtering included
     int width = 0;
     int height = 0;
     bool owned_by_target = false;
@@ -105,7 +113,7 @@ class GlRenderer final : public Renderer {
     int height = 0;
   };
   struct BatchVertex {
-    float x, y, u, v, mask_u, mask_v;
+    float x, y, z, u, v, mask_u, mask_v;
     std::uint8_t r, g, b, a;
   };
   struct EffectState {
@@ -120,7 +128,11 @@ class GlRenderer final : public Renderer {
     GLuint mask = 0;
   };
 
-  // One batch of the scene as sent to the window, to be sent again into the frame surface.
+  // How a batch meets the depth buffer: not at all (layers, drawn in order), writing it (opaque
+  // parts, front to back) or tested against it (blended parts).
+  enum class DepthUse : std::uint8_t { none, write, test };
+  // One batch of the scene as sent to the window, to be sent again into the frame surface (its
+  // triangles over kept_vertices_).
   struct KeptBatch {
     GLuint texture = 0;
     BlendMode blend = BlendMode::normal;
@@ -128,13 +140,30 @@ class GlRenderer final : public Renderer {
     EffectState effect;
     Camera camera;  // in window pixels
     std::optional<Rect> scissor;
-    size_t first_vertex = 0;
-    size_t vertex_count = 0;
     size_t first_index = 0;
     size_t index_count = 0;
   };
 
+  // One draw on the window waiting for the frame's depth-ordered drawing: its triangles in
+  // frame_indices_, over frame_vertices_.
+  struct Piece {
+    GLuint texture = 0;
+    BlendMode blend = BlendMode::normal;
+    bool opaque = false;
+    std::uint32_t view = 0;    // camera and scissor, in views_
+    std::int32_t effect = -1;  // in piece_effects_, or none
+    std::uint32_t first_index = 0;
+    std::uint32_t index_count = 0;
+  };
+  struct View {
+    std::optional<Camera> camera;  // none: the whole target
+    std::optional<Rect> scissor;
+  };
+
   GLuint make_texture(int width, int height, const std::uint8_t* premultiplied_rgba);
+  // The largest octagon inside `outer` whose pixels, and those filtering reaches from it, are
+  // all wholly opaque; nullopt when it is too small to be worth drawing apart.
+  static std::optional<Outline> opaque_inside(const Pixels& pixels, const Outline& outer);
   // Opacity, emptiness and outline of uploaded pixels.
   static void measure(const Pixels& pixels, Texture& texture);
   // The outline's corners inside the texel rectangle `source`, in order (at most 8; fewer than
@@ -154,6 +183,8 @@ class GlRenderer final : public Renderer {
   // Framebuffer rows from GL's bottom-up order to top first (read_pixels' order).
   std::optional<Pixels> read_framebuffer(GLuint framebuffer, int width, int height);
   GLuint framebuffer_of(TargetId id) const;
+  // Whether a layer's picture is wholly opaque (cleared to an opaque colour).
+  void set_layer_opaque(TargetId id, bool opaque);
   // Copies window pixels into a target of their size (kept frames).
   void copy_window(Rect pixels, TargetId into);
   // The scene kept from the window, drawn into the frame surface if it is not there yet. Called
@@ -161,9 +192,25 @@ class GlRenderer final : public Renderer {
   void make_surface_picture();
   bool kept_scene_uses(GLuint texture) const;
   void flush();
-  // Sends one batch to the current target with the current camera and scissor.
-  void send(GLuint texture, BlendMode blend, bool opaque, const EffectState& state,
-            std::span<const BatchVertex> vertices, std::span<const std::uint32_t> indices);
+  // Sends one batch to the current target with the current camera and scissor, its vertices
+  // uploaded first unless `uploaded` (they are already in the vertex buffer).
+  void send(GLuint texture, BlendMode blend, bool opaque, DepthUse depth, const EffectState& state,
+            std::span<const BatchVertex> vertices, std::span<const std::uint32_t> indices,
+            bool uploaded = false);
+  void apply_depth(DepthUse depth);
+  // Whether draws on the window wait for the depth-ordered drawing now.
+  bool deferring() const { return has_depth_ && target_ == 0; }
+  // The clip-space depth of the next draw on the window; one step nearer each draw.
+  float next_depth();
+  void clear_window_depth();
+  // Adds a piece of the current draw on the window: triangles fanned from `corners` (texel
+  // coordinates of the texture), or the ring between `outer` and `inner`.
+  void add_piece(GLuint texture, BlendMode blend, bool opaque, std::int32_t effect, size_t first);
+  // Draws every waiting piece on the window: opaque front to back, then blended in order.
+  void draw_waiting();
+  bool waiting_uses(GLuint texture) const;
+  // Keeps the waiting draws for the frame surface's picture, in the game's order.
+  void keep_in_order();
   void report_gl_errors();
 
   SdlWindow& window_;
@@ -214,12 +261,33 @@ class GlRenderer final : public Renderer {
   bool batch_opaque_ = false;
   std::optional<BlendMode> applied_blend_;
   std::optional<bool> applied_opaque_;
+  std::optional<DepthUse> applied_depth_;
   EffectState pending_effect_;  // the effect of the quad being flushed; none for batches
   int draw_calls_ = 0;
   int last_draw_calls_ = 0;
+  // Pixels filled so far this frame, and in the last finished one.
+  FillCount fill_;
+  FillCount last_fill_;
+  // Target pixels per square design unit under the camera of the batch being sent.
+  float pixels_per_unit2_ = 1;
   std::int64_t gl_errors_ = 0;
   bool check_errors_ = false;
   std::function<void()> before_present_;
+
+  // The window's depth-ordered drawing.
+  bool has_depth_ = false;  // the window has a depth buffer (else everything is drawn in order)
+  int depth_bits_ = 0;
+  TargetId fresh_target_ = 0;  // a layer cleared to transparent with nothing drawn on it since
+  int depth_steps_ = 0;        // draws given a depth since the depth buffer was last cleared
+  float draw_depth_ = 0;       // the depth of the draw being added
+  std::vector<Piece> pieces_;
+  std::vector<View> views_;
+  bool view_changed_ = true;
+  std::vector<EffectState> piece_effects_;
+  std::vector<BatchVertex> frame_vertices_;
+  std::vector<std::uint32_t> frame_indices_;
+  std::vector<std::uint32_t> send_indices_;
+  std::vector<std::uint8_t> upload_band_;  // rows of a picture being premultiplied for upload
 };
 
 }  // namespace wk

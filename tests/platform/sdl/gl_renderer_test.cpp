@@ -319,6 +319,98 @@ TEST(GlRenderer, PicturesDrawnAsTheirOutlineLookTheSameAsWholeRectangles) {
   }
 }
 
+TEST(GlRenderer, TheWindowsOpaqueFirstDrawingLooksLikeDrawingInOrder) {
+  WK_NEED_WINDOW();
+  // Discs with opaque middles and soft rims, a ring (opaque, with a hole), an opaque square and
+  // a half-transparent one, overlapping in every order, turned and scaled, some in part: on the
+  // window the opaque middles go first, nearest first, and the rims after; in a layer everything
+  // is drawn in order. The pictures must agree, and the window must fill fewer blended pixels.
+  auto picture = [](int w, int h, auto alpha) {
+    Pixels p = solid_pixels(w, h, {0, 0, 0, 0});
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        std::uint8_t* px = &p.rgba[(static_cast<size_t>(y) * w + x) * 4];
+        px[0] = static_cast<std::uint8_t>(x * 5), px[1] = static_cast<std::uint8_t>(255 - y * 4),
+        px[2] = 120;
+        px[3] = static_cast<std::uint8_t>(alpha(x, y));
+      }
+    return p;
+  };
+  const auto disc = [](int x, int y) {
+    const float d = std::hypot(x - 23.5f, y - 23.5f);
+    return std::clamp(static_cast<int>((22 - d) * 60), 0, 255);
+  };
+  const auto ring_alpha = [](int x, int y) {
+    const float d = std::hypot(x - 31.5f, y - 31.5f);
+    return d > 12 && d < 30 ? 255 : 0;
+  };
+  // A wide pill and a wedge: middles far from round, whose rims the ring must still close.
+  const auto pill = [](int x, int y) {
+    const float d = std::hypot((x - 49.5f) / 2.6f, y - 18.5f);
+    return std::clamp(static_cast<int>((17 - d) * 90), 0, 255);
+  };
+  const auto wedge = [](int x, int y) { return x < 8 || y > x * 0.7f + 6 ? 0 : 255; };
+  const TextureId pictures[] = {
+      gl.create_texture(picture(100, 38, pill), "pill"),
+      gl.create_texture(picture(60, 50, wedge), "wedge"),
+      gl.create_texture(picture(48, 48, disc), "disc"),
+      gl.create_texture(picture(64, 64, ring_alpha), "ring"),
+      gl.create_texture(solid_pixels(16, 16, {20, 200, 90, 255}), "square"),
+      gl.create_texture(solid_pixels(16, 16, {200, 20, 90, 140}), "glass"),
+  };
+  const Vec2 w = gl.window_size();
+  ASSERT_GE(w.x, 200);
+  ASSERT_GE(w.y, 150);
+  auto draw_all = [&] {
+    for (int i = 0; i < 40; ++i) {
+      Quad q;
+      q.texture = pictures[i % 6];
+      q.position = {20.0f + static_cast<float>((i * 37) % 160),
+                    20.0f + static_cast<float>((i * 53) % 110)};
+      q.origin = {8, 8};
+      q.angle = static_cast<float>(i * 29);
+      q.scale = {0.7f + static_cast<float>(i % 5) * 0.3f, 0.8f + static_cast<float>(i % 3) * 0.4f};
+      if (i % 7 == 3) q.source = {4, 6, 30, 20};  // a part of the picture
+      if (i % 9 == 4) q.tint = Color::from_rgb8(255, 180, 60);
+      if (i % 11 == 5) q.opacity = 0.6f;  // see-through: drawn whole, blended
+      gl.draw_quad(q);
+    }
+  };
+  const Camera camera{{0, 0, 200, 150}, {0, 0, 200, 150}};
+  gl.begin_frame();
+  gl.set_camera(camera);
+  gl.clear(Color::from_rgb8(90, 30, 160));
+  draw_all();
+  const Pixels window = *gl.read_pixels();
+  gl.end_frame();
+  const FillCount on_window = gl.last_frame_fill();
+  Pixels layer;
+  FillCount in_order;
+  {
+    TargetFrame f(gl, static_cast<int>(w.x), static_cast<int>(w.y));
+    gl.set_camera(camera);
+    gl.clear(Color::from_rgb8(90, 30, 160));
+    draw_all();
+    layer = f.read();
+    gl.set_target(0);
+    gl.end_frame();
+    in_order = gl.last_frame_fill();
+  }
+  int worst = 0;
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 200; ++x)
+      for (int c = 0; c < 3; ++c) {
+        const size_t i = (static_cast<size_t>(y) * window.width + x) * 4 + c;
+        worst = std::max(worst, std::abs(window.rgba[i] - layer.rgba[i]));
+      }
+  EXPECT_LE(worst, 1);
+  // The discs' opaque middles move from the blended pixels to the opaque ones (the ring's hole
+  // and the soft rims stay blended).
+  EXPECT_GT(on_window.opaque, in_order.opaque * 2);
+  EXPECT_LT(on_window.blended, in_order.blended * 0.9);
+  for (TextureId t : pictures) gl.destroy_texture(t);
+}
+
 TEST(GlRenderer, TheSceneDrawnOnTheWindowBecomesTheSurfacesPictureWhenAskedFor) {
   WK_NEED_WINDOW();
   const Vec2 w = gl.window_size();

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "content/voice_speakers.h"
 #include "game/language/espeak_voices_table.h"
 #include "levels.h"
 #include "ogg_encoder.h"
@@ -12,6 +13,7 @@
 #include "platform/packs/pack_archive.h"
 #include "platform/packs/sha256.h"
 #include "process.h"
+#include "voice.h"
 #include "voice_texts/voice_texts_table.h"
 
 namespace wk::assetgen {
@@ -20,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view k_pack_voice_recipe = "espeak-ng-pack-1";
+constexpr std::string_view k_pack_voice_recipe = "espeak-ng-pack-4";
 constexpr OggSettings k_pack_ogg{4, k_sample_rate};
 constexpr std::string_view k_voice_cache_folder = ".voices";
 
@@ -30,10 +32,11 @@ struct PackVoice {
   std::string pitch;
 };
 
-// Speaks one line into the voice cache; the recipe (voice, speed, pitch, text) decides whether
-// espeak-ng runs at all.
+// Speaks one line into the voice cache, with the language's natural voice when it has one (as
+// the line's speaker), else espeak-ng; the recipe (voice, every setting, text) decides whether
+// a voice runs at all.
 bool speak_line(BuildContext& cache, const PackVoice& voice, const std::string& path,
-                std::string_view text) {
+                std::string_view language, std::string_view text, Speaker who) {
   auto fail = [&](const std::string& why) {
     log(LogLevel::error, "assetgen: pack voice ", path, ": ", why);
     return false;
@@ -41,8 +44,18 @@ bool speak_line(BuildContext& cache, const PackVoice& voice, const std::string& 
   if (std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; }))
     return fail("empty text");
   if (text.find('\0') != std::string_view::npos) return fail("text holds a NUL byte");
+  switch (write_natural_line(cache, path, language, text, who, k_pack_ogg)) {
+    case NaturalOutcome::unchanged:
+    case NaturalOutcome::written:
+      return true;
+    case NaturalOutcome::failed:
+      return false;
+    case NaturalOutcome::no_natural_voice:
+      break;
+  }
   const std::string inputs = std::string(k_pack_voice_recipe) + '\n' + voice.espeak_voice + '\n' +
-                             voice.speed + '\n' + voice.pitch + '\n' + std::string(text);
+                             voice.speed + '\n' + voice.pitch + '\n' + speaker_recipe(who) + '\n' +
+                             std::string(text);
   const std::string recipe = ogg_recipe(path, inputs, k_pack_ogg);
   if (cache.recipes.up_to_date(cache.out, path, recipe)) return true;
   const auto wav_path = cache.scratch.unique_file(".wav");
@@ -50,12 +63,12 @@ bool speak_line(BuildContext& cache, const PackVoice& voice, const std::string& 
   const ProcessResult run =
       run_process({"espeak-ng", "-v", voice.espeak_voice, "-s", voice.speed, "-p", voice.pitch,
                    "-w", wav_path.string(), "--", std::string(text)});
-  const auto wav = read_file_bytes(wav_path);
+  std::string why;
+  auto sound = run.ok() ? shape_speaker(cache.scratch, wav_path, who, why) : std::nullopt;
   std::error_code ec;
   fs::remove(wav_path, ec);
-  if (!run.ok() || !wav) return fail("espeak-ng failed: " + run.error_output);
-  auto sound = parse_wav(*wav);
-  if (!sound || sound->samples.empty()) return fail("espeak-ng gave no usable sound");
+  if (!run.ok()) return fail("espeak-ng failed: " + run.error_output);
+  if (!sound) return fail("espeak-ng's line: " + why);
   normalise_loudness(*sound, k_voice_loudness_dbfs, k_effect_peak_dbfs);
   fade_ends(*sound);
   return encode_wav_to_ogg(cache, path, wav_bytes(*sound), recipe, k_pack_ogg);
@@ -90,8 +103,10 @@ bool make_pack(BuildContext& build, const game::LanguageVoiceLines& language) {
                   std::string(game::voice_lines[i].name));
     const std::string path =
         code + "/" + std::string(line.name) + std::string(game::voice_line_extension);
-    lines.push_back(
-        {path, [&cache, voice, path, line] { return speak_line(cache, voice, path, line.text); }});
+    lines.push_back({path, [&cache, voice, path, code, line] {
+                       return speak_line(cache, voice, path, code, line.text,
+                                         speaker_of(line.name));
+                     }});
   }
   const auto failed = run_jobs(lines, 3);
   recipes.save(voices);

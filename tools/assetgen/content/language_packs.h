@@ -1,5 +1,6 @@
-// The language packs: for every language but English, each voice line spoken by espeak-ng from
-// its translated text, gathered into <packs>/<code>.tar with <code>.manifest.json beside it
+// The language packs: for every language but English, each voice line spoken from
+// its translated text (by the natural voice of voice.h where the language has one, else by
+// espeak-ng), gathered into <packs>/<code>.tar with <code>.manifest.json beside it
 // (sizes and SHA-256 sums). The packs folder sits beside the data folder; the desktop pack
 // service installs from it.
 #pragma once

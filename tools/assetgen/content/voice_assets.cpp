@@ -1,5 +1,6 @@
 #include "content/voice_assets.h"
 
+#include "content/voice_speakers.h"
 #include "voice.h"
 
 namespace wk::assetgen {
@@ -15,7 +16,8 @@ std::vector<Job> voice_jobs(BuildContext& build) {
   for (const game::VoiceLineSpec& line : game::voice_lines) {
     std::string path = voice_file(voice_installed_language, line);
     jobs.push_back({path, [&build, line, path] {
-                      return write_voice_line(build, {path, voice_installed_language, line.text});
+                      return write_voice_line(build, {path, voice_installed_language, line.text,
+                                                      speaker_of(line.name)});
                     }});
   }
   return jobs;

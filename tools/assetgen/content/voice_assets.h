@@ -1,5 +1,6 @@
 // The voices group: every line of the game's voice-line table spoken in English, as
-// en/<name>.ogg. Lines whose text and voice have not changed are not spoken again.
+// en/<name>.ogg, each in its speaker's voice. Lines whose text and voice have not changed are not
+// spoken again.
 #pragma once
 
 #include <string>
