@@ -10,6 +10,22 @@ bool WebDevice::network_available() const {
   return web::online();
 }
 
+WorkshopData WebDevice::workshop_data() const {
+  double fraction = 0;
+  switch (web::workshop_data_state(&fraction)) {
+    case 1:
+      return {WorkshopDataState::ready, 1};
+    case 2:
+      return {WorkshopDataState::failed, fraction};
+    default:
+      return {WorkshopDataState::arriving, fraction};
+  }
+}
+
+void WebDevice::retry_workshop_data() {
+  web::retry_workshop_data();
+}
+
 void WebDevice::end_program() {
   // A page cannot close its tab; it leaves for the page before it instead, as a back gesture
   // out of the game would.

@@ -45,6 +45,8 @@ class WebDevice final : public Device {
   bool end_requested() const override { return false; }  // a page is closed by its tab
   void toast(std::string_view message) override { inner_.toast(message); }
   void draw_toast() { inner_.draw_toast(); }
+  WorkshopData workshop_data() const override;
+  void retry_workshop_data() override;
 
  private:
   SdlDevice inner_;
