@@ -20,6 +20,6 @@ target_link_options(workshop PRIVATE
   # SDL's browser audio calls these helpers of Emscripten's library (listed in a file: their
   # names begin with a dollar sign, which no shell would pass on).
   "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web_library_functions.json"
-  "SHELL:-s EXPORTED_FUNCTIONS=['_main','_malloc','_free','_workshop_back_key']"
+  "SHELL:-s EXPORTED_FUNCTIONS=['_main','_malloc','_free','_workshop_back_key','_workshop_upright']"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','FS_createPath','FS_createDataFile','FS_createPreloadedFile','UTF8ToString']"
   "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/workshop.js")

@@ -1,4 +1,4 @@
-# SDL2, SDL2_mixer, SDL2_ttf, HarfBuzz and FreeType as built by scripts/web-deps.sh.
+# SDL2, SDL2_mixer, SDL2_ttf, HarfBuzz, FreeType and libunibreak as built by scripts/web-deps.sh.
 set(WORKSHOP_WEB_PREFIX "" CACHE PATH "The prefix of scripts/web-deps.sh (build-web/deps/prefix)")
 if(NOT EXISTS "${WORKSHOP_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "no browser libraries in '${WORKSHOP_WEB_PREFIX}': run scripts/web-deps.sh")
@@ -8,7 +8,7 @@ target_include_directories(workshop_web_sdl_libraries SYSTEM INTERFACE
   ${WORKSHOP_WEB_PREFIX}/include/SDL2 ${WORKSHOP_WEB_PREFIX}/include
   ${PROJECT_SOURCE_DIR}/cmake/web_gl)
 set(_libs)
-foreach(lib SDL2_ttf SDL2_mixer SDL2 harfbuzz freetype)
+foreach(lib SDL2_ttf SDL2_mixer SDL2 harfbuzz freetype unibreak)
   find_library(_lib_${lib} NAMES ${lib} PATHS ${WORKSHOP_WEB_PREFIX}/lib NO_DEFAULT_PATH
     NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   list(APPEND _libs ${_lib_${lib}})

@@ -9,7 +9,7 @@ set -euo pipefail
 kind=${1:-test}
 packages=(
   cmake ninja-build pkg-config g++
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libunibreak-dev libgl-dev libgl1-mesa-dri
   libstb-dev nlohmann-json3-dev
   libcairo2-dev libharfbuzz-dev libfreetype-dev espeak-ng vorbis-tools sox fonts-noto-core fonts-noto-cjk
   # the natural English voice of the voice lines

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser build links (SDL2, FreeType, HarfBuzz, SDL2_ttf, SDL2_mixer)
-# as static WebAssembly libraries from Debian's own source packages, into one prefix:
+# Builds the libraries the browser build links (SDL2, FreeType, HarfBuzz, SDL2_ttf, SDL2_mixer,
+# libunibreak) as static WebAssembly libraries from Debian's own source packages, into one prefix:
 #   scripts/web-deps.sh [BUILD_DIR]      (default build-web; the prefix is BUILD_DIR/deps/prefix)
 # The prefix is kept between runs: a finished library is not built again. Emscripten's own
 # library "ports" would download sources from outside, so they are never used.
@@ -82,6 +82,7 @@ fetch freetype freetype
 fetch harfbuzz harfbuzz
 fetch libsdl2-ttf sdl2-ttf
 fetch libsdl2-mixer sdl2-mixer
+fetch libunibreak unibreak
 
 build_lib sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 build_lib freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
@@ -93,4 +94,18 @@ build_lib sdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_CMD=OFF \
   -DSDL2MIXER_WAVE=ON
+# libunibreak (line breaking by each language's rules) is a handful of C files: compiled directly.
+if [ ! -f "$prefix/.done-unibreak" ]; then
+  echo "building unibreak for the browser"
+  rm -rf "$deps/build-unibreak" && mkdir -p "$deps/build-unibreak" "$prefix/lib" "$prefix/include"
+  objs=()
+  for c in linebreak linebreakdata linebreakdef wordbreak; do
+    [ -f "$src/unibreak/src/$c.c" ] || continue
+    emcc -O2 -c "$src/unibreak/src/$c.c" -I"$src/unibreak/src" -o "$deps/build-unibreak/$c.o"
+    objs+=("$deps/build-unibreak/$c.o")
+  done
+  emar rcs "$prefix/lib/libunibreak.a" "${objs[@]}"
+  cp "$src/unibreak/src/linebreak.h" "$src/unibreak/src/linebreakdef.h" "$prefix/include/"
+  touch "$prefix/.done-unibreak"
+fi
 echo "browser libraries ready in $prefix"

@@ -18,7 +18,7 @@ fi
 cp tests/web/web_test.mjs "$node_dir/"
 
 port="${WEB_TEST_PORT:-8765}"
-python3 tools/web/serve.py build-web/site "$port" 127.0.0.1 -q &
+python3 tools/web/serve.py build-web/site "$port" 127.0.0.1 -q --stats &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
@@ -29,9 +29,18 @@ PY
   sleep 0.1
 done
 
+# The desktop build's bench scene on this machine, for the browser's bench figure beside it.
+desktop_fps=""
+if [ -x build/bin/workshop-bot ] && command -v xvfb-run >/dev/null; then
+  desktop_fps="$(timeout 300 xvfb-run -a build/bin/workshop-bot --backend sdl --window 1280x800 \
+    --bench-scene --frames 2000 2>/dev/null | tail -n 1 | python3 -c \
+    'import json, sys; print(round(json.load(sys.stdin)["bench_fps"], 1))' 2>/dev/null || true)"
+  echo "desktop bench: ${desktop_fps:-none} fps at 1280x800"
+fi
+
 rm -rf "$shots"
 start=$(date +%s)
 status=0
-(cd "$node_dir" && node web_test.mjs "http://127.0.0.1:$port/" "$shots") || status=$?
+(cd "$node_dir" && DESKTOP_BENCH_FPS="$desktop_fps" node web_test.mjs "http://127.0.0.1:$port/" "$shots") || status=$?
 echo "web test: $(( $(date +%s) - start )) s, screenshots in $shots"
 exit $status

@@ -5,9 +5,19 @@ const BUILD = "@BUILD@";
 const FILES = @FILES@;
 const CACHE = "workshop-" + BUILD;
 
+// The page has already put the big files it fetched itself (the game, its data) into this
+// build's cache; only what is not there yet comes down again.
 self.addEventListener("install", (event) => {
   event.waitUntil(
-    caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+    caches.open(CACHE)
+      .then((cache) => Promise.all(FILES.map((file) => cache.match(file).then((hit) => {
+        if (hit) return null;
+        return fetch(file, {cache: "no-cache"}).then((response) => {
+          if (!response.ok) throw new Error(file + ": HTTP " + response.status);
+          return cache.put(file, response);
+        });
+      }))))
+      .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

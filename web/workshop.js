@@ -17,6 +17,9 @@ Module.workshop = (function () {
     storage: "loading", // "indexeddb", or "off: <why>"
     persisted: 0, // transactions committed
     restLoaded: false,
+    persistentStorage: false, // the browser agreed to keep the saved files
+    persistAsked: false,
+    fullscreen: false, // the first touch took the whole screen
     errors: [],
     relay: [], // touches an autoplay plan asks the browser test to make
     relayWaiting: false, // the game waits until the test has made them
@@ -251,29 +254,99 @@ Module.workshop = (function () {
     if (f && f.controller) f.controller.abort();
   }
 
-  // The rest of the data (the workshops' pictures) follows once the hall is on screen.
-  function loadRest() {
-    const s = document.createElement("script");
-    s.src = "data-rest.js";
-    s.onload = () => {};
-    document.body.appendChild(s);
+  // What the page fetched itself goes into this build's offline copy, so that the service
+  // worker need not fetch it a second time.
+  const CACHE = "workshop-" + (window.WORKSHOP_BUILD || "");
+  function keepForOffline(name) {
+    const d = Module.downloads && Module.downloads[name];
+    if (!d || !d.bytes || !("caches" in window)) return Promise.resolve();
+    const type = name.endsWith(".wasm") ? "application/wasm" : "application/octet-stream";
+    const url = new URL(name, location.href).href;
+    return caches.open(CACHE)
+      .then((cache) => cache.match(url).then((hit) => hit || cache.put(url,
+        new Response(d.bytes, {headers: {"Content-Type": type, "Content-Length": String(d.bytes.length)}}))))
+      .catch((e) => console.warn("[warning] " + name + " is not kept for offline play: " + e));
+  }
+  function registerWorker() {
+    // Offline, the worker already installed serves the game; its update check would only fail.
+    if (!("serviceWorker" in navigator) || location.protocol === "file:" || !navigator.onLine) return;
+    Promise.all(["workshop.wasm", "data-core.data", "data-rest.data"].map(keepForOffline))
+      .then(() => navigator.serviceWorker.register("sw.js"))
+      .catch((e) => console.warn("[warning] no offline play: " + e));
   }
 
-  function frame(screen, dialog, frames, fingers, pending) {
+  // The rest of the data (the workshops' pictures) follows once the first screen is up; the
+  // doors wait for it (rest.state: 0 arriving, 1 there, 2 failed). A download that brings no byte
+  // for a minute counts as broken, as does one the browser sees cut; it is tried again when the
+  // game asks (a door tapped) or the connection comes back.
+  const REST_STALL_MS = 60000;
+  const rest = {state: 0, received: 0, total: 0};
+  let restLoading = false;
+  let restStarted = false;
+  function loadRest() {
+    if (rest.state === 1 || restLoading) return;
+    restLoading = true;
+    rest.state = 0;
+    const t0 = performance.now();
+    console.log("workshop pictures: downloading data-rest.data");
+    const d = Module.download("data-rest.data", REST_STALL_MS);
+    d.onprogress = () => {
+      rest.received = d.received;
+      rest.total = d.total;
+    };
+    d.promise
+      .then(() => Module.runPackage("data-rest.js"))
+      .then(() => {
+        rest.state = 1;
+        rest.received = rest.total = d.received;
+        state.restLoaded = true;
+        console.log("workshop pictures: " + (d.received / 1e6).toFixed(1) + " MB in " +
+                    ((performance.now() - t0) / 1000).toFixed(1) + " s");
+        registerWorker();
+      })
+      .catch((e) => {
+        rest.state = 2;
+        console.warn("[warning] the workshop pictures did not come (" + (e && (e.message || e.name) || e) +
+                     "); the doors wait for the connection");
+      })
+      .finally(() => {
+        restLoading = false;
+      });
+  }
+  function retryRest() {
+    if (rest.state === 2) loadRest();
+  }
+  window.addEventListener("online", retryRest);
+
+  // Saved progress and packs are kept even when the device runs short of room.
+  function keepStorage() {
+    if (navigator.storage && navigator.storage.persist) {
+      state.persistAsked = true;
+      navigator.storage.persisted()
+        .then((already) => already || navigator.storage.persist())
+        .then((granted) => {
+          state.persistentStorage = !!granted;
+        })
+        .catch(() => {});
+    }
+  }
+
+  function frame(screen, dialog, frames, fingers, pending, waiting) {
+    state.doorWaiting = !!waiting;
     state.screen = screen;
     state.dialog = dialog;
     state.frames = frames;
     state.fingers = fingers;
     state.pending = pending;
-    if (!state.hallShownMs && screen === "rm_menu" && !pending) {
-      state.hallShownMs = performance.now();
+    if (!state.hallShownMs && screen === "rm_menu" && !pending) state.hallShownMs = performance.now();
+    // Once the first screen is up (the hall, or the language screen on a very first start), the
+    // workshops' pictures follow.
+    // (The bench scene draws none of them: its figure stays its own.)
+    if (!restStarted && screen !== "rm_start" && screen !== "rm_swap" && screen !== "rm_bench_scene" &&
+        !pending) {
+      restStarted = true;
       loadRest();
-      // Offline, the worker already installed serves the game; its update check would only fail.
-      if ("serviceWorker" in navigator && location.protocol !== "file:" && navigator.onLine) {
-        navigator.serviceWorker.register("sw.js").catch((e) => {
-          console.warn("[warning] no offline play: " + e);
-        });
-      }
+      keepStorage();
     }
   }
 
@@ -300,10 +373,18 @@ Module.workshop = (function () {
     fetch: idle,
     packList: [],
     frame: frame,
+    rest: rest,
+    retryRest: retryRest,
   };
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
+    Module.preRunDone = true;
+    // The hall's data first (the page fetches it while the game compiles).
+    if (Module.coreReady) {
+      addRunDependency("workshop-core");
+      Module.coreReady.then(() => removeRunDependency("workshop-core"), () => {});
+    }
     FS.mkdir(PRIVATE);
     FS.mkdir(DOWNLOADS);
     addRunDependency("workshop-storage");
@@ -342,23 +423,51 @@ Module.workshop = (function () {
   // holds it again (the game's frames stop too, in the game) until the page is seen again.
   const audio = () => Module.SDL2 && Module.SDL2.audioContext;
   let unlocked = false;
-  const unlock = () => {
+  // The first touch also takes the whole screen where the browser allows it (an installed app
+  // is fullscreen already).
+  let askedFullscreen = false;
+  const fullscreen = () => {
+    if (askedFullscreen || document.fullscreenElement) return;
+    askedFullscreen = true;
+    const el = document.documentElement;
+    const go = el.requestFullscreen || el.webkitRequestFullscreen;
+    if (!go) return;
+    try {
+      const p = go.call(el, {navigationUI: "hide"});
+      if (p && p.then) p.then(() => (state.fullscreen = true), () => {});
+    } catch (e) {}
+  };
+  const unlock = (e) => {
+    if (e && (e.type === "touchend" || e.type === "pointerup")) fullscreen();
     unlocked = true;
     const ctx = audio();
-    if (ctx && ctx.state !== "running" && !document.hidden) ctx.resume();
+    if (ctx && ctx.state !== "running" && !document.hidden && !upright.matches) ctx.resume();
   };
   for (const type of ["touchstart", "touchend", "pointerup", "keydown"]) {
     window.addEventListener(type, unlock, true);
   }
-  document.addEventListener("visibilitychange", () => {
+  // Held upright, the page shows its turn-the-tablet picture (web/index.html) over the game,
+  // which waits meanwhile, frames and sound, as a hidden page does.
+  const upright = window.matchMedia("(orientation: portrait) and (max-aspect-ratio: 9/10)");
+  const held = () => document.hidden || upright.matches;
+  const soundFollows = () => {
     const ctx = audio();
     if (!ctx) return;
-    if (document.hidden) {
+    if (held()) {
       ctx.suspend();
     } else if (unlocked) {
       ctx.resume();
     }
-  });
+  };
+  const tellUpright = () => {
+    state.upright = upright.matches;
+    if (Module.calledRun && Module._workshop_upright) Module._workshop_upright(upright.matches ? 1 : 0);
+    soundFollows();
+  };
+  upright.addEventListener("change", tellUpright);
+  Module.postRun = Module.postRun || [];
+  Module.postRun.push(tellUpright);
+  document.addEventListener("visibilitychange", soundFollows);
   Object.defineProperty(state, "audio", {
     enumerable: true,
     get: () => (audio() ? audio().state : "none"),

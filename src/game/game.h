@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/base/globals.h"
@@ -18,6 +19,8 @@ struct GameOptions {
   bool direct_start = false;
   // The desktop game seeds its random generator from the clock; the bot and tests keep theirs.
   bool seed_from_clock = false;
+  // The developer's page of other games; unset: the address the game was built with.
+  std::optional<std::string> other_games_url = std::nullopt;
 };
 
 class Game final : public EngineClient {

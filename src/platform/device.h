@@ -11,6 +11,14 @@ namespace wk {
 
 enum class OsKind { desktop, ios, android };
 
+// The workshops' pictures: on a tablet's browser they come down while the hall already plays;
+// everywhere else they are there from the start.
+enum class WorkshopDataState { ready, arriving, failed };
+struct WorkshopData {
+  WorkshopDataState state = WorkshopDataState::ready;
+  double fraction = 1;  // of the bytes, 0 to 1
+};
+
 class Device {
  public:
   virtual ~Device() = default;
@@ -24,8 +32,12 @@ class Device {
   virtual void keep_screen_on(bool on) { (void)on; }
   virtual void end_program() = 0;  // the game asks to stop after this frame
   virtual bool end_requested() const = 0;
-  // A short message over the screen (developer messages on the desktop build).
+  // A short message over the screen.
   virtual void toast(std::string_view message) = 0;
+  // How far the workshops' pictures have come.
+  virtual WorkshopData workshop_data() const { return {}; }
+  // After a failed download: fetch them again.
+  virtual void retry_workshop_data() {}
 };
 
 }  // namespace wk

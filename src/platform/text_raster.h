@@ -1,6 +1,8 @@
 // Text into pictures: every written word of the interface is drawn this way.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,13 +35,31 @@ struct TextStyle {
   int box_height = 0;
   TextAlign align = TextAlign::center;
   bool right_to_left = false;
+  // The text's language ("ja", "zh"...): lines break by its rules. Empty: the general rules.
+  std::string language;
 };
+
+// A text fitted into its box: the size it was drawn at and its picture.
+struct FittedText {
+  int size = 0;
+  std::optional<Pixels> pixels;
+};
+
+// The one shrink-to-fit step of every text raster: draws at the style's size and, while the
+// picture overflows the style's box (when it has one), again a tenth smaller (at least one pixel,
+// never below 4 pixels). `draw` lays the text out at a size, wrapping at the box's width; a
+// drawing that fails ends the fitting.
+FittedText fit_text_to_box(const TextStyle& style,
+                           const std::function<std::optional<Pixels>(int size)>& draw);
 
 class TextRaster {
  public:
   virtual ~TextRaster() = default;
   // Never fails: an unknown font falls back to the default one, empty text gives a 1x1 picture.
+  // A style with a box is shrunk by fit_text_to_box until it fits.
   virtual Pixels render(std::string_view utf8, const TextStyle& style) = 0;
+  // The size a text of a style with a box is drawn at (the style's own size without a box).
+  int fitted_size(std::string_view utf8, const TextStyle& style);
   // The characters of `utf8` (spaces and controls aside) that no font of the style's chain has a
   // glyph for. A raster without fonts knows of none.
   virtual std::u32string missing_glyphs(std::string_view /*utf8*/, const TextStyle& /*style*/) {

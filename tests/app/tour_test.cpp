@@ -2,6 +2,8 @@
 // sheet listing them all; headless for the names, in a real window for what they show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -65,6 +67,36 @@ void expect_full_tour(const wk::testing::BotRun& run, const fs::path& dir) {
   }
 }
 
+// How well the words in `box` (window pixels) of a screenshot stand out from what is behind
+// them, as the contrast ratio of readable text: (lighter + 0.05) / (darker + 0.05) of the two
+// relative luminances. What is behind is the box's typical pixel; the words are the twentieth of
+// its pixels that differ most from it.
+double words_contrast(const wk::Pixels& p, int x0, int y0, int x1, int y1) {
+  auto linear = [](std::uint8_t v) {
+    const double c = v / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  std::vector<double> lum;
+  for (int y = std::max(0, y0); y < std::min(p.height, y1); ++y) {
+    for (int x = std::max(0, x0); x < std::min(p.width, x1); ++x) {
+      const size_t i = (static_cast<size_t>(y) * p.width + x) * 4;
+      lum.push_back(0.2126 * linear(p.rgba[i]) + 0.7152 * linear(p.rgba[i + 1]) +
+                    0.0722 * linear(p.rgba[i + 2]));
+    }
+  }
+  if (lum.size() < 20) return 0;
+  std::vector<double> sorted = lum;
+  std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+  const double behind = sorted[sorted.size() / 2];
+  std::sort(lum.begin(), lum.end(),
+            [behind](double a, double b) { return std::abs(a - behind) > std::abs(b - behind); });
+  const size_t n = lum.size() / 20;
+  double words = 0;
+  for (size_t i = 0; i < n; ++i) words += lum[i];
+  words /= static_cast<double>(n);
+  return (std::max(words, behind) + 0.05) / (std::min(words, behind) + 0.05);
+}
+
 TEST(Tour, HeadlessVisitsEveryScreenAndWritesTheContactSheet) {
   wk::testing::TempDir storage;
   wk::testing::TempDir out;
@@ -96,6 +128,25 @@ TEST(Tour, InARealWindowEveryPictureShowsTheScreen) {
                      png.pixels->rgba[i + 2]);
     }
     EXPECT_GT(colours.size(), 20u) << name << " looks blank";
+  }
+  // The page links read well where they stand (the window is the design area, one pixel a
+  // unit): the parents' area's two links and the age screen's privacy link in its corner.
+  struct Link {
+    const char* screen;
+    int x0, y0, x1, y1;
+  };
+  for (const Link& l :
+       {Link{"rm_parental", 705, 457, 815, 473}, Link{"rm_parental", 712, 487, 808, 503},
+        Link{"rm_age_input", 22, 12, 120, 28}}) {
+    auto bytes = wk::read_file_bytes(out.path() / (std::string(l.screen) + ".png"));
+    ASSERT_TRUE(bytes);
+    wk::DecodeResult png = wk::decode_image(*bytes);
+    ASSERT_TRUE(png.pixels);
+    ASSERT_EQ(png.pixels->width, 1024);
+    const double contrast = words_contrast(*png.pixels, l.x0, l.y0, l.x1, l.y1);
+    EXPECT_GE(contrast, 4.5) << l.screen << " " << l.y0;
+    ::testing::Test::RecordProperty(std::string(l.screen) + "_" + std::to_string(l.y0),
+                                    std::to_string(contrast));
   }
 #endif
 }

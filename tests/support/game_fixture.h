@@ -20,15 +20,26 @@ namespace wk::testing {
 
 class GameFixture : public ::testing::Test {
  protected:
-  explicit GameFixture(Vec2 window = {1024, 575}) : window_(window) {}
+  // `data_dir` replaces the fixture's empty data folder (tests that read the generated data);
+  // `text` replaces the headless text raster (tests that need real fonts).
+  explicit GameFixture(Vec2 window = {1024, 575}, std::filesystem::path data_dir = {},
+                       TextRaster* text = nullptr)
+      : window_(window), data_dir_(std::move(data_dir)), text_(text) {}
 
   void SetUp() override {
     platform = std::make_unique<HeadlessPlatform>(data_folder(), storage.path(), window_);
-    engine = std::make_unique<Engine>(platform->platform(), 7);
+    Platform* used = &platform->platform();
+    if (text_ != nullptr) {
+      const Platform& base = platform->platform();
+      with_text_ =
+          std::make_unique<Platform>(Platform{base.renderer, base.audio, base.input, base.storage,
+                                              base.extensions, *text_, base.device});
+      used = with_text_.get();
+    }
+    engine = std::make_unique<Engine>(*used, 7);
     // Start on an empty screen of our own, so that nothing but the test's objects is about.
     engine->scene().register_screen({"rm_fixture", {1024, 575}, nullptr});
-    game = std::make_unique<game::Game>(
-        *engine, game::GameOptions{.start_screen = "rm_fixture", .direct_start = true});
+    game = std::make_unique<game::Game>(*engine, game_options);
     game->start();
   }
   void TearDown() override {
@@ -37,8 +48,10 @@ class GameFixture : public ::testing::Test {
   }
 
   // Where the game finds its pictures and sounds: the test's own folder, unless a test plays on
-  // the generated data.
-  virtual std::filesystem::path data_folder() const { return data.path(); }
+  // the generated data (given to the constructor, or by overriding this).
+  virtual std::filesystem::path data_folder() const {
+    return data_dir_.empty() ? data.path() : data_dir_;
+  }
 
   // Opens a screen made by `build` (after the view is set up) at the end of the next frame.
   void open_screen(const std::string& name, std::function<void(game::Game&)> build) {
@@ -64,6 +77,8 @@ class GameFixture : public ::testing::Test {
   }
   Scene& scene() { return engine->scene(); }
 
+  // How the game is made; a test may change them before SetUp.
+  game::GameOptions game_options{.start_screen = "rm_fixture", .direct_start = true};
   LogCapture logs;
   TempDir data;
   TempDir storage;
@@ -73,6 +88,9 @@ class GameFixture : public ::testing::Test {
 
  private:
   Vec2 window_;
+  std::filesystem::path data_dir_;
+  TextRaster* text_;
+  std::unique_ptr<Platform> with_text_;
 };
 
 }  // namespace wk::testing

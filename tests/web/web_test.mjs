@@ -21,6 +21,7 @@ const browser = await puppeteer.launch({
          "--window-size=1280,720", "--autoplay-policy=user-gesture-required"],
 });
 const consoleErrors = [];
+let lastLine = "the start";  // the last line this test printed, to place a console error
 const warnings = [];
 // The browser's own line for a failed request, which the steps that break the network on purpose
 // allow; the game's errors and the page's never.
@@ -31,7 +32,7 @@ function watch(p) {
     if (m.type() === "warn" || m.type() === "warning") warnings.push(text);
     if (m.type() === "error" && !(allowFailedLoads && text.startsWith("Failed to load resource"))) {
       const where = m.location() && m.location().url;
-      consoleErrors.push(text + (where ? ` (${where})` : ""));
+      consoleErrors.push(text + (where ? ` (${where})` : "") + ` after "${lastLine}"`);
     }
     if (process.env.WEB_TEST_VERBOSE) console.log("  console." + m.type() + ": " + text);
   });
@@ -56,10 +57,20 @@ const holdSound = () => {
   window.webkitAudioContext = window.AudioContext;
 };
 await page.evaluateOnNewDocument(holdSound);
+// Pages stay in the window, but for the one step that checks the first touch's fullscreen: once
+// a page has been fullscreen, headless Chromium makes its touches uncancellable and logs each one.
+const stayWindowed = () => {
+  Element.prototype.requestFullscreen = () => Promise.reject(new DOMException("windowed", "NotAllowedError"));
+};
+await page.evaluateOnNewDocument(stayWindowed);
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const missingPicture = (w) => w.includes("sprite load error") || /^\[warning\] skeleton /.test(w);
+// The bytes the server has sent so far, by file ({path: [requests, bytes]}).
+const served = async () => (await fetch(base + "__served")).json();
 let step = 0;
 function log(text) {
+  lastLine = text;
   console.log(`[${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
 }
 // A page with its DevTools session and the fingers it holds down. The steps play on `cur`, the
@@ -267,6 +278,7 @@ async function makeToy(plan, packaging, next, name, shelf = false) {
     await pg.setViewport({width: 640, height: 360, hasTouch: true});
     watch(pg);
     await pg.evaluateOnNewDocument(holdSound);
+    await pg.evaluateOnNewDocument(stayWindowed);
     const p = player(pg, await pg.createCDPSession());
     let empty = null;
     if (shelf) {
@@ -303,7 +315,7 @@ async function makeToy(plan, packaging, next, name, shelf = false) {
       const again = await play(hall, 60000, `the hall shows after the ${name}`, false, p);
       if (again) {
         const {first, last} = await shelfToyShown(p, empty, `${name}-on-the-shelf`);
-        const standIns = warnings.slice(warned).filter((w) => w.includes("sprite load error"));
+        const standIns = warnings.slice(warned).filter(missingPicture);
         check(first > 0.2 && last < 0.05 && standIns.length === 0,
               `after a reload the ${name} stands on the shelf's first place ` +
               `(${(100 * first).toFixed(0)}% of its box changed, ${(100 * last).toFixed(0)}% of ` +
@@ -325,6 +337,254 @@ const readPrivate = (name) => page.evaluate((n) => {
 }, name);
 
 try {
+  // 0. A tablet's first visits, each in a fresh profile (nothing cached, no service worker).
+  const LEFT_DOOR = {x: 310, y: 340};
+  // A page of its own in a new profile; `setup(pg)` runs before it opens.
+  async function freshPage(setup, windowed = true) {
+    const context = await browser.createBrowserContext();
+    const pg = await context.newPage();
+    await pg.setViewport({width: 1280, height: 720, hasTouch: true});
+    watch(pg);
+    await pg.evaluateOnNewDocument(holdSound);
+    if (windowed) await pg.evaluateOnNewDocument(stayWindowed);
+    if (setup) await setup(pg);
+    return {context: context, p: player(pg, await pg.createCDPSession())};
+  }
+  // Taps a door until it answers: the hall's doors are dead while the fairy introduces it.
+  async function tapDoorUntil(p, door, until, what) {
+    for (const end = Date.now() + 60000; Date.now() < end;) {
+      await tapAt(door.x, door.y, p);
+      const s = await play(until, 1500, what, true, p);
+      if (s) return s;
+    }
+    check(false, what);
+    return null;
+  }
+  const inWorkshop = (s) => s.screen === "rm_8_solid_0" && !s.pending;
+
+  // At 3 Mbit/s: the splash with its moving bar, the hall, and a door tapped while the
+  // workshops' pictures are still coming, which leads in once they are there. Every byte the
+  // server sends for this visit (the service worker's included) is counted.
+  {
+    const before = await served();
+    const {context, p} = await freshPage(async (pg) => {
+      const c = await pg.createCDPSession();
+      await c.send("Network.enable");
+      await c.send("Network.emulateNetworkConditions",
+                   {offline: false, latency: 40, downloadThroughput: 3e6 / 8, uploadThroughput: 1e6 / 8});
+    });
+    try {
+      const t0 = Date.now();
+      await p.page.goto(base, {waitUntil: "load"});
+      const bar = () => p.page.evaluate(() => {
+        const b = document.getElementById("loading-bar");
+        return b ? b.getBoundingClientRect().width : -1;
+      });
+      await sleep(2500);
+      const w1 = await bar();
+      await shot("splash", p);
+      await sleep(2500);
+      const w2 = await bar();
+      const paint = await p.page.evaluate(() => {
+        const e = performance.getEntriesByType("paint").find((x) => x.name === "first-contentful-paint");
+        return e ? e.startTime : -1;
+      });
+      figures.slow_first_paint_ms = Math.round(paint);
+      check(paint > 0 && paint < 1000 && w2 > w1 && w1 > 0,
+            `at 3 Mbit/s the splash paints at ${Math.round(paint)} ms and its bar moves (${Math.round(w1)} → ${Math.round(w2)} px)`);
+      const hallAt = await play(hall, 120000, "the hall shows at 3 Mbit/s", false, p);
+      if (hallAt) {
+        const bytes = await p.page.evaluate((t) => {
+          const all = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+          return all.filter((e) => e.responseEnd <= t).reduce((sum, e) => sum + (e.transferSize || 0), 0);
+        }, hallAt.hallShownMs);
+        figures.slow_bytes_before_hall = bytes;
+        figures.slow_first_hall_frame_ms = Math.round(hallAt.hallShownMs);
+        log(`at 3 Mbit/s: ${(bytes / 1e6).toFixed(1)} MB and ${(hallAt.hallShownMs / 1000).toFixed(1)} s to the first hall frame`);
+        const waiting = await tapDoorUntil(p, LEFT_DOOR, (s) => s.doorWaiting || inWorkshop(s),
+                                           "a door tapped while the pictures come answers");
+        if (waiting) {
+          const tapped = Date.now();
+          const early = await state(p);
+          if (early.doorWaiting) {
+            await relayFor(600, p);
+            await shot("door-waits-for-pictures", p);
+          }
+          const inside = await play(inWorkshop, 120000, "the waiting door leads in", false, p);
+          if (inside) {
+            figures.door_tap_to_workshop_ms = Date.now() - tapped;
+            await play((s) => s.frames > inside.frames + 90, 20000, "the stage opens", false, p);
+            const file = await shot("door-led-in-after-pictures", p);
+            const look = await looks(file);
+            check(early.doorWaiting && look.colours > 150,
+                  `the door waited for the pictures and led in ${((Date.now() - tapped) / 1000).toFixed(1)} s after the tap (${look.colours} colours)`);
+          }
+        }
+        // The service worker, once the pictures are there, takes nothing the page already has.
+        await p.page.evaluate(() => navigator.serviceWorker.ready);
+        await sleep(1500);
+        const after = await served();
+        const count = (f) => ((after["/" + f] || [0, 0])[0] - (before["/" + f] || [0, 0])[0]);
+        let total = 0;
+        for (const [file, [, b]] of Object.entries(after)) total += b - ((before[file] || [0, 0])[1]);
+        figures.first_visit_bytes = total;
+        figures.first_visit_ms = Date.now() - t0;
+        check(count("data-core.data") === 1 && count("data-rest.data") === 1 && count("workshop.wasm") === 1,
+              `a first visit downloads each big file once: ${(total / 1e6).toFixed(1)} MB in all ` +
+              `(data-core ${count("data-core.data")}, data-rest ${count("data-rest.data")}, wasm ${count("workshop.wasm")})`);
+        const kept = await p.page.evaluate(() => window.workshopState.persistentStorage !== undefined &&
+                                                 window.workshopState.persistAsked === true);
+        check(kept, "the game asks the browser to keep its saved files (navigator.storage.persist)");
+      }
+    } finally {
+      await context.close();
+    }
+  }
+
+  // The pictures held back, then (in another fresh profile) the network cut after the hall: the
+  // door waits; when the download breaks a tap says "no connection"; once the connection is back
+  // the door leads in.
+  for (const how of ["held", "cut"]) {
+    let hold = how === "held";
+    let cut = how === "cut";
+    const held = [];
+    const {context, p} = await freshPage(async (pg) => {
+      await pg.setRequestInterception(true);
+      pg.on("request", (r) => {
+        if (!r.url().endsWith("/data-rest.data")) return r.continue();
+        if (cut) return r.abort("internetdisconnected");
+        if (hold) return held.push(r);
+        return r.continue();
+      });
+    });
+    allowFailedLoads = true;
+    try {
+      await open("", p);
+      if (how === "held" && await play(hall, 60000, "the hall shows with the pictures held back", false, p)) {
+        const waiting = await tapDoorUntil(p, LEFT_DOOR, (s) => s.doorWaiting, "the door waits while the pictures are held back");
+        if (waiting) {
+          await relayFor(3000, p);
+          const s = await state(p);
+          check(s.screen === "rm_menu" && s.doorWaiting, `held back, the door keeps the child in the hall (${s.screen})`);
+          hold = false;
+          for (const r of held.splice(0)) r.continue();
+          const inside = await play(inWorkshop, 60000, "the held-back pictures arrive and the door leads in", false, p);
+          check(inside !== null, "once the held-back pictures arrive the door leads in by itself");
+        }
+      }
+      if (how === "cut" && await play(hall, 60000, "the hall shows before the cut", false, p)) {
+        const dialog = await tapDoorUntil(p, LEFT_DOOR, (s) => s.dialog === "no_inet",
+                                          "with the network cut a door says \"no connection\"");
+        if (dialog) {
+          await relayFor(800, p);
+          await shot("door-no-connection", p);
+          await p.page.keyboard.press("Escape");
+          await play((s) => s.dialog === "", 5000, "the dialog closes", false, p);
+          cut = false;
+          // The connection comes back (the page hears it and fetches again).
+          await p.page.evaluate(() => window.dispatchEvent(new Event("online")));
+          await play((s) => s.restLoaded, 60000, "the pictures come once the connection is back", false, p);
+          const inside = await tapDoorUntil(p, LEFT_DOOR, inWorkshop, "the door works again once the connection is back");
+          check(inside !== null, "after a cut download the door works again once the connection is back");
+        }
+      }
+    } finally {
+      allowFailedLoads = false;
+      await context.close();
+    }
+  }
+
+  // The hall's data cut on its way at the very start: the splash stays and fetches it again.
+  {
+    let cuts = 0;
+    const {context, p} = await freshPage(async (pg) => {
+      await pg.setRequestInterception(true);
+      pg.on("request", (r) => {
+        if (r.url().endsWith("/data-core.data") && cuts++ === 0) return r.abort("connectionreset");
+        return r.continue();
+      });
+    });
+    allowFailedLoads = true;
+    try {
+      const warned = warnings.length;
+      await open("", p);
+      const s = await play(hall, 60000, "the hall shows after a cut start", false, p);
+      const said = warnings.slice(warned).filter((w) => w.includes("data-core.data did not come"));
+      check(s !== null && cuts === 2 && said.length === 1,
+            `a start whose data is cut fetches it again and opens the hall (${cuts} requests, ${said.length} warning)`);
+    } finally {
+      allowFailedLoads = false;
+      await context.close();
+    }
+  }
+
+  // A browser without WebGL 2 (older tablets): a clear page in the device's language, nothing
+  // of the game downloaded.
+  for (const lang of ["en", "de"]) {
+    const {context, p} = await freshPage(async (pg) => {
+      await pg.evaluateOnNewDocument((l) => {
+        const real = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return kind === "webgl2" ? null : real.call(this, kind, ...rest);
+        };
+        delete window.WebGL2RenderingContext;
+        Object.defineProperty(navigator, "languages", {get: () => [l + "-XX", "en"]});
+      }, lang);
+    });
+    try {
+      await open("", p);
+      await sleep(1500);
+      const page2 = await p.page.evaluate(() => {
+        const el = document.getElementById("nogl");
+        return {shown: !!el && getComputedStyle(el).display !== "none",
+                title: (document.getElementById("nogl-title") || {}).textContent || "",
+                lang: document.documentElement.lang};
+      });
+      const big = await p.page.evaluate(() => performance.getEntriesByType("resource").map((e) => e.name)
+        .filter((n) => /data-core\.data|workshop\.wasm|workshop\.js/.test(n)).map((n) => n.split("/").pop()));
+      await shot(`no-webgl2-${lang}`, p);
+      check(page2.shown && page2.lang === lang && big.length === 0,
+            `without WebGL 2 the page says so in ${lang} ("${page2.title}") and fetches nothing big (${big.join(", ") || "nothing"})`);
+    } finally {
+      await context.close();
+    }
+  }
+
+  // The first touch takes the whole screen. A tablet held upright: a picture asks for it to be
+  // turned; landscape shows the game.
+  {
+    const {context, p} = await freshPage(null, false);
+    try {
+      await open("", p);
+      await play(hall, 60000, "the hall shows", false, p);
+      await tapAt(640, 700, p);
+      await play((s) => s.fullscreen, 5000, "the first touch takes the whole screen", true, p);
+      const full = await p.page.evaluate(() => !!document.fullscreenElement);
+      check((await state(p)).fullscreen && full, "the first touch takes the whole screen");
+      const shown = () => p.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+      await p.page.setViewport({width: 800, height: 1280, hasTouch: true});
+      await sleep(1200);
+      const upright = await shown();
+      await shot("portrait-turn-the-tablet", p);
+      // The game waits behind the picture, and goes on once the tablet is turned.
+      const a = await state(p);
+      await sleep(1000);
+      const b = await state(p);
+      await p.page.setViewport({width: 1024, height: 768, hasTouch: true});
+      await sleep(300);
+      const flat = await shown();
+      const on = await play((s) => s.frames > b.frames + 30, 10000, "the game goes on when turned", false, p);
+      check(b.frames - a.frames <= 2 && on !== null,
+            `upright the game waits (${b.frames - a.frames} frames in 1 s); turned it goes on`);
+      await p.page.setViewport({width: 915, height: 412, hasTouch: true});
+      await sleep(300);
+      const phone = await shown();
+      check(upright && !flat && !phone, `upright (800×1280) a picture asks to turn the tablet; at 1024×768 and 915×412 the game shows (${upright}, ${flat}, ${phone})`);
+    } finally {
+      await context.close();
+    }
+  }
+
   // 1. The hall, on a first visit: how much came down before it showed, and how soon.
   await open("");
   const first = await play(hall, 60000, "the hall shows");
@@ -453,6 +713,23 @@ try {
     await shot("parents-sound-off");
     check(Number(settings.sound) === 0 && Number(kept.sound) === 0,
           `sound is off in the saved settings and in IndexedDB's copy (${JSON.stringify(kept)})`);
+    // The privacy link (design 760, 465; the 1280 x 720 page shows the design area at 1.25)
+    // opens the game's own page of the site in a new tab.
+    const opened = browser.waitForTarget((t) => t.url().includes("/pages/privacy_en.html"),
+                                         {timeout: 15000}).catch(() => null);
+    await tapAt(760 * 1.25, 465 * 1.25);
+    const target = await opened;
+    let heading = "";
+    if (target) {
+      const tab = await target.page();
+      if (tab) {
+        await tab.waitForSelector("h1", {timeout: 10000}).catch(() => null);
+        heading = await tab.evaluate(() => (document.querySelector("h1") || {}).textContent || "");
+        await tab.close();
+      }
+    }
+    check(heading === "Privacy policy",
+          `the privacy link opens the game's privacy page of the site (${target ? target.url() : "none"})`);
   }
   await open("");
   const again = await play(hall, 60000, "the hall shows after a reload");
@@ -512,6 +789,9 @@ try {
   // 5. A language pack over the network, with its progress bar (the network slowed down so that
   // the bar can be seen filling).
   await page.emulateNetworkConditions({download: 1.5e6, upload: 1e6, latency: 20});
+  let packLines = 0;
+  const countLines = (m) => { if (m.text().includes("pack")) packLines++; };
+  page.on("console", countLines);
   await open("autoplay=language:de&touch=relay");
   const progress = await (async () => {
     const end = Date.now() + 120000;
@@ -536,6 +816,8 @@ try {
     const settings = JSON.parse((await readPrivate("setting.json")) || "{}");
     check(settings.lang === "de", `the game plays in German now (${settings.lang})`);
   }
+  page.off("console", countLines);
+  check(packLines <= 8, `the pack's download logs its start and end, not its progress (${packLines} lines)`);
 
   // The same German hall, stage and parents' area.
   await tour("de", 1280, 720);
@@ -604,7 +886,10 @@ try {
   await page.setRequestInterception(false);
   await page.setBypassServiceWorker(false);
 
-  // The bench scene's frames per second in this browser (a figure, not a check).
+  // The bench scene's frames per second in this browser, at the desktop bench's window, beside
+  // the desktop build's own figure on this machine (figures, not checks); it draws its real art.
+  await page.setViewport({width: 1280, height: 800, hasTouch: true});
+  const benchWarned = warnings.length;
   await open("bench=1");
   if (await play((s) => s.screen === "rm_bench_scene" && s.frames > 60, 60000, "the bench scene runs")) {
     await sleep(2000);
@@ -613,8 +898,12 @@ try {
     await sleep(5000);
     const b = await state();
     figures.bench_fps = Math.round((10 * (b.frames - a.frames) * 1000) / (Date.now() - t0)) / 10;
+    if (process.env.DESKTOP_BENCH_FPS) figures.desktop_bench_fps = Number(process.env.DESKTOP_BENCH_FPS);
     await shot("bench-scene");
+    const missing = warnings.slice(benchWarned).filter(missingPicture);
+    check(missing.length === 0, `the bench scene draws its own pictures (${missing.length} missing-picture warnings)`);
   }
+  await page.setViewport({width: 1280, height: 720, hasTouch: true});
 
   const [, shelfPage] = await toys;
 
@@ -660,7 +949,7 @@ try {
       const s = await play(hall, 60000, "the toy's hall shows without a network", false, p);
       if (s) {
         const {first, last} = await shelfToyShown(p, shelfPage.empty, "offline-shelf");
-        const standIns = warnings.slice(warned).filter((w) => w.includes("sprite load error"));
+        const standIns = warnings.slice(warned).filter(missingPicture);
         check(first > 0.2 && last < 0.05 && standIns.length === 0,
               `offline, the kept toy still stands on the shelf (${(100 * first).toFixed(0)}% of ` +
               `its box changed, ${(100 * last).toFixed(0)}% of the empty last one; stand-in ` +
@@ -678,6 +967,8 @@ try {
 }
 
 for (const e of consoleErrors) problems.push("console error: " + e);
+// A stand-in for a missing picture is a fault wherever it shows, not only on the bench.
+for (const w of [...new Set(warnings.filter(missingPicture))]) problems.push("missing picture: " + w);
 figures.web_test_seconds = Math.round((Date.now() - started) / 1000);
 console.log(JSON.stringify({figures: figures, problems: problems, screenshots: shots}));
 console.log(`browser: ${passed} passed, ${problems.length} failed`);

@@ -12,6 +12,7 @@
 #include "content/language_packs.h"
 #include "content/language_pictures.h"
 #include "content/parents_pictures.h"
+#include "content/policy_pages.h"
 #include "content/solid_assets.h"
 #include "content/sound_assets.h"
 #include "content/stuffed_assets.h"
@@ -22,7 +23,7 @@
 namespace wk::assetgen {
 
 std::span<const AssetGroup> asset_groups() {
-  static constexpr std::array<AssetGroup, 16> groups{{
+  static constexpr std::array<AssetGroup, 17> groups{{
       {"engine_test", "the engine test screen: backdrop, ball, target, star, pinwheel, tap, hello",
        engine_test_jobs},
       {"fonts", "Noto fonts for the game's scripts", font_jobs},
@@ -50,6 +51,7 @@ std::span<const AssetGroup> asset_groups() {
        parents_jobs},
       {"age", "the age gate's year-field highlight and the year wheel's frame", age_jobs},
       {"icons", "the program's icon at every size of the desktop's icon theme", app_icon_jobs},
+      {"pages", "the privacy policy and the terms of use in every language", policy_page_jobs},
   }};
   return groups;
 }

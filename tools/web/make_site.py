@@ -3,9 +3,10 @@
 
   make_site.py --data build/data --packs build/packs --source src --page web --site build-web/site
 
-- the data goes into two packages loaded beside the page: "core" (everything the start, the hall,
-  the dialogs and the parents' area need) before the game starts, and "rest" (the workshops'
-  pictures) as soon as the hall is on screen;
+- the data goes into packages loaded beside the page: "core" (everything the start, the hall,
+  the dialogs and the parents' area need) before the game starts, "rest" (the workshops'
+  pictures) as soon as the hall is on screen, and "bench" (the bench scene's art) only for the
+  bench ("?bench=1");
 - the fonts are cut to the characters that the game's own texts use (every character of the
   game's sources, plus printable ASCII), with HarfBuzz's subsetter; collections stay collections;
 - the language packs are copied into packs/ with their list packs/index.json;
@@ -27,15 +28,19 @@ from fontTools.ttLib import TTCollection, TTFont
 FILE_PACKAGER = "/usr/share/emscripten/tools/file_packager.py"
 # Data folders that only the workshops' stages load.
 REST_FOLDERS = ("games/rm_8",)
-# Data the browser never loads: the engine test's art.
-LEFT_OUT = ("test",)
+# Data the game never loads in the browser: the policy pages, which are pages of the site instead.
+LEFT_OUT = ("pages",)
+# Data only the bench scene draws.
+BENCH_FOLDERS = ("test",)
 SOURCE_SUFFIXES = (".h", ".cpp")
+# Texts the game never draws itself: the policy pages are read in the browser, in its own fonts.
+NOT_DRAWN = ("policy_pages_table.h",)
 
 
 def text_characters(source: pathlib.Path) -> str:
     chars = {chr(c) for c in range(0x20, 0x7F)}
     for path in sorted(source.rglob("*")):
-        if path.suffix in SOURCE_SUFFIXES:
+        if path.suffix in SOURCE_SUFFIXES and path.name not in NOT_DRAWN:
             chars.update(c for c in path.read_text(encoding="utf-8", errors="ignore") if ord(c) >= 0xA0)
     return "".join(sorted(chars))
 
@@ -59,6 +64,7 @@ def subset_font(src: pathlib.Path, dst: pathlib.Path, text_file: pathlib.Path, w
 def stage_data(data: pathlib.Path, stage: pathlib.Path, source: pathlib.Path, work: pathlib.Path):
     core = stage / "core"
     rest = stage / "rest"
+    bench = stage / "bench"
     text_file = work / "characters.txt"
     text_file.write_text(text_characters(source), encoding="utf-8")
     for path in sorted(data.rglob("*")):
@@ -69,7 +75,12 @@ def stage_data(data: pathlib.Path, stage: pathlib.Path, source: pathlib.Path, wo
             continue
         if path.name.startswith(".assetgen-"):  # the asset kit's own record, not game data
             continue
-        into = rest if any(rel.startswith(f + "/") for f in REST_FOLDERS) else core
+        if any(rel.startswith(f + "/") for f in BENCH_FOLDERS):
+            into = bench
+        elif any(rel.startswith(f + "/") for f in REST_FOLDERS):
+            into = rest
+        else:
+            into = core
         target = into / rel
         target.parent.mkdir(parents=True, exist_ok=True)
         if rel.startswith("fonts/") and path.suffix.lower() in (".ttf", ".otf", ".ttc"):
@@ -77,7 +88,7 @@ def stage_data(data: pathlib.Path, stage: pathlib.Path, source: pathlib.Path, wo
         else:
             os.link(path, target) if path.stat().st_dev == target.parent.stat().st_dev \
                 else shutil.copy2(path, target)
-    return core, rest
+    return core, rest, bench
 
 
 def package(folder: pathlib.Path, site: pathlib.Path, name: str):
@@ -104,6 +115,19 @@ def copy_packs(packs: pathlib.Path, site: pathlib.Path):
     (out / "index.json").write_text(json.dumps(codes), encoding="utf-8")
 
 
+def copy_pages(data: pathlib.Path, site: pathlib.Path):
+    """The game's own pages (privacy policy, terms of use) become pages of the site."""
+    out = site / "pages"
+    if out.exists():
+        shutil.rmtree(out)
+    out.mkdir(parents=True)
+    names = []
+    for page in sorted((data / "pages").glob("*.html")):
+        shutil.copy2(page, out / page.name)
+        names.append(f"pages/{page.name}")
+    return names
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--data", required=True, type=pathlib.Path)
@@ -118,23 +142,30 @@ def main():
         sys.exit(f"no data in {a.data}: build the desktop game first")
     with tempfile.TemporaryDirectory(dir=a.site.parent) as tmp:
         work = pathlib.Path(tmp)
-        core, rest = stage_data(a.data, work / "stage", a.source, work)
+        core, rest, bench = stage_data(a.data, work / "stage", a.source, work)
         package(core, a.site, "data-core")
         package(rest, a.site, "data-rest")
+        package(bench, a.site, "data-bench")
     copy_packs(a.packs, a.site)
-    for name in ("index.html", "manifest.webmanifest", "icon.svg"):
+    pages = copy_pages(a.data, a.site)
+    for name in ("manifest.webmanifest", "icon.svg"):
         shutil.copy2(a.page / name, a.site / name)
     for size in (192, 512):
         subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), str(a.page / "icon.svg"),
                         "-o", str(a.site / f"icon-{size}.png")], check=True)
+    # The build's name covers every file the worker keeps; the page carries it too, to put what
+    # it fetched itself into the same cache.
+    page = (a.page / "index.html").read_text(encoding="utf-8")
     files = ["index.html", "workshop.js", "workshop.wasm", "data-core.js", "data-core.data",
              "data-rest.js", "data-rest.data", "manifest.webmanifest", "icon.svg", "icon-192.png",
-             "icon-512.png", "packs/index.json"]
+             "icon-512.png", "packs/index.json"] + pages
     digest = hashlib.sha256()
     for f in files:
-        digest.update(f.encode() + b"\0" + (a.site / f).read_bytes())
+        digest.update(f.encode() + b"\0" + (page.encode() if f == "index.html" else (a.site / f).read_bytes()))
+    build = digest.hexdigest()[:16]
+    (a.site / "index.html").write_text(page.replace("@BUILD@", build), encoding="utf-8")
     sw = (a.page / "sw.js").read_text(encoding="utf-8")
-    sw = sw.replace("@BUILD@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(["./"] + files))
+    sw = sw.replace("@BUILD@", build).replace("@FILES@", json.dumps(["./"] + files))
     (a.site / "sw.js").write_text(sw, encoding="utf-8")
     first = sum((a.site / f).stat().st_size for f in
                 ("index.html", "workshop.js", "workshop.wasm", "data-core.js", "data-core.data"))

@@ -87,6 +87,8 @@ class RestartableDevice final : public Device {
   void end_program() override { ended_ = true; }
   bool end_requested() const override { return ended_; }
   void toast(std::string_view message) override { device_.toast(message); }
+  WorkshopData workshop_data() const override { return device_.workshop_data(); }
+  void retry_workshop_data() override { device_.retry_workshop_data(); }
   void relaunch() { ended_ = false; }
 
  private:

@@ -17,6 +17,7 @@
 #include "app/bot/autoplay.h"
 #include "app/web/web_plans.h"
 #include "game/game.h"
+#include "game/menu/menu_ch_door.h"
 #include "game/ui/dialogs/dlg.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/log.h"
@@ -148,8 +149,11 @@ struct WebGame {
     engine->run_frame();
     ++frames;
     const wk::game::dlg* dialog = engine->scene().first<wk::game::dlg>();
+    bool waiting = false;
+    for (const wk::game::menu_ch_door* door : engine->scene().all<wk::game::menu_ch_door>())
+      waiting = waiting || door->waiting;
     wk::web::report_frame({engine->scene().current_screen(), dialog ? dialog->name : "", frames,
-                           input.fingers_down(), engine->pictures().batch_open()});
+                           input.fingers_down(), engine->pictures().batch_open(), waiting});
   }
 
   wk::WebPlatform web{wk::WebOptions{}};
@@ -172,16 +176,28 @@ void run_frame() {
   if (g_game) g_game->frame();
 }
 
-// A hidden page stops its frames; the page's script holds the sound meanwhile (it suspends the
-// browser's audio output, so a pause the game itself made stays as it was).
-EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-  if (!g_game) return EM_FALSE;
-  if (e->hidden) {
+// A hidden page stops its frames, and so does a tablet held upright while the page asks for it
+// to be turned; the page's script holds the sound meanwhile (it suspends the browser's audio
+// output, so a pause the game itself made stays as it was).
+bool g_hidden = false;
+bool g_upright = false;
+bool g_held = false;
+void hold_or_go_on() {
+  const bool hold = g_hidden || g_upright;
+  if (hold == g_held) return;
+  g_held = hold;
+  if (hold) {
     emscripten_pause_main_loop();
-    wk::web::persist_private_files();
   } else {
     emscripten_resume_main_loop();
   }
+}
+
+EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+  if (!g_game) return EM_FALSE;
+  g_hidden = e->hidden != 0;
+  if (g_hidden) wk::web::persist_private_files();
+  hold_or_go_on();
   return EM_FALSE;
 }
 
@@ -206,6 +222,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void workshop_back_key() {
   SDL_PushEvent(&e);
 }
 
+// The page covers the game with its turn-the-tablet picture (1) or takes it away (0).
+extern "C" EMSCRIPTEN_KEEPALIVE void workshop_upright(int upright) {
+  g_upright = upright != 0;
+  if (g_game) hold_or_go_on();
+}
+
 int main() {
   const auto parameter = [](const char* name) {
     std::string value;
@@ -224,6 +246,7 @@ int main() {
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibility_changed);
   // The display paces the frames (requestAnimationFrame): sixty a second on most tablets.
   emscripten_set_main_loop(run_frame, 0, false);
+  if (g_upright) hold_or_go_on();  // upright before the game was ready
   // The bench scene ("?bench=1") runs as fast as the browser lets it, not at the display's pace.
   if (bench) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
   return 0;

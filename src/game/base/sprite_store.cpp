@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/developer_notes.h"
 #include "platform/log.h"
 
 namespace wk::game {
@@ -48,9 +49,12 @@ PictureRef SpriteStore::picture(std::string_view name) const {
 
 void SpriteStore::note_missing(std::string_view path) {
   // The player sees a marked stand-in; developers get the path.
-  log(LogLevel::warning, "sprite load error: ", path);
-  if (engine_.platform().device.os() == OsKind::desktop) {
-    engine_.platform().device.toast(std::string("sprite load error: ") + std::string(path));
+  Device& device = engine_.platform().device;
+  if (k_developer_toasts && device.os() == OsKind::desktop) {
+    developer_note(device, LogLevel::warning,
+                   std::string("sprite load error: ") + std::string(path));
+  } else {
+    log(LogLevel::warning, "sprite load error: ", path);
   }
   if (std::find(missing_.begin(), missing_.end(), path) == missing_.end())
     missing_.emplace_back(path);

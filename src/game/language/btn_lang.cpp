@@ -105,7 +105,10 @@ void btn_lang::on_draw() {
   const Vec2 right = pos + Vec2{lang_mark_offset, 0};
   if (sel && download == 0) mark(lang_check_picture, right, scale);
   if (download != 0) mark(lang_download_picture, right, scale);
-  if (greyed) mark(lang_no_wifi_picture, pos, scale * lang_no_wifi_scale);
+  if (greyed)
+    mark(lang_no_wifi_picture,
+         pos + Vec2{lang_no_wifi_badge.x * scale.x, lang_no_wifi_badge.y * scale.y},
+         scale * lang_no_wifi_scale);
 }
 
 void btn_lang::on_click() {

@@ -16,10 +16,6 @@ constexpr std::string_view k_fonts_folder = "fonts/";
 constexpr std::string_view k_latin_regular = "NotoSans-Regular.ttf";
 constexpr std::string_view k_latin_bold = "NotoSans-Bold.ttf";
 
-bool reads_right_to_left(std::string_view code) {
-  return code == "ar" || code == "fa" || code == "he";
-}
-
 interface_text_store* find_store(const Scene& scene) {
   for (interface_text_store* s : scene.all<interface_text_store>())
     if (s->alive()) return s;
@@ -38,29 +34,40 @@ void interface_text_store::on_destroy() {
   release_all();
 }
 
+bool interface_reads_right_to_left(std::string_view code) {
+  const std::string_view column_code = language_codes[interface_text_column(code)];
+  return column_code == "ar" || column_code == "fa" || column_code == "he";
+}
+
 std::string_view get_loc_text(const Game& game, std::string_view key) {
   const std::string_view text = interface_text(key, game.globals.current_mod);
   if (text.empty()) log(LogLevel::warning, "interface text '", key, "' does not exist");
   return text;
 }
 
-TextStyle interface_text_style(const InterfaceText& row, std::string_view code) {
+void use_language_fonts(TextStyle& style, std::string_view code, int style_number) {
   // A code without a column of its own reads English, so it is drawn with English's font too.
   const std::string_view column_code = language_codes[interface_text_column(code)];
   const std::optional<LanguageVoiceAndFont> lang = find_language_voice(column_code);
-  TextStyle style;
   if (lang) {
-    const std::string_view file =
-        row.style == interface_style_link ? lang->font_file : lang->bold_font_file;
+    const bool link = style_number == interface_style_link;
+    const std::string_view file = link ? lang->font_file : lang->bold_font_file;
     style.font = std::string(k_fonts_folder) + std::string(file);
     style.face = lang->font_face;
     // A script's own face lacks the Latin letters and some punctuation (Noto Sans Hebrew has no
     // "?"): those characters come from Noto Sans of the same weight.
-    const std::string_view latin =
-        row.style == interface_style_link ? k_latin_regular : k_latin_bold;
+    const std::string_view latin = link ? k_latin_regular : k_latin_bold;
+    style.fallbacks.clear();
     if (file != latin)
       style.fallbacks.push_back({std::string(k_fonts_folder) + std::string(latin), 0});
   }
+  style.right_to_left = interface_reads_right_to_left(column_code);
+  style.language = std::string(column_code);
+}
+
+TextStyle interface_text_style(const InterfaceText& row, std::string_view code) {
+  TextStyle style;
+  use_language_fonts(style, code, row.style);
   style.size = static_cast<float>(row.size);
   style.color = k_white;
   if (row.fitted()) {
@@ -70,24 +77,7 @@ TextStyle interface_text_style(const InterfaceText& row, std::string_view code) 
     style.wrap_width = row.width;
   }
   style.align = TextAlign::center;
-  style.right_to_left = reads_right_to_left(column_code);
   return style;
-}
-
-int fitted_text_size(TextRaster& raster, std::string_view text, const TextStyle& style) {
-  int size = static_cast<int>(std::lround(std::clamp(style.size, 1.0f, 512.0f)));
-  if (style.box_width <= 0 || style.box_height <= 0) return size;
-  TextStyle wrapped = style;
-  wrapped.wrap_width = style.box_width;
-  wrapped.box_width = wrapped.box_height = 0;
-  // The same steps as the text rasters' own fitting, so the size found here fits there too.
-  while (size > 4) {
-    wrapped.size = static_cast<float>(size);
-    const Pixels p = raster.render(text, wrapped);
-    if (p.width <= style.box_width && p.height <= style.box_height) break;
-    size = std::max(4, std::min(size - 1, static_cast<int>(size * 0.9f)));
-  }
-  return size;
 }
 
 TextStyle language_name_style(std::string_view code) {
@@ -120,14 +110,6 @@ void render_interface_texts(Game& game) {
   TextRaster& raster = game.engine.platform().text;
   PictureLoader& loader = game.engine.pictures();
   const size_t column = interface_text_column(code);
-  // The parents' labels share one size: the largest at which each of them, the language's own
-  // name among them, fits its box.
-  int label_size = fitted_text_size(raster, language_name_text(code), language_name_style(code));
-  for (const InterfaceText& row : interface_texts) {
-    if (row.group == parents_label_group)
-      label_size = std::min(
-          label_size, fitted_text_size(raster, row.text[column], interface_text_style(row, code)));
-  }
   auto keep = [&](std::string_view key, const Pixels& pixels) {
     PictureRef picture = loader.from_pixels(pixels, "<text " + std::string(key) + " " + code + ">");
     if (!picture) {
@@ -138,13 +120,14 @@ void render_interface_texts(Game& game) {
     store->pictures.emplace(std::string(key), std::move(picture));
   };
   for (const InterfaceText& row : interface_texts) {
-    TextStyle style = interface_text_style(row, code);
-    if (row.group == parents_label_group) style.size = static_cast<float>(label_size);
-    keep(row.key, raster.render(row.text[column], style));
+    keep(row.key, raster.render(row.text[column], interface_text_style(row, code)));
   }
-  TextStyle name_style = language_name_style(code);
-  name_style.size = static_cast<float>(label_size);
-  keep(language_name_key, raster.render(language_name_text(code), name_style));
+  keep(language_name_key, raster.render(language_name_text(code), language_name_style(code)));
+}
+
+std::string_view interface_texts_language(const Game& game) {
+  const interface_text_store* store = find_store(game.engine.scene());
+  return store != nullptr && !store->language.empty() ? std::string_view(store->language) : "en";
 }
 
 PictureRef interface_text_picture(const Game& game, std::string_view key) {

@@ -35,21 +35,33 @@ std::string_view get_loc_text(const Game& game, std::string_view key);
 // origin in its centre.
 void render_interface_texts(Game& game);
 
+// Whether the interface texts of `code` read right to left (Arabic, Persian, Hebrew): screens
+// that set words beside an icon mirror the pair for them.
+bool interface_reads_right_to_left(std::string_view code);
+
+// The language the text pictures were last rendered in ("en" before the first rendering).
+std::string_view interface_texts_language(const Game& game);
+
 // The picture of `key` as last rendered; null before the first rendering or for an unknown key.
 PictureRef interface_text_picture(const Game& game, std::string_view key);
+
+// Sets the fonts of `style` to the language's (its Noto family, bold for plain texts, regular for
+// links, with Noto Sans behind it for Latin letters and punctuation), its direction and its line
+// breaking rules.
+void use_language_fonts(TextStyle& style, std::string_view code, int style_number);
 
 // How a row is rendered in a language: its font (the language's Noto family, bold for plain
 // texts, regular for links), size, wrapping width or box, and direction. White, so that tints
 // show as they are.
 TextStyle interface_text_style(const InterfaceText& row, std::string_view code);
 
-// The largest size, from the style's own down, at which `text` fits the style's box (the style's
-// size when it has no box).
-int fitted_text_size(TextRaster& raster, std::string_view text, const TextStyle& style);
-
 // The language's own name ("Deutsch"), the label of the parents' language button: kept with the
 // interface texts under this key, in the parents' labels' size.
 inline constexpr std::string_view language_name_key = "language_name";
+// The language's own name for `code` (English's for a code without a column) and how it is
+// rendered: as the parents' labels are.
+std::string_view language_name_text(std::string_view code);
+TextStyle language_name_style(std::string_view code);
 
 inline constexpr int interface_style_plain = 6;
 inline constexpr int interface_style_link = 22;

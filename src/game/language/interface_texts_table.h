@@ -46,17 +46,14 @@ struct InterfaceText {
   int width;
   int height;
   std::array<std::string_view, interface_language_count> text;  // in language_codes order
-  // Texts of one group stand side by side (the labels of the parents' area): they are drawn at
-  // one size, the largest at which every one of them fits its box.
-  std::string_view group = {};
 
   constexpr bool fitted() const { return height > 0; }
 };
 
-inline constexpr std::string_view parents_label_group = "parents_label";
-// The box of each label beside the parents' area buttons, and the size they start from.
+// The box of each label beside the parents' area buttons, and the size they are drawn at in every
+// language: only a word too long for the box at that size is drawn smaller.
 inline constexpr int parents_label_size = 36;
-inline constexpr int parents_label_width = 240;
+inline constexpr int parents_label_width = 248;
 inline constexpr int parents_label_height = 55;
 
 // Parents read these: short, plain and friendly. Each is fitted to the box it has on screen: a
@@ -65,7 +62,7 @@ inline constexpr std::array<InterfaceText, 14> interface_texts{{
     {"retry",
      22,
      6,
-     200,
+     190,
      76,
      {
          "Повторить",                // ru
@@ -93,7 +90,7 @@ inline constexpr std::array<InterfaceText, 14> interface_texts{{
     {"play_in_english",
      22,
      6,
-     200,
+     190,
      76,
      {
          "Играть на английском",       // ru
@@ -121,7 +118,7 @@ inline constexpr std::array<InterfaceText, 14> interface_texts{{
     {"download_another",
      22,
      6,
-     200,
+     190,
      76,
      {
          "Скачать другой язык",           // ru
@@ -135,7 +132,7 @@ inline constexpr std::array<InterfaceText, 14> interface_texts{{
          "दूसरी भाषा डाउनलोड करें",          // hi
          "Unduh bahasa lain",             // id
          "Scarica un’altra lingua",       // it
-         "ほかの言語を ダウンロード",     // ja
+         "ほかの言語をダウンロード",      // ja
          "다른 언어 다운로드",            // ko
          "Pobierz inny język",            // pl
          "Baixar outro idioma",           // pt
@@ -257,8 +254,7 @@ inline constexpr std::array<InterfaceText, 14> interface_texts{{
          "Музика",   // uk
          "Nhạc",     // vi
          "音乐",     // zh
-     },
-     parents_label_group},
+     }},
     {"sound",
      parents_label_size,
      6,
@@ -286,8 +282,7 @@ inline constexpr std::array<InterfaceText, 14> interface_texts{{
          "Звук",      // uk
          "Âm thanh",  // vi
          "声音",      // zh
-     },
-     parents_label_group},
+     }},
     {"other_games",
      parents_label_size,
      6,
@@ -315,8 +310,7 @@ inline constexpr std::array<InterfaceText, 14> interface_texts{{
          "Інші ігри",                   // uk
          "Trò chơi khác",               // vi
          "更多游戏",                    // zh
-     },
-     parents_label_group},
+     }},
     {"clear_shelf",
      parents_label_size,
      6,
@@ -344,8 +338,7 @@ inline constexpr std::array<InterfaceText, 14> interface_texts{{
          "Очистити полицю",  // uk
          "Dọn trống kệ",     // vi
          "清空玩具架",       // zh
-     },
-     parents_label_group},
+     }},
     {"clear_shelf_ask",
      42,
      6,
@@ -357,7 +350,8 @@ inline constexpr std::array<InterfaceText, 14> interface_texts{{
          "هل تريد إزالة كل الألعاب من الرف؟ لا يمكن استعادتها.",             // ar
          "Alle Spielzeuge vom Regal nehmen? Sie kommen nicht zurück.",       // de
          "¿Quitar todos los juguetes del estante? No se podrán recuperar.",  // es
-         "همه‌ی اسباب‌بازی‌ها از قفسه برداشته شوند؟ دیگر "
+         "همه‌ی اسباب‌بازی‌ها از قفسه برداشته شوند؟ "
+         "دیگر "
          "برنمی‌گردند.",                                           // fa
          "Retirer tous les jouets de l’étagère ? Ils ne reviendront pas.",     // fr
          "להוריד את כל הצעצועים מהמדף? לא יהיה אפשר להחזיר אותם.",             // he
@@ -378,7 +372,7 @@ inline constexpr std::array<InterfaceText, 14> interface_texts{{
     {"settings",
      36,
      6,
-     236,
+     250,
      52,
      {
          "Настройки",      // ru

@@ -229,11 +229,16 @@ void lang_control::on_async(const AsyncMessage& message) {
       dl_size = total;
       total_known = true;
     }
+    const bool first = dl == 0;
     dl = number("downloaded_size", 0);
-    log(LogLevel::info, "language: pack '", pending_loc, "' ", static_cast<long long>(dl), " of ",
-        static_cast<long long>(dl_size), " bytes");
+    // The start of a download is logged, not every step of its progress.
+    if (first && dl > 0) {
+      log(LogLevel::info, "language: pack '", pending_loc, "' downloading, ",
+          static_cast<long long>(dl_size), " bytes");
+    }
   } else if (status == "complete") {
     if (load == 0) return;
+    log(LogLevel::info, "language: pack '", pending_loc, "' installed");
     g.hello = 1;
     g.current_mod = pending_loc;
     set_setting(g, engine().platform().storage);
@@ -244,6 +249,7 @@ void lang_control::on_async(const AsyncMessage& message) {
     g.update_lang = 0;
     go_to_screen(game(), screen_menu, Transition::fade, Pictures::release);
   } else if (status == "error") {
+    log(LogLevel::warning, "language: pack '", pending_loc, "' could not be downloaded");
     dl = 0;
     load = 0;
     build_language_buttons();

@@ -102,7 +102,11 @@ inline constexpr float lang_pulse_step = 0.06f;
 inline constexpr float lang_pulse_wrap = 2;
 inline constexpr float lang_label_shift = -10;  // when a mark sits on the right
 inline constexpr float lang_mark_offset = 72;
-inline constexpr float lang_no_wifi_scale = 0.7f;
+// The no-connection mark is a badge on the button's top-right corner (at this fraction of the
+// button's scale, its centre this far from the button's centre in the button's units), so the
+// language's name beneath stays readable.
+inline constexpr float lang_no_wifi_scale = 0.45f;
+inline constexpr Vec2 lang_no_wifi_badge{98, -38};
 
 inline constexpr Vec2 progress_position{512, 288};
 inline constexpr double lang_initial_total = 100;  // the download's total until one is reported
@@ -110,6 +114,5 @@ inline constexpr Vec2 lang_back_position{70, 70};
 
 inline constexpr int lang_online_check_frames = 5 * 60;
 inline constexpr int network_toast_frames = 3 * 60;
-inline constexpr std::string_view network_toast = "Check your network connection";
 
 }  // namespace wk::game

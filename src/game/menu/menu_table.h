@@ -22,6 +22,13 @@ inline constexpr float door_reach_side = 130;
 inline constexpr float door_reach_up = 150;
 inline constexpr float door_reach_down = 180;
 inline constexpr float door_depth = -1;
+// The ring of lights round a door's window that fills while the workshops' pictures arrive.
+inline constexpr Vec2 door_window_offset{0, -26};  // from the door's position
+inline constexpr float door_lights_radius = 58;
+inline constexpr int door_lights = 16;
+inline constexpr int door_light_size = 14;  // pixels across
+inline constexpr Color door_light_on = Color::from_rgb8(255, 214, 92);
+inline constexpr Color door_light_off = Color::from_rgb8(90, 60, 40);
 
 inline constexpr Vec2 menu_master_position{542, 540};
 inline constexpr Vec2 menu_fairy_position{230, 380};

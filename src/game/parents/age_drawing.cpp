@@ -1,6 +1,7 @@
 #include "game/parents/age_drawing.h"
 
 #include "game/game.h"
+#include "game/language/interface_texts.h"
 #include "platform/log.h"
 
 namespace wk::game {
@@ -24,8 +25,9 @@ void age_fill(Game& game, const PictureRef& solid, Vec2 centre, Vec2 size, Color
       {.position = centre, .scale = size, .tint = colour, .opacity = opacity, .depth = depth});
 }
 
-TextStyle age_text_style(float size, int wrap_width, int box_height) {
+TextStyle age_text_style(float size, int wrap_width, int box_height, std::string_view code) {
   TextStyle style;
+  use_language_fonts(style, code, interface_style_plain);
   style.size = size;
   if (box_height > 0) {
     style.box_width = wrap_width;
@@ -40,7 +42,7 @@ TextStyle age_text_style(float size, int wrap_width, int box_height) {
 
 PictureRef age_text_picture(Game& game, std::string_view text, float size, int wrap_width,
                             int origin_x, int box_height) {
-  const TextStyle style = age_text_style(size, wrap_width, box_height);
+  const TextStyle style = age_text_style(size, wrap_width, box_height, game.globals.current_mod);
   PictureRef p = game.engine.pictures().from_pixels(game.engine.platform().text.render(text, style),
                                                     "<age text>");
   if (!p) {

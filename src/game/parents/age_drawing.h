@@ -19,9 +19,11 @@ PictureRef age_solid_picture(Game& game);
 void age_fill(Game& game, const PictureRef& solid, Vec2 centre, Vec2 size, Color colour,
               float depth, float opacity = 1);
 
-// How the gate's texts are rendered: white (tinted when drawn), wrapped at `wrap_width`, and with
-// a `box_height` above 0 shrunk until they fit wrap_width x box_height.
-TextStyle age_text_style(float size, int wrap_width, int box_height = 0);
+// How the gate's texts are rendered: in the fonts of the language `code`, white (tinted when
+// drawn), wrapped at `wrap_width`, and with a `box_height` above 0 shrunk until they fit
+// wrap_width x box_height.
+TextStyle age_text_style(float size, int wrap_width, int box_height = 0,
+                         std::string_view code = "en");
 
 // `text` as a picture in that style with its origin at its centre, or at its left or right edge
 // when `origin_x` is 0 or 2; released with the screen's pictures.

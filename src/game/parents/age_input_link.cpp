@@ -15,7 +15,7 @@ namespace wk::game {
 
 void age_input_link::on_create() {
   label = age_text_picture(game(), age_texts_for(globals().current_mod).privacy, age_link_size,
-                           age_short_width, 0);
+                           age_short_width, 0, age_link_box_height);
   // The words' left edge and their middle line stand at the corner offset, so the link stays in
   // the margin above the white panel rather than across its edge.
   if (label) label->origin.y = label->height / 2.0f;
@@ -44,6 +44,21 @@ void age_input_link::on_operation(int operation) {
 }
 
 void age_input_link::on_draw() {
+  if (label && label->usable()) {
+    // The words on the links' cream plate, so they read well over the bunting.
+    if (!plate_)
+      plate_ =
+          game().sprites.loadSprite(link_plate_picture.path, link_plate_picture.cache_name).picture;
+    if (plate_ && plate_->usable() && plate_->width > 0 && plate_->height > 0) {
+      const Vec2 size{static_cast<float>(label->width) + 2 * link_plate_margin.x,
+                      static_cast<float>(label->height) + 2 * link_plate_margin.y};
+      draw_picture(engine().platform().renderer, *plate_,
+                   {.position = pos + Vec2{label->width / 2.0f - label->origin.x, 0},
+                    .scale = {size.x / static_cast<float>(plate_->width),
+                              size.y / static_cast<float>(plate_->height)},
+                    .depth = depth + 0.5f});
+    }
+  }
   age_draw_text(game(), label, pos, age_link_tint, depth);
 }
 

@@ -17,6 +17,9 @@ class age_input_link : public touch_object {
 
   PictureRef label;
 
+ private:
+  PictureRef plate_;  // the links' cream plate, drawn to the words' size
+
   // Run by the gate on the right answer.
   static constexpr int op_open_policy = 1;
 };

@@ -20,7 +20,8 @@ inline constexpr float age_explanation_dy = -148;
 inline constexpr int age_explanation_box_height = 170;
 inline constexpr float age_confirm_dy = 140;
 inline constexpr Vec2 age_link_offset{20, 20};  // from the visible area's top-left corner
-inline constexpr Color age_link_tint{0x6E / 255.0f, 0xC7 / 255.0f, 0xFF / 255.0f, 1};
+// Dark blue on the links' cream plate (the parents' area's links are the same).
+inline constexpr Color age_link_tint = Color::from_rgb8(0x1F, 0x4F, 0xBF);
 inline constexpr Color age_grey{0x80 / 255.0f, 0x80 / 255.0f, 0x80 / 255.0f, 1};
 inline constexpr Color age_black{0, 0, 0, 1};
 inline constexpr Color age_field_highlight{1.0f, 0.86f, 0.45f, 1};
@@ -56,6 +57,8 @@ inline constexpr float age_confirm_size = 30;
 inline constexpr float age_title_size = 60;
 inline constexpr float age_button_size = 30;
 inline constexpr float age_link_size = 20;
+// The link stays one line: a longer name is drawn smaller rather than wrapped.
+inline constexpr int age_link_box_height = 30;
 inline constexpr int age_short_width = 300;
 inline constexpr float age_year_size = 40;
 

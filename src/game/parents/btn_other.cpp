@@ -12,6 +12,12 @@ void btnOther::on_create() {
   parental_btn::on_create();
   show_picture(other_games_picture.path, other_games_picture.cache_name);
   label_key = "other_games";
+  // Without a page to open there is no button: a row that leads nowhere is not shown. It still
+  // takes this visit's turn for the rating request below.
+  if (other_games_address(game()).empty()) {
+    visible = false;
+    mt_enable = false;
+  }
   // Leaving the area before the timer fires loses this run's request: the turn is taken now.
   if (take_rating_turn(globals())) set_timer(k_timer_rate, rate_delay_frames);
 }

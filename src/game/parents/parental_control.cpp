@@ -24,6 +24,8 @@ void parental_control::on_create() {
       game()
           .sprites.loadSprite(parental_window_picture.path, parental_window_picture.cache_name)
           .picture;
+  plate_ =
+      game().sprites.loadSprite(link_plate_picture.path, link_plate_picture.cache_name).picture;
   // The welcome is for coming in through the gate, not for coming back from the language screen.
   if (globals().room_pre == screen_menu) snd_lfplay(game(), parental_welcome_line);
   Scene& s = scene();
@@ -44,6 +46,8 @@ void parental_control::on_draw() {
   if (window_ && window_->usable()) {
     draw_picture(renderer, *window_, {.position = parental_window_position, .depth = depth});
   }
+  if (plate_ && plate_->usable())
+    draw_picture(renderer, *plate_, {.position = link_plate_position, .depth = depth - 0.5f});
   if (PictureRef title = interface_text_picture(game(), parental_title_key)) {
     draw_picture(renderer, *title, {.position = parental_title_position, .depth = depth - 0.5f});
   }

@@ -17,6 +17,7 @@ class parental_control : public GameObject {
 
  private:
   PictureRef window_;
+  PictureRef plate_;  // the cream plate behind the page links
 };
 
 // What the parents' area screen creates on entry.

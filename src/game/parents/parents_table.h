@@ -77,9 +77,14 @@ inline constexpr ParentsPicture other_games_picture{"UI/parental/btn_other.png",
                                                     64, 56};
 inline constexpr ParentsPicture clear_shelf_picture{"UI/parental/btn_shelf.png", "spr_btn_shelf",
                                                     64, 56};
+// The cream plate the page links are written on, so they read well over any floor or wall: the
+// parents' area's two links stand on it, and the age screen's link on it drawn to its words'
+// size.
+inline constexpr ParentsPicture link_plate_picture{"UI/parental/link_plate.png", "spr_link_plate",
+                                                   300, 80};
 
 // Every picture of the parents' corner drawn by the asset kit (the gate's window is the dialogs').
-inline constexpr std::array<ParentsPicture, 10> parents_pictures{{
+inline constexpr std::array<ParentsPicture, 11> parents_pictures{{
     captcha_button_picture,
     parental_window_picture,
     parental_back_picture,
@@ -90,6 +95,7 @@ inline constexpr std::array<ParentsPicture, 10> parents_pictures{{
     lang_menu_picture,
     other_games_picture,
     clear_shelf_picture,
+    link_plate_picture,
 }};
 
 inline constexpr Vec2 parental_back_position{70, 70};
@@ -108,48 +114,25 @@ inline constexpr Vec2 terms_link_position{760, 495};
 
 // Labels beside the buttons: the gap between the button's right edge and the label's left edge,
 // and how far the label is lifted.
-inline constexpr float parental_label_gap = 20;
+inline constexpr float parental_label_gap = 16;
 inline constexpr float parental_label_lift = 2;
 // The window's face (the plum cloth inside the frame) and the title's red plate, in design units.
 inline constexpr Rect parental_face{140, 81, 360, 422};
 inline constexpr Rect parental_title_plate{190, 45, 260, 64};
 
-inline constexpr Color policy_link_colour = Color::from_rgb8(0x26, 0x67, 0xFF);
+// Dark blue on the cream plate: well over the 4.5:1 contrast readable text needs.
+inline constexpr Color policy_link_colour = Color::from_rgb8(0x1F, 0x4F, 0xBF);
+inline constexpr Vec2 link_plate_position{760, 480};  // behind both links
+// Around the age screen's link: this much plate beyond its words on each side.
+inline constexpr Vec2 link_plate_margin{12, 6};
 // A link is thin text: its touch area is wider and taller than the words.
 inline constexpr float policy_link_half_width = 130;
 inline constexpr float policy_link_half_height = 15;
 
-// --- The pages outside the game. They differ between the phone systems' stores.
+// --- The pages the parents' area opens: the privacy policy and the terms of use are the game's
+// own pages, shipped in its data in every language; the developer's page of other games is
+// outside the game, at the address the build was given (none: no button).
 enum class ParentsPage { privacy_policy, terms_of_use, other_games };
-
-struct PageAddresses {
-  std::string_view privacy_policy;
-  std::string_view terms_of_use;
-  std::string_view other_games;
-};
-inline constexpr PageAddresses ios_pages{
-    "https://example.org/toy-workshop/ios/privacy",
-    "https://example.org/toy-workshop/ios/terms",
-    "https://apps.example.org/ios/developer/toy-workshop-makers",
-};
-inline constexpr PageAddresses other_pages{
-    "https://example.org/toy-workshop/privacy",
-    "https://example.org/toy-workshop/terms",
-    "https://apps.example.org/android/developer/toy-workshop-makers",
-};
-
-inline constexpr std::string_view page_address(ParentsPage page, OsKind os) {
-  const PageAddresses& set = os == OsKind::ios ? ios_pages : other_pages;
-  switch (page) {
-    case ParentsPage::privacy_policy:
-      return set.privacy_policy;
-    case ParentsPage::terms_of_use:
-      return set.terms_of_use;
-    case ParentsPage::other_games:
-      return set.other_games;
-  }
-  return set.privacy_policy;
-}
 
 inline constexpr std::string_view open_page_method = "open_page";
 

@@ -20,6 +20,8 @@ class HeadlessDevice final : public Device {
   void end_program() override { ended = true; }
   bool end_requested() const override { return ended; }
   void toast(std::string_view message) override { toasts.emplace_back(message); }
+  WorkshopData workshop_data() const override { return workshop; }
+  void retry_workshop_data() override { ++workshop_retries; }
 
   Vec2 window{1024, 575};
   OsKind os_kind = OsKind::desktop;
@@ -29,6 +31,8 @@ class HeadlessDevice final : public Device {
   bool saving = false;
   bool ended = false;
   std::vector<std::string> toasts;
+  WorkshopData workshop;  // a test holds the workshops' pictures back or fails them
+  int workshop_retries = 0;
 };
 
 }  // namespace wk

@@ -41,14 +41,13 @@ float advance_of(char32_t cp) {
 
 Pixels HeadlessText::render(std::string_view utf8, const TextStyle& style) {
   const std::u32string text = decode(utf8);
-  int size = static_cast<int>(std::lround(std::clamp(style.size, 1.0f, 512.0f)));
   const int wrap = style.wrap_width > 0 ? style.wrap_width : style.box_width;
   // Lines break where the next character would pass the wrapping width.
-  auto measure = [&](int s, int& w, int& h) {
+  auto draw = [&](int size) -> std::optional<Pixels> {
     float line = 0, widest = 0;
     int lines = 1;
     for (char32_t cp : text) {
-      const float a = advance_of(cp) * static_cast<float>(s);
+      const float a = advance_of(cp) * static_cast<float>(size);
       if (wrap > 0 && line > 0 && line + a > static_cast<float>(wrap)) {
         widest = std::max(widest, line);
         line = 0;
@@ -57,29 +56,19 @@ Pixels HeadlessText::render(std::string_view utf8, const TextStyle& style) {
       line += a;
     }
     widest = std::max(widest, line);
-    w = std::max(1, static_cast<int>(std::ceil(widest)));
-    h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(lines) * s * 1.3f)));
-  };
-  int w = 1, h = 1;
-  measure(size, w, h);
-  if (style.box_width > 0 && style.box_height > 0) {
-    // The same steps as the desktop's text raster.
-    while (size > 4 && (w > style.box_width || h > style.box_height)) {
-      size = std::max(4, std::min(size - 1, static_cast<int>(size * 0.9f)));
-      measure(size, w, h);
+    Pixels p;
+    p.width = std::max(1, static_cast<int>(std::ceil(widest)));
+    p.height = std::max(1, static_cast<int>(std::ceil(static_cast<float>(lines) * size * 1.3f)));
+    p.rgba.assign(static_cast<size_t>(p.width) * p.height * 4, 0);
+    for (size_t i = 0; i < p.rgba.size(); i += 4) {
+      p.rgba[i] = static_cast<std::uint8_t>(style.color.r * 255);
+      p.rgba[i + 1] = static_cast<std::uint8_t>(style.color.g * 255);
+      p.rgba[i + 2] = static_cast<std::uint8_t>(style.color.b * 255);
+      p.rgba[i + 3] = text.empty() ? 0 : 255;
     }
-  }
-  Pixels p;
-  p.width = w;
-  p.height = h;
-  p.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
-  for (size_t i = 0; i < p.rgba.size(); i += 4) {
-    p.rgba[i] = static_cast<std::uint8_t>(style.color.r * 255);
-    p.rgba[i + 1] = static_cast<std::uint8_t>(style.color.g * 255);
-    p.rgba[i + 2] = static_cast<std::uint8_t>(style.color.b * 255);
-    p.rgba[i + 3] = text.empty() ? 0 : 255;
-  }
-  return p;
+    return p;
+  };
+  return std::move(*fit_text_to_box(style, draw).pixels);
 }
 
 }  // namespace wk

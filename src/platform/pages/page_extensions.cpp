@@ -20,6 +20,11 @@ void PageExtensions::request(std::string_view method, const nlohmann::json& args
     inner_.request(method, args);
     return;
   }
+  if (args.is_object() && args.contains("page") && args["page"].is_string()) {
+    const pid_t pid = spawn_game_page_opener(opener_, data_dir_, args["page"].get<std::string>());
+    if (pid > 0) children_.push_back(pid);
+    return;
+  }
   const auto url = args.is_object() ? args.find("url") : args.end();
   if (!args.is_object() || url == args.end() || !url->is_string()) {
     log(LogLevel::warning, "open_page without an address; nothing opened");

@@ -1,7 +1,9 @@
-// The desktop's page service: answers "open_page" {"url"} by handing the address to the system's
-// browser opener, and passes every other extension method on to the services behind it.
+// The desktop's page service: answers "open_page" {"url"} (a web address) or {"page"} (one of the
+// game's own pages in its data folder, opened as a local file) by handing the address to the
+// system's browser opener, and passes every other extension method on to the services behind it.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,9 @@ inline constexpr std::string_view desktop_page_opener = "xdg-open";
 
 class PageExtensions final : public Extensions {
  public:
-  explicit PageExtensions(Extensions& inner, std::string opener = std::string(desktop_page_opener))
-      : inner_(inner), opener_(std::move(opener)) {}
+  explicit PageExtensions(Extensions& inner, std::string opener = std::string(desktop_page_opener),
+                          std::filesystem::path data_dir = {})
+      : inner_(inner), opener_(std::move(opener)), data_dir_(std::move(data_dir)) {}
   ~PageExtensions() override;
   PageExtensions(const PageExtensions&) = delete;
   PageExtensions& operator=(const PageExtensions&) = delete;
@@ -33,6 +36,7 @@ class PageExtensions final : public Extensions {
  private:
   Extensions& inner_;
   std::string opener_;
+  std::filesystem::path data_dir_;
   std::vector<pid_t> children_;
 };
 

@@ -53,7 +53,7 @@ SdlPlatform::SdlPlatform(const SdlOptions& options)
       text(storage, options.font_folders),
       input(window, options.record_file),
       device(window, renderer, text, {options.os, options.device_lang, options.offline}),
-      pages(unserved),
+      pages(unserved, std::string(desktop_page_opener), storage.data_dir()),
       extensions(pages, device, {packs_dir(options), storage.private_dir()}),
       services(options.desktop_services
                    ? std::optional<DesktopServices>(std::in_place, extensions, storage, device,

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+extern "C" {
+#include <linebreak.h>
+}
 
 #include <algorithm>
 #include <cmath>
@@ -87,30 +90,36 @@ const char* dominant_script(std::string_view s) {
 }
 
 // SDL_ttf makes every wrapped picture as wide as the wrapping width, with the lines aligned
-// inside it. The game places text by its picture's size, so keep only the columns with ink (and
-// one clear column each side); aligned lines keep their alignment to each other.
-Pixels crop_to_ink_columns(Pixels p) {
-  int first = p.width;
-  int last = -1;
+// inside it, and every line as tall as the font's line box, which in a script with tall marks
+// (Arabic, Thai) is half as tall again as its letters. The game places and fits text by its
+// picture's size, so keep only the rows and columns with ink (and one clear pixel each side):
+// a word is as big as it looks, in every script. Aligned lines keep their alignment.
+Pixels crop_to_ink(Pixels p) {
+  int first_x = p.width, last_x = -1, first_y = p.height, last_y = -1;
   for (int y = 0; y < p.height; ++y) {
     for (int x = 0; x < p.width; ++x) {
       if (p.alpha_at(x, y) == 0) continue;
-      first = std::min(first, x);
-      last = std::max(last, x);
+      first_x = std::min(first_x, x);
+      last_x = std::max(last_x, x);
+      first_y = std::min(first_y, y);
+      last_y = std::max(last_y, y);
     }
   }
-  if (last < 0) return p;
-  first = std::max(0, first - 1);
-  last = std::min(p.width - 1, last + 1);
-  const int width = last - first + 1;
-  if (width == p.width) return p;
+  if (last_x < 0) return p;
+  first_x = std::max(0, first_x - 1);
+  last_x = std::min(p.width - 1, last_x + 1);
+  first_y = std::max(0, first_y - 1);
+  last_y = std::min(p.height - 1, last_y + 1);
+  const int width = last_x - first_x + 1;
+  const int height = last_y - first_y + 1;
+  if (width == p.width && height == p.height) return p;
   Pixels out;
   out.width = width;
-  out.height = p.height;
-  out.rgba.resize(static_cast<size_t>(width) * p.height * 4);
-  for (int y = 0; y < p.height; ++y) {
+  out.height = height;
+  out.rgba.resize(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
     std::memcpy(out.rgba.data() + static_cast<size_t>(y) * width * 4,
-                p.rgba.data() + (static_cast<size_t>(y) * p.width + first) * 4,
+                p.rgba.data() + (static_cast<size_t>(y + first_y) * p.width + first_x) * 4,
                 static_cast<size_t>(width) * 4);
   }
   return out;
@@ -322,19 +331,6 @@ void SdlText::prepare(TTF_Font* f, std::string_view text, const TextStyle& style
   }
 }
 
-std::optional<Pixels> SdlText::rasterise(TTF_Font* f, const std::string& text,
-                                         const TextStyle& style, int size) {
-  prepare(f, text, style, size);
-  TTF_SetFontWrappedAlign(f, style.align == TextAlign::left    ? TTF_WRAPPED_ALIGN_LEFT
-                             : style.align == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                               : TTF_WRAPPED_ALIGN_CENTER);
-  const int wrap = style.wrap_width > 0 ? style.wrap_width : std::max(0, style.box_width);
-  std::optional<Pixels> p = to_pixels(TTF_RenderUTF8_Blended_Wrapped(
-      f, text.c_str(), sdl_colour(style.color), static_cast<Uint32>(wrap)));
-  if (p && wrap > 0) p = crop_to_ink_columns(std::move(*p));
-  return p;
-}
-
 std::optional<Pixels> SdlText::rasterise_runs(const std::vector<TTF_Font*>& fonts,
                                               const std::u32string& text,
                                               const std::vector<int>& font_of,
@@ -364,33 +360,54 @@ std::optional<Pixels> SdlText::rasterise_runs(const std::vector<TTF_Font*>& font
     return total;
   };
   auto trimmed_end = [&](size_t from, size_t to) {
-    while (to > from && is_space(text[to - 1])) --to;
+    while (to > from && (is_space(text[to - 1]) || text[to - 1] == 0x200B)) --to;
     return to;
   };
 
-  // Lines: the text's own line breaks, then greedy wrapping at spaces.
+  // Lines: where the text must break (its own line breaks), and otherwise as late as the wrapping
+  // width allows at a place where the language's rules let a line break: between words, and in
+  // Chinese and Japanese between most characters (never before a closing mark or a small kana).
   const int wrap = style.wrap_width > 0 ? style.wrap_width : std::max(0, style.box_width);
-  std::vector<std::pair<size_t, size_t>> lines;
-  size_t para = 0;
-  while (para <= text.size()) {
-    size_t para_end = text.find(U'\n', para);
-    if (para_end == std::u32string::npos) para_end = text.size();
-    size_t line = para;
-    size_t i = para;
-    while (i < para_end) {
-      size_t word_end = i;
-      while (word_end < para_end && is_space(text[word_end])) ++word_end;
-      while (word_end < para_end && !is_space(text[word_end])) ++word_end;
-      if (wrap > 0 && i > line && width_of(line, trimmed_end(line, word_end)) > wrap) {
-        lines.push_back({line, trimmed_end(line, i)});
-        line = i;
-        while (line < para_end && is_space(text[line])) ++line;
-      }
-      i = word_end;
-    }
-    lines.push_back({line, trimmed_end(line, para_end)});
-    para = para_end + 1;
+  std::vector<char> breaks(text.size(), LINEBREAK_NOBREAK);
+  if (!text.empty()) {
+    static const bool ready = [] {
+      init_linebreak();
+      return true;
+    }();
+    (void)ready;
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(),
+                         style.language.empty() ? nullptr : style.language.c_str(), breaks.data());
   }
+  std::vector<std::pair<size_t, size_t>> lines;
+  size_t line = 0;
+  size_t last_fit = 0;  // the latest break place whose line still fits, 0 when none yet
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char b = breaks[i];
+    if (b != LINEBREAK_MUSTBREAK && b != LINEBREAK_ALLOWBREAK) continue;
+    const size_t end = i + 1;  // a line may end after character i
+    const bool fits = wrap <= 0 || width_of(line, trimmed_end(line, end)) <= wrap;
+    if (!fits && last_fit > line) {
+      lines.push_back({line, trimmed_end(line, last_fit)});
+      line = last_fit;
+      last_fit = 0;
+      // The piece from the new line's start may already be too wide: it stands alone then.
+      if (b != LINEBREAK_MUSTBREAK && width_of(line, trimmed_end(line, end)) > wrap) {
+        lines.push_back({line, trimmed_end(line, end)});
+        line = end;
+        continue;
+      }
+    }
+    if (b == LINEBREAK_MUSTBREAK) {
+      size_t stop = trimmed_end(line, end);
+      while (stop > line && (text[stop - 1] == U'\n' || text[stop - 1] == U'\r')) --stop;
+      lines.push_back({line, trimmed_end(line, stop)});
+      line = end;
+      last_fit = 0;
+    } else {
+      last_fit = end;
+    }
+  }
+  if (line < text.size() || lines.empty()) lines.push_back({line, trimmed_end(line, text.size())});
 
   int ascent = 0, descent = 0, skip = 0;
   for (TTF_Font* f : fonts) {
@@ -453,24 +470,13 @@ Pixels SdlText::render(std::string_view utf8, const TextStyle& style) {
   const std::string text(utf8);
   const std::u32string code_points = decode(utf8);
   const std::vector<int> font_of = fonts_for(fonts, code_points);
-  // SDL_ttf draws a text of one font itself; only a text that needs a second font is laid out
-  // run by run here.
-  const bool one_font = std::all_of(font_of.begin(), font_of.end(), [](int f) { return f == 0; });
   auto draw = [&](int size) {
-    return one_font ? rasterise(fonts[0], text, style, size)
-                    : rasterise_runs(fonts, code_points, font_of, style, size);
+    std::optional<Pixels> p = rasterise_runs(fonts, code_points, font_of, style, size);
+    if (p) p = crop_to_ink(std::move(*p));
+    return p;
   };
-  int size = static_cast<int>(std::lround(std::clamp(style.size, 1.0f, 512.0f)));
-  std::optional<Pixels> p = draw(size);
-  if (style.box_width > 0 && style.box_height > 0) {
-    // Shrink until the text fits the box, as a label on a button must.
-    while (p && size > 4 && (p->width > style.box_width || p->height > style.box_height)) {
-      size = std::max(4, std::min(size - 1, static_cast<int>(size * 0.9f)));
-      p = draw(size);
-    }
-  }
-  if (!p) return one_clear_pixel();
-  return std::move(*p);
+  FittedText fitted = fit_text_to_box(style, draw);
+  return fitted.pixels ? std::move(fitted.pixels).value() : one_clear_pixel();
 }
 
 std::u32string SdlText::missing_glyphs(std::string_view utf8, const TextStyle& style) {

@@ -55,10 +55,6 @@ class SdlText final : public TextRaster {
   std::vector<std::uint8_t> font_bytes(const std::string& path) const;
   // The style's font chain, the fonts that open: the main font (or the default one) first.
   std::vector<TTF_Font*> chain(const TextStyle& style);
-  std::optional<Pixels> rasterise(TTF_Font* font, const std::string& text, const TextStyle& style,
-                                  int size);
-  // The text in runs of the chain's fonts, each character drawn by the first font that has it,
-  // wrapped and aligned here (SDL_ttf draws one font at a time).
   std::optional<Pixels> rasterise_runs(const std::vector<TTF_Font*>& fonts,
                                        const std::u32string& text, const std::vector<int>& font_of,
                                        const TextStyle& style, int size);

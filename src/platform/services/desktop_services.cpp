@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/developer_notes.h"
 #include "platform/file_storage.h"
 #include "platform/log.h"
 #include "platform/posix_io.h"
@@ -290,8 +291,8 @@ void DesktopServices::request(std::string_view method, const nlohmann::json& arg
     }
   } else if (method == "rate_request") {
     ++rating_requests_;
-    log(LogLevel::info, "store: rating request (the desktop has no store to rate in)");
-    device_.toast("Rating request");
+    developer_note(device_, LogLevel::info,
+                   "store: rating request (the desktop has no store to rate in)");
   } else {
     inner_.request(method, args);
   }

@@ -25,13 +25,20 @@ EM_JS(int, wk_js_fetch_state, (double* received, double* total), {
   return f.state;
 });
 EM_JS(void, wk_js_fetch_cancel, (), { Module.workshop.cancelFetch(); });
+EM_JS(int, wk_js_rest_state, (double* fraction), {
+  const r = Module.workshop.rest;
+  HEAPF64[fraction >> 3] = r.total > 0 ? r.received / r.total : 0;
+  return r.state;
+});
+EM_JS(void, wk_js_rest_retry, (), { Module.workshop.retryRest(); });
 EM_JS(void, wk_js_leave_page, (), { Module.workshop.leave(); });
 EM_JS(void, wk_js_open_page, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener");
 });
 EM_JS(void, wk_js_report_frame, (const char* screen, const char* dialog, double frames,
-                                  int fingers, int pending), {
-  Module.workshop.frame(UTF8ToString(screen), UTF8ToString(dialog), frames, fingers, pending != 0);
+                                  int fingers, int pending, int waiting), {
+  Module.workshop.frame(UTF8ToString(screen), UTF8ToString(dialog), frames, fingers, pending != 0,
+                        waiting != 0);
 });
 // clang-format on
 
@@ -74,6 +81,14 @@ void cancel_pack_fetch() {
   wk_js_fetch_cancel();
 }
 
+int workshop_data_state(double* fraction) {
+  return wk_js_rest_state(fraction);
+}
+
+void retry_workshop_data() {
+  wk_js_rest_retry();
+}
+
 void leave_page() {
   wk_js_leave_page();
 }
@@ -85,7 +100,7 @@ void open_page(const std::string& url) {
 void report_frame(const FrameReport& report) {
   wk_js_report_frame(report.screen.c_str(), report.dialog.c_str(),
                      static_cast<double>(report.frames), report.fingers,
-                     report.pictures_pending ? 1 : 0);
+                     report.pictures_pending ? 1 : 0, report.door_waiting ? 1 : 0);
 }
 
 }  // namespace wk::web

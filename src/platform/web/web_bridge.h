@@ -27,6 +27,12 @@ void start_pack_fetch(const std::string& code, const std::string& downloads_dir)
 FetchProgress pack_fetch_progress();
 void cancel_pack_fetch();
 
+// The workshops' pictures (data-rest), which the page fetches once the hall shows: 0 arriving,
+// 1 there, 2 failed; `fraction` of the bytes so far.
+int workshop_data_state(double* fraction);
+// Fetches them again after a failure.
+void retry_workshop_data();
+
 // Leaves the game for the page the tab showed before it (or starts it afresh when there is none).
 void leave_page();
 // Opens an address in a new tab (the game is not left).
@@ -38,6 +44,7 @@ struct FrameReport {
   std::int64_t frames = 0;
   int fingers = 0;  // the browser's fingers on the screen
   bool pictures_pending = false;
+  bool door_waiting = false;  // a door of the hall waits for the workshops' pictures
 };
 void report_frame(const FrameReport& report);
 

@@ -10,6 +10,22 @@ bool WebDevice::network_available() const {
   return web::online();
 }
 
+WorkshopData WebDevice::workshop_data() const {
+  double fraction = 0;
+  switch (web::workshop_data_state(&fraction)) {
+    case 1:
+      return {WorkshopDataState::ready, 1};
+    case 2:
+      return {WorkshopDataState::failed, fraction};
+    default:
+      return {WorkshopDataState::arriving, fraction};
+  }
+}
+
+void WebDevice::retry_workshop_data() {
+  web::retry_workshop_data();
+}
+
 void WebDevice::end_program() {
   // A page cannot close its tab; it leaves for the page before it instead, as a back gesture
   // out of the game would.
@@ -20,6 +36,15 @@ void WebDevice::end_program() {
 void WebPages::request(std::string_view method, const nlohmann::json& args) {
   if (method != "open_page") {
     inner_.request(method, args);
+    return;
+  }
+  // One of the game's own pages: a page of the site, beside the game's own page.
+  if (const std::string page = text_field(args, "page"); !page.empty()) {
+    if (!game_page_acceptable(page)) {
+      log(LogLevel::warning, "pages: refused to open '", page, "'");
+      return;
+    }
+    web::open_page(page);
     return;
   }
   const std::string url = text_field(args, "url");

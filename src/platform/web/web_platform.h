@@ -45,12 +45,15 @@ class WebDevice final : public Device {
   bool end_requested() const override { return false; }  // a page is closed by its tab
   void toast(std::string_view message) override { inner_.toast(message); }
   void draw_toast() { inner_.draw_toast(); }
+  WorkshopData workshop_data() const override;
+  void retry_workshop_data() override;
 
  private:
   SdlDevice inner_;
 };
 
-// Pages open in a new tab: "open_page" {"url"} with an http or https address.
+// Pages open in a new tab: "open_page" {"url"} with an http or https address, or {"page"} with
+// one of the game's own pages, a page of the site.
 class WebPages final : public Extensions {
  public:
   explicit WebPages(Extensions& inner) : inner_(inner) {}

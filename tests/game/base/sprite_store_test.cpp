@@ -6,6 +6,7 @@
 
 #include "game/base/sprite_store.h"
 #include "game/game_object.h"
+#include "platform/developer_notes.h"
 #include "platform/file_storage.h"
 #include "platform/pixels.h"
 #include "support/game_fixture.h"
@@ -90,9 +91,10 @@ TEST_F(SpriteLoading, MissingFileGivesTheMarkedStandInEachTimeAndIsRetriedEachTi
   EXPECT_NE(first.picture, second.picture);  // never cached
   EXPECT_TRUE(first.picture->usable());      // visible
   EXPECT_EQ(logs.count(LogLevel::warning, "sprite load error: background/nowhere.png"), 2u);
+  // A developer's note: only a debug build puts it over the screen.
   EXPECT_EQ(std::count(platform->device.toasts.begin(), platform->device.toasts.end(),
                        "sprite load error: background/nowhere.png"),
-            2);
+            k_developer_toasts ? 2 : 0);
   const auto& missing = sprites().missing();
   EXPECT_EQ(std::count(missing.begin(), missing.end(), "background/nowhere.png"), 1);
 

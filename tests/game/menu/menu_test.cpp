@@ -214,6 +214,75 @@ TEST_F(Hall, DoorsAreDeadWhileADialogIsOpen) {
   EXPECT_EQ(scene().count<end_anim>(), 0u);
 }
 
+// The workshops' pictures still coming down (a tablet's browser on a slow connection): the
+// lights round the door windows fill as they arrive, and a door tapped meanwhile leads on by
+// itself once they are all there.
+TEST_F(Hall, ADoorTappedWhileThePicturesArriveLeadsOnOnceTheyAreThere) {
+  auto lights = [this](Color colour) {
+    int n = 0;
+    for (const DrawRecord& r : platform->renderer.last_frame())
+      n += r.name == "door light" && r.tint == colour;
+    return n;
+  };
+  platform->device.workshop = {WorkshopDataState::arriving, 0.5};
+  enter_menu(0);
+  frames(1);
+  EXPECT_EQ(lights(door_light_on), door_lights);  // half of each door's ring, both doors
+  EXPECT_EQ(lights(door_light_off), door_lights);
+  tap(menu_doors[1].position, 1, 1);
+  frames(3 * 60);
+  EXPECT_EQ(scene().current_screen(), "rm_menu");
+  EXPECT_EQ(scene().count<end_anim>(), 0u);
+  EXPECT_TRUE(door(1).waiting);
+  platform->device.workshop = {WorkshopDataState::arriving, 1.0};
+  frames(1);
+  EXPECT_EQ(scene().count<end_anim>(), 0u);  // every byte is not yet every picture
+  platform->device.workshop = {WorkshopDataState::ready, 1.0};
+  frames(1);
+  EXPECT_EQ(lights(door_light_on) + lights(door_light_off), 0);
+  ASSERT_EQ(scene().count<end_anim>(), 1u);
+  EXPECT_EQ(scene().first<end_anim>()->rm, "rm_8_stuffed_0");
+  frames(2 * 60);
+  EXPECT_EQ(scene().current_screen(), "rm_8_stuffed_0");
+  EXPECT_TRUE(dialogs.empty());
+}
+
+// The download breaks, before a tap or while a tapped door waits: "no connection", a new try,
+// and the door leads on once the pictures have come after all.
+TEST_F(Hall, AFailedDownloadSaysNoConnectionAndTheDoorWorksAgainOnceItComesBack) {
+  for (const bool tapped_first : {false, true}) {
+    SCOPED_TRACE(tapped_first ? "tapped while arriving" : "tapped after the failure");
+    dialogs.clear();
+    platform->device.workshop_retries = 0;
+    platform->device.workshop = {WorkshopDataState::arriving, 0.2};
+    enter_menu(0);
+    if (tapped_first) {
+      tap(menu_doors[0].position, 1, 1);
+      EXPECT_TRUE(dialogs.empty());
+      platform->device.workshop = {WorkshopDataState::failed, 0.2};
+      frames(1);
+      EXPECT_EQ(dialogs, std::vector<std::string>{"no_inet"});
+      EXPECT_FALSE(door(0).waiting);
+      dialogs.clear();
+    }
+    platform->device.workshop = {WorkshopDataState::failed, 0.2};
+    tap(menu_doors[0].position, 1, 1);
+    frames(1);
+    EXPECT_EQ(dialogs, std::vector<std::string>{"no_inet"});
+    EXPECT_EQ(platform->device.workshop_retries, 1);
+    EXPECT_EQ(scene().count<end_anim>(), 0u);
+    frames(60);
+    EXPECT_EQ(dialogs.size(), 1u);  // said once, not every frame
+    platform->device.workshop = {WorkshopDataState::ready, 1.0};
+    frames(10);
+    EXPECT_EQ(scene().count<end_anim>(), 0u);  // nobody asked since the failure
+    tap(menu_doors[0].position, 1, 1);
+    ASSERT_EQ(scene().count<end_anim>(), 1u);
+    frames(2 * 60);
+    EXPECT_EQ(scene().current_screen(), "rm_8_solid_0");
+  }
+}
+
 TEST_F(Hall, BackKeyOnTheMenuAsksToQuitButNotInItsFirstTwentyFrames) {
   enter_menu(0);
   key(Key::back);

@@ -227,7 +227,7 @@ TEST_F(AgeGate, ThePrivacyLinkOpensTheParentalGateFirstAndThePageOncePerPass) {
   answer(true);
   EXPECT_EQ(scene().count<captcha>(), 0u);
   ASSERT_EQ(pages(), 1u);
-  EXPECT_NE(last_request("open_page")->args.value("url", "").find("privacy"), std::string::npos);
+  EXPECT_NE(last_request("open_page")->args.value("page", "").find("privacy"), std::string::npos);
   EXPECT_EQ(scene().current_screen(), screen_age_input);
   frames(30);
   EXPECT_EQ(pages(), 1u);

@@ -2,13 +2,17 @@
 // the page links.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/frame/end_anim.h"
 #include "game/frame/modal_window.h"
 #include "game/frame/navigation.h"
 #include "game/frame/touch_object.h"
+#include "game/language/interface_texts.h"
 #include "game/parents/btn_music.h"
 #include "game/parents/btn_sound.h"
 #include "game/parents/parents_table.h"
+#include "game/parents/policy_pages_table.h"
 #include "game/screens.h"
 #include "support/fake_ogg.h"
 #include "support/game_fixture.h"
@@ -16,9 +20,12 @@
 namespace wk::game {
 namespace {
 
+constexpr std::string_view more_games = "https://example.org/more-games";
+
 class ParentsArea : public testing::GameFixture {
  protected:
   void SetUp() override {
+    game_options.other_games_url = std::string(more_games);
     GameFixture::SetUp();
     for (const char* s : {"snd_msc_menu", "snd_button"})
       ASSERT_TRUE(testing::write_fake_ogg(data.path() / "sounds" / (std::string(s) + ".ogg"), 40));
@@ -100,24 +107,94 @@ TEST_F(ParentsArea, TheBackKeyGoesToTheHallAtOnceWithoutATap) {
   EXPECT_EQ(taps_heard(), before);
 }
 
-TEST_F(ParentsArea, EachPageButtonSendsOneOpenPageRequestWithItsAddress) {
-  const OsKind os = game->engine.platform().device.os();
+// The policies are the game's own pages in the parent's language; the page of other games is the
+// address the game was given.
+TEST_F(ParentsArea, EachPageButtonSendsOneOpenPageRequestForItsPage) {
   struct Case {
     Vec2 at;
-    ParentsPage page;
+    const char* field;
+    std::string value;
   };
   // A link is hit beside its words too: its touch area reaches 130 units to each side.
-  for (const Case& c : {Case{privacy_link_position + Vec2{120, 0}, ParentsPage::privacy_policy},
-                        Case{terms_link_position, ParentsPage::terms_of_use},
-                        Case{other_games_position, ParentsPage::other_games}}) {
+  for (const Case& c : {Case{privacy_link_position + Vec2{120, 0}, "page", "pages/privacy_en.html"},
+                        Case{terms_link_position, "page", "pages/terms_en.html"},
+                        Case{other_games_position, "url", std::string(more_games)}}) {
     const size_t before = platform->extensions.requests().size();
     tap(c.at, 1, 12);
     const auto& requests = platform->extensions.requests();
     ASSERT_EQ(requests.size(), before + 1);
     EXPECT_EQ(requests.back().method, "open_page");
-    EXPECT_EQ(requests.back().args["url"], std::string(page_address(c.page, os)));
+    EXPECT_EQ(requests.back().args[c.field], c.value);
   }
   EXPECT_EQ(scene().current_screen(), "rm_parental");  // the game stays where it is
+  game->globals.current_mod = "he";
+  render_interface_texts(*game);
+  change_screen_directly(*game, "rm_parental");
+  frames(1);
+  tap(privacy_link_position, 1, 12);
+  EXPECT_EQ(platform->extensions.requests().back().args["page"], "pages/privacy_he.html");
+}
+
+// The whole row is the button: a tap on the word beside an icon presses it (tap sound and all)
+// as a tap on the icon does. In a language that reads right to left the rows are mirrored across
+// the window's face: the icon on the right, the word on its left. Between two rows nothing
+// answers.
+TEST_F(ParentsArea, AWordBesideItsIconPressesTheRowAndTheRowsMirrorRightToLeft) {
+  struct Row {
+    Vec2 icon;
+    std::string_view key;
+  };
+  const Row rows[] = {{sound_switch_position, "sound"},
+                      {music_switch_position, "music"},
+                      {other_games_position, "other_games"},
+                      {lang_menu_position, language_name_key}};
+  for (const char* code : {"en", "ar", "he"}) {
+    SCOPED_TRACE(code);
+    game->globals.current_mod = code;
+    render_interface_texts(*game);
+    const bool rtl = std::string_view(code) != "en";
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.key));
+      change_screen_directly(*game, "rm_parental");
+      frames(1);
+      const PictureRef word = interface_text_picture(*game, row.key);
+      ASSERT_NE(word, nullptr);
+      const float axis = parental_face.x + parental_face.w / 2;
+      const float icon_x = rtl ? 2 * axis - row.icon.x : row.icon.x;
+      // The icon pictures are 64 units wide; the word starts a gap beyond the icon's edge.
+      const float near = 32 + parental_label_gap;
+      const float dir = rtl ? -1.0f : 1.0f;
+      // Nothing answers between this row and the next.
+      const size_t taps_before = taps_heard();
+      tap({icon_x + dir * (near + 4), row.icon.y + 45}, 1, 12);
+      EXPECT_EQ(taps_heard(), taps_before);
+      // The icon sits on its side of the face.
+      EXPECT_EQ(rtl, icon_x > axis);
+      for (float along : {0.1f, 0.9f}) {
+        const int sound = g().sound, music = g().music;
+        const size_t requests = platform->extensions.requests().size();
+        const size_t before = taps_heard();
+        const float at = icon_x + dir * (near + static_cast<float>(word->width) * along);
+        tap({at, row.icon.y}, 1, 12);
+        EXPECT_EQ(taps_heard(), before + (sound != 0 ? 1u : 0u)) << "word at " << along;
+        if (row.key == "sound") {
+          EXPECT_NE(g().sound, sound);
+        }
+        if (row.key == "music") {
+          EXPECT_NE(g().music, music);
+        }
+        if (row.key == "other_games") {
+          EXPECT_EQ(platform->extensions.requests().size(), requests + 1);
+        }
+        if (row.key == language_name_key) {
+          frames(3 * 60);
+          EXPECT_EQ(scene().current_screen(), "rm_langSel");
+          change_screen_directly(*game, "rm_parental");
+          frames(1);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ParentsArea, OnlyTheFirstVisitOfARunAsksForARatingAndLeavingAtOnceLosesIt) {
@@ -142,15 +219,36 @@ TEST_F(ParentsArea, OnlyTheFirstVisitOfARunAsksForARatingAndLeavingAtOnceLosesIt
   EXPECT_EQ(game->globals.rate, 0);
 }
 
-TEST(ParentsPages, TheAddressesAreWebAddressesPerSystem) {
-  for (OsKind os : {OsKind::ios, OsKind::android, OsKind::desktop}) {
-    for (ParentsPage p :
-         {ParentsPage::privacy_policy, ParentsPage::terms_of_use, ParentsPage::other_games}) {
-      EXPECT_TRUE(page_address(p, os).starts_with("https://"));
+// Every language's pages are shipped in the data, and a language without pages of its own (none
+// chosen yet) reads the English ones.
+TEST(ParentsPages, EveryLanguageHasItsPagesInTheData) {
+  const std::filesystem::path data = WORKSHOP_DATA;
+  if (!std::filesystem::exists(data / "pages")) GTEST_SKIP() << "no generated data";
+  for (std::string_view code : language_codes) {
+    for (PolicyPage p : {PolicyPage::privacy, PolicyPage::terms}) {
+      const std::filesystem::path page = data / policy_page_path(p, code);
+      EXPECT_TRUE(std::filesystem::exists(page)) << page;
     }
   }
-  EXPECT_NE(page_address(ParentsPage::other_games, OsKind::ios),
-            page_address(ParentsPage::other_games, OsKind::android));
+  EXPECT_EQ(policy_page_path(PolicyPage::terms, "XX"), "pages/terms_en.html");
+}
+
+// Built without an address for other games, the parents' area shows no button that leads nowhere.
+class ParentsAreaWithoutStorePage : public testing::GameFixture {};
+
+TEST_F(ParentsAreaWithoutStorePage, ShowsNoOtherGamesButtonAndOpensNothingThere) {
+  game_options.other_games_url = std::string();
+  game.reset();
+  game = std::make_unique<Game>(*engine, game_options);
+  game->start();
+  game->globals.current_mod = "en";
+  change_screen_directly(*game, "rm_parental");
+  frames(2);
+  for (const DrawRecord& d : platform->renderer.last_frame())
+    EXPECT_EQ(d.name.find(other_games_picture.path), std::string::npos);
+  tap(other_games_position, 1, 12);
+  tap(other_games_position + Vec2{80, 0}, 1, 12);
+  for (const auto& r : platform->extensions.requests()) EXPECT_NE(r.method, "open_page");
 }
 
 // No page leaves the game from a screen a child can reach without the gate: taps all over the

@@ -79,5 +79,31 @@ TEST_F(PageOpener, TheServiceOpensPagesAndPassesEverythingElseOn) {
   EXPECT_EQ(arguments(), (std::vector<std::string>{"1", "https://example.org/toy-workshop/terms"}));
 }
 
+// The game's own pages open as local files of its data folder: the opener gets one file address,
+// percent-encoded (a data folder with spaces or quotes in its name stays one plain address), and
+// only a plain page name of the pages folder is ever turned into one.
+TEST_F(PageOpener, TheGamesOwnPagesOpenAsLocalFilesAndNothingElseDoes) {
+  const std::filesystem::path data = dir.path() / "my data 'x'";
+  std::filesystem::create_directories(data / "pages");
+  std::ofstream(data / "pages" / "privacy_de.html") << "<!DOCTYPE html>";
+  for (const char* bad : {"pages/../../etc/passwd.html", "/etc/passwd", "pages/a b.html", "-x.html",
+                          "pages/.html", "pages/x.htm", "pages/sub/x.html", ""})
+    EXPECT_FALSE(game_page_acceptable(bad)) << bad;
+  EXPECT_EQ(game_page_file_address(data, "pages/terms_de.html"), std::nullopt);  // not shipped
+
+  ScriptedExtensions inner;
+  PageExtensions pages(inner, opener.string(), data);
+  pages.request("open_page", {{"page", "pages/../privacy_de.html"}});
+  EXPECT_EQ(pages.running(), 0u);
+  pages.request("open_page", {{"page", "pages/privacy_de.html"}});
+  ASSERT_EQ(pages.running(), 1u);
+  pages.reap(/*wait=*/true);
+  const std::vector<std::string> args = arguments();
+  ASSERT_EQ(args.size(), 2u);
+  EXPECT_EQ(args[0], "1");
+  EXPECT_TRUE(args[1].starts_with("file:///")) << args[1];
+  EXPECT_TRUE(args[1].ends_with("/my%20data%20%27x%27/pages/privacy_de.html")) << args[1];
+}
+
 }  // namespace
 }  // namespace wk

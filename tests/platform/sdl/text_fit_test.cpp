@@ -10,6 +10,7 @@
 #include "game/frame/view.h"
 #include "game/game.h"
 #include "game/language/interface_texts.h"
+#include "game/language/lang_screen_table.h"
 #include "game/parents/age_drawing.h"
 #include "game/parents/age_input_btn.h"
 #include "game/parents/age_input_link.h"
@@ -19,6 +20,7 @@
 #include "game/parents/age_texts_table.h"
 #include "game/parents/parents_table.h"
 #include "game/screens.h"
+#include "game/ui/dialogs/dialogs_table.h"
 #include "game/ui/dialogs/dlg.h"
 #include "game/ui/dialogs/dlg_btn.h"
 #include "game/ui/dialogs/dlg_pic.h"
@@ -27,8 +29,8 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_text.h"
 #include "runtime/engine.h"
+#include "support/game_fixture.h"
 #include "support/temp_dir.h"
-#include "support/touch.h"
 
 namespace wk::testing {
 namespace {
@@ -54,25 +56,23 @@ Rect bounds_of(const Picture& p, Vec2 at) {
   return picture_bounds(p, at, {1, 1}, 0);
 }
 
+// Only reads the fonts of the generated data; its private folder is the test's own (a storage
+// clears leftover temporary files in its private folder, which must never be a folder others
+// write in).
+struct Fonts {
+  testing::TempDir folder;
+  FileStorage storage{k_data, folder.path()};
+  SdlText text{storage};
+};
+
 // The game on the headless platform with the generated data and the desktop's text raster.
-class TextFit : public ::testing::Test {
+class TextFit : private Fonts, public GameFixture {
  protected:
+  TextFit() : GameFixture({1024, 575}, k_data, &this->Fonts::text) {}
   void SetUp() override {
     if (!std::filesystem::exists(k_data / SdlText::k_default_font))
       GTEST_SKIP() << "no generated data with fonts";
-    headless = std::make_unique<HeadlessPlatform>(k_data, storage.path(), Vec2{1024, 575});
-    Platform& base = headless->platform();
-    platform = std::make_unique<Platform>(Platform{
-        base.renderer, base.audio, base.input, base.storage, base.extensions, text, base.device});
-    engine = std::make_unique<Engine>(*platform, 7);
-    engine->scene().register_screen({"rm_fixture", {1024, 575}, nullptr});
-    game = std::make_unique<game::Game>(
-        *engine, game::GameOptions{.start_screen = "rm_fixture", .direct_start = true});
-    game->start();
-  }
-  void TearDown() override {
-    game.reset();
-    engine.reset();
+    GameFixture::SetUp();
   }
   void language(std::string_view code) {
     game->globals.current_mod = std::string(code);
@@ -82,12 +82,6 @@ class TextFit : public ::testing::Test {
     engine->scene().request_screen(screen);
     engine->scene().apply_screen_change();
     frames(2);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->run_frame();
-  }
-  void tap(Vec2 design, int hold_frames, int settle_frames) {
-    testing::tap(headless->input, *engine, design, hold_frames, settle_frames);
   }
   // Touch areas of the objects of type T that take touches now.
   template <class T>
@@ -104,15 +98,7 @@ class TextFit : public ::testing::Test {
         EXPECT_FALSE(overlap(areas[i], areas[j])) << "touch areas " << i << " and " << j;
   }
 
-  TempDir storage;
-  // Only reads the fonts; its private folder is the test's own (a storage clears leftover
-  // temporary files in its private folder, which must never be a folder others write in).
-  FileStorage fonts{k_data, storage.path()};
-  SdlText text{fonts};
-  std::unique_ptr<HeadlessPlatform> headless;
-  std::unique_ptr<Platform> platform;
-  std::unique_ptr<Engine> engine;
-  std::unique_ptr<game::Game> game;
+  SdlText& text = Fonts::text;
 };
 
 TEST_F(TextFit, EveryInterfaceTextFitsItsBoxAndHasEveryGlyphInEveryLanguage) {
@@ -130,7 +116,7 @@ TEST_F(TextFit, EveryInterfaceTextFitsItsBoxAndHasEveryGlyphInEveryLanguage) {
       EXPECT_LE(p->width, row.width);
       EXPECT_LE(p->height, row.height);
       // Fitting only shrinks what needs it: a text stays readable.
-      EXPECT_GE(game::fitted_text_size(text, row.text[column], style), 14);
+      EXPECT_GE(text.fitted_size(row.text[column], style), 14);
     }
     PictureRef name = game::interface_text_picture(*game, game::language_name_key);
     ASSERT_NE(name, nullptr);
@@ -158,14 +144,109 @@ TEST_F(TextFit, TheAgeGatesTextsFitTheirPlacesAndHaveEveryGlyph) {
   for (const AgeTexts& t : age_texts) {
     SCOPED_TRACE(std::string(t.lang));
     for (const Place& place : places) {
-      const TextStyle style = age_text_style(place.size, place.width, place.height);
+      const TextStyle style = age_text_style(place.size, place.width, place.height, t.lang);
       const Pixels p = text.render(t.*place.text, style);
       EXPECT_LE(p.width, place.width) << t.*place.text;
       EXPECT_LE(p.height, place.height) << t.*place.text;
     }
     for (std::string_view s : {t.explanation, t.confirm, t.privacy, t.year, t.ok, t.cancel})
-      EXPECT_EQ(text.missing_glyphs(s, age_text_style(30, 300)), U"") << s;
+      EXPECT_EQ(text.missing_glyphs(s, age_text_style(30, 300, 0, t.lang)), U"") << s;
   }
+}
+
+// The labels beside the parents' area's icons are one size in every language (a word is as big as
+// it looks: Arabic's tall line box does not shrink it); the title too, where its plate allows.
+TEST_F(TextFit, TheParentsLabelsAndTitleAreOneSizeAcrossLanguages) {
+  for (std::string_view code : game::language_codes) {
+    SCOPED_TRACE(std::string(code));
+    const size_t column = game::interface_text_column(code);
+    for (const game::InterfaceText& row : game::interface_texts) {
+      if (row.key != "music" && row.key != "sound" && row.key != "other_games" &&
+          row.key != "settings")
+        continue;
+      const int size = text.fitted_size(row.text[column], game::interface_text_style(row, code));
+      if (row.key != "settings" || code == "ar" || code == "fa" || code == "tr" || code == "en" ||
+          code == "hi")
+        EXPECT_EQ(size, game::parents_label_size) << row.key;
+      else
+        EXPECT_GE(size, 28) << row.key;
+    }
+    const TextStyle name_style = game::language_name_style(code);
+    EXPECT_EQ(text.fitted_size(game::language_name_text(code), name_style),
+              game::parents_label_size);
+  }
+}
+
+// Offline, a language whose pack is missing wears the no-connection mark as a badge on its
+// button's corner: the mark covers neither the language's name nor the download mark.
+TEST_F(TextFit, TheNoConnectionBadgeLeavesTheLanguagesNameReadable) {
+  std::vector<std::string> codes;
+  for (std::string_view c : game::language_codes)
+    if (c != "en") codes.emplace_back(c);
+  platform->extensions.on_query("pack_list",
+                                [&](const nlohmann::json&) { return nlohmann::json(codes); });
+  platform->extensions.on_query(
+      "pack_state", [](const nlohmann::json&) { return nlohmann::json(R"({"r":"not_ready"})"); });
+  platform->device.network = false;
+  language("en");
+  game->globals.room_pre = "rm_parental";
+  open(game::screen_language);
+  frames(2);
+  auto box = [](const DrawRecord& d) {
+    return Rect{d.position.x - d.source.w * std::abs(d.scale.x) / 2,
+                d.position.y - d.source.h * std::abs(d.scale.y) / 2,
+                d.source.w * std::abs(d.scale.x), d.source.h * std::abs(d.scale.y)};
+  };
+  std::vector<Rect> badges, names, downloads;
+  for (const DrawRecord& d : platform->renderer.last_frame_on(engine->frame_surface())) {
+    if (d.name.ends_with(game::lang_no_wifi_picture.path)) badges.push_back(box(d));
+    if (d.name.ends_with(game::lang_download_picture.path)) downloads.push_back(box(d));
+    if (d.name.find("lang/") != std::string::npos && d.name.ends_with(".png") &&
+        d.name.find("lang/ui/") == std::string::npos)
+      names.push_back(box(d));
+  }
+  ASSERT_EQ(badges.size(), codes.size());
+  ASSERT_EQ(names.size(), codes.size() + 1);  // English needs no pack
+  for (const Rect& b : badges) {
+    for (const Rect& n : names) EXPECT_FALSE(overlap(b, n)) << b.x << "," << b.y;
+    for (const Rect& d : downloads) EXPECT_FALSE(overlap(b, d)) << b.x << "," << b.y;
+  }
+}
+
+// Lines break where the language lets them: Japanese and Chinese between characters, with no
+// spaces put in for it (the texts have none), other scripts between words.
+TEST_F(TextFit, LinesBreakByTheLanguagesRulesWithoutSpacesPutIn) {
+  for (std::string_view code : {"ja", "zh"}) {
+    const size_t column = game::interface_text_column(code);
+    for (const game::InterfaceText& row : game::interface_texts)
+      EXPECT_EQ(row.text[column].find(' '), std::string_view::npos) << code << " " << row.key;
+  }
+  const game::InterfaceText& any_row = game::interface_texts[0];
+  struct Case {
+    std::string_view code;
+    std::string_view text;
+  };
+  for (const Case& c :
+       {Case{"ja", "インターネットに接続されていません"},
+        Case{"zh", "请检查网络连接然后再试一次吧"}, Case{"en", "Download another language"}}) {
+    SCOPED_TRACE(std::string(c.code));
+    TextStyle style = game::interface_text_style(any_row, c.code);
+    style.size = 30;
+    style.box_width = style.box_height = 0;
+    style.wrap_width = 0;
+    const Pixels one_line = text.render(c.text, style);
+    style.wrap_width = one_line.width * 2 / 3;
+    const Pixels wrapped = text.render(c.text, style);
+    EXPECT_LE(wrapped.width, style.wrap_width + 2);
+    EXPECT_GT(wrapped.height, one_line.height * 3 / 2);  // two lines
+  }
+  // A word is never cut: "language" alone is wider than half the line, so it keeps its line.
+  TextStyle latin = game::interface_text_style(any_row, "en");
+  latin.size = 30;
+  latin.box_width = latin.box_height = latin.wrap_width = 0;
+  const Pixels word = text.render("language", latin);
+  latin.wrap_width = word.width - 10;
+  EXPECT_GE(text.render("language", latin).width, word.width - 2);
 }
 
 // The Hebrew bold face has no "?": the exit question takes it from the Latin face instead of
@@ -282,7 +363,12 @@ TEST_F(TextFit, TheAgeGateKeepsItsTextsApartAndCancelNeverConfirms) {
       // Bring a year into the band first, so that an OK would take it.
       tap(list->pos + Vec2{0, game::age_row_space}, 1, 1);
       frames(60);
-      tap({cancel_words.x + cancel_words.w * f, cancel->pos.y}, 1, 1);
+      // The wheel opened again has buttons of its own: find this one's Cancel afresh.
+      game::age_input_btn* now_cancel = nullptr;
+      for (auto* b : engine->scene().all<game::age_input_btn>())
+        if (b->kind != game::age_input_btn::Kind::ok) now_cancel = b;
+      ASSERT_NE(now_cancel, nullptr);
+      tap({cancel_words.x + cancel_words.w * f, now_cancel->pos.y}, 1, 1);
       frames(2);
       EXPECT_EQ(engine->scene().first<game::age_input_list>(), nullptr) << f;
       EXPECT_TRUE(window->start) << "a tap on Cancel took a year at " << f;
@@ -319,6 +405,13 @@ TEST_F(TextFit, EveryDialogKeepsItsTextAndLabelsInTheirPlaces) {
       }
       EXPECT_FALSE(buttons.empty());
       expect_apart(buttons);
+      // Every button on the window's face, clear of its wooden frame.
+      auto* window = engine->scene().first<game::dlg>();
+      ASSERT_TRUE(window && window->picture);
+      const Rect drawn = picture_bounds(*window->picture, window->pos, window->scale, 0);
+      const float frame = game::dlg_window_frame * window->scale.x;
+      const Rect face{drawn.x + frame, drawn.y + frame, drawn.w - 2 * frame, drawn.h - 2 * frame};
+      for (const Rect& b : buttons) EXPECT_TRUE(inside(b, face)) << b.x << " " << b.w;
       game::close_every_dialog(engine->scene());
       frames(2);
     }

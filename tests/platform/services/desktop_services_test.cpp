@@ -1,6 +1,7 @@
 // The desktop's consent, analytics and store services: what they answer, what they keep in
 // private storage, and an analytics log that always reads line by line.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/developer_notes.h"
 #include "platform/file_storage.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/scripted_extensions.h"
@@ -86,6 +88,12 @@ TEST_F(Services, TheStoreAnswersAsOneWithOrWithoutAnUpdate) {
     EXPECT_EQ(messages[0], (nlohmann::json{{"id", "Update"},
                                            {"event", update ? "Flexible_close" : "Last_ver"}}));
     EXPECT_EQ(s.rating_requests(), 1);
+    // The desktop's stand-in for the store's rating request is a developer's note.
+    const auto rated =
+        std::count(device.toasts.begin(), device.toasts.end(),
+                   std::string("store: rating request (the desktop has no store to rate in)"));
+    EXPECT_EQ(rated, k_developer_toasts ? 1 : 0);
+    device.toasts.clear();
   }
   DesktopServices s = make();
   s.request("pack_cancel", {});

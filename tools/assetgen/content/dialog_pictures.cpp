@@ -33,7 +33,8 @@ Canvas draw_window(int w, int h) {
   draw_shape(
       cr, [&](cairo_t* k) { path_rounded_rect(k, frame, 58); }, palette::wood_mid, Outline::prop,
       [](cairo_t* k, Rect box) { draw_wood_grain(k, box, palette::wood_mid, 91, 8); });
-  const Rect face{frame.x + 26, frame.y + 26, frame.w - 52, frame.h - 52};
+  const float wood = game::dlg_window_frame - frame.x;
+  const Rect face{frame.x + wood, frame.y + wood, frame.w - 2 * wood, frame.h - 2 * wood};
   draw_shape(
       cr, [&](cairo_t* k) { path_rounded_rect(k, face, 36); }, k_cream, Outline::detail);
   // Studs in the middle of the frame's four sides, where the wood is widest.

@@ -95,6 +95,18 @@ Canvas draw_back(int w, int h) {
   return canvas;
 }
 
+// The links' plate: a plain cream card with a soft wooden edge.
+Canvas draw_link_plate(int w, int h) {
+  Canvas canvas(w, h);
+  cairo_t* cr = canvas.cr();
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  const Rect card{3, 3, fw - 6, fh - 6};
+  draw_shape(
+      cr, [&](cairo_t* k) { path_rounded_rect(k, card, std::min(card.w, card.h) * 0.3f); }, k_cream,
+      Outline::detail);
+  return canvas;
+}
+
 // A switch's icon on its tablet: green when on, grey with a red bar when off.
 enum class Icon { speaker, note, globe, stars, shelf };
 
@@ -213,6 +225,7 @@ std::vector<Job> parents_jobs(BuildContext& build) {
       {game::lang_menu_picture, draw_lang},
       {game::other_games_picture, draw_other},
       {game::clear_shelf_picture, draw_clear_shelf},
+      {game::link_plate_picture, draw_link_plate},
   }};
   std::vector<Job> jobs;
   for (const Recipe& r : recipes) {

@@ -21,10 +21,15 @@ inline constexpr DialogPictureSpec dlg_window_picture{"UI/dlg/spr_base_dlg7_7.pn
                                                       "spr_base_dlg7_7", 760, 460};
 inline constexpr DialogPictureSpec dlg_long_button_picture{"UI/dlg/btn_l_size.png", "spr_btn_long",
                                                            280, 96};
-// The plain button of the language dialog: three of them stand side by side 250 units apart,
-// each with up to two lines of a 200-unit-wide label.
+// The window's wooden frame is this wide on every side (at scale 1): the face inside it is where
+// the parts stand.
+inline constexpr float dlg_window_frame = 32;
+// The plain button of the language dialog: three of them stand side by side this far apart, each
+// with up to two lines of a 190-unit-wide label, all three on the window's face, clear of its
+// frame.
 inline constexpr DialogPictureSpec dlg_empty_button_picture{"UI/dlg/btn_empty.png", "spr_btnEmpty",
-                                                            236, 100};
+                                                            216, 100};
+inline constexpr float dlg_start_lang_spacing = 226;
 inline constexpr DialogPictureSpec dlg_no_inet_picture{"UI/dlg/spr_dlg5_6.png", "no_inet", 170,
                                                        130};
 
@@ -101,7 +106,7 @@ inline constexpr std::array<DialogPart, 12> dialog_layout{{
     {dlg_no_inet, DialogPartKind::picture, {0, -70}, &dlg_no_inet_picture, "", DialogAction::ok},
     {dlg_start_lang,
      DialogPartKind::button,
-     {-250, 140},
+     {-dlg_start_lang_spacing, 140},
      &dlg_empty_button_picture,
      "retry",
      DialogAction::retry_download},
@@ -113,7 +118,7 @@ inline constexpr std::array<DialogPart, 12> dialog_layout{{
      DialogAction::def_lang},
     {dlg_start_lang,
      DialogPartKind::button,
-     {250, 140},
+     {dlg_start_lang_spacing, 140},
      &dlg_empty_button_picture,
      "download_another",
      DialogAction::another_lang},

@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/lang_dialogs.h"
 
 #include "game/game.h"
+#include "game/language/interface_texts.h"
 #include "game/language/lang_control.h"
 #include "game/language/lang_screen_table.h"
 #include "game/ui/dialogs/dlg.h"
@@ -20,7 +21,9 @@ void open_language_dialog(Game& game, std::string_view kind) {
 void toast_through_dialog(Game& game) {
   for (dlg* d : game.engine.scene().all<dlg>()) {
     if (d->toast != 1) continue;
-    game.engine.platform().device.toast(network_toast);
+    // In the language the dialog speaks: the one its texts were last rendered in.
+    game.engine.platform().device.toast(
+        check_connection_toast[interface_text_column(interface_texts_language(game))]);
     d->toast = 0;
     d->set_timer(dlg::k_timer_toast, network_toast_frames);
     return;

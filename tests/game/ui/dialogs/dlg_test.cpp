@@ -16,6 +16,7 @@
 #include "game/ui/dialogs/dlg_face.h"
 #include "game/ui/dialogs/dlg_pic.h"
 #include "game/ui/dialogs/dlg_text.h"
+#include "game/ui/dialogs/lang_dialogs.h"
 #include "platform/file_storage.h"
 #include "platform/pixels.h"
 #include "support/fake_ogg.h"
@@ -281,7 +282,8 @@ TEST_F(Dialogs, TheLanguageDialogHasNoCloseButtonAndHandsItsButtonsToTheLanguage
   auto buttons = scene().all<dlg_btn>();
   ASSERT_EQ(buttons.size(), 3u);
   for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(buttons[static_cast<size_t>(i)]->pos, (centre + Vec2{-250.0f + 250.0f * i, 140}));
+    EXPECT_EQ(buttons[static_cast<size_t>(i)]->pos,
+              (centre + Vec2{dlg_start_lang_spacing * static_cast<float>(i - 1), 140}));
   for (const char* label : {"<text retry en>", "<text play_in_english en>",
                             "<text download_another en>", "<text no_internet en>"})
     EXPECT_TRUE(drawn(label)) << label;
@@ -298,6 +300,27 @@ TEST_F(Dialogs, ALanguageButtonWithNobodyToAnswerItClosesTheDialogInsteadOfStayi
   open("start_lang");
   tap_button(0);
   EXPECT_FALSE(any_dialog_left());
+}
+
+// The toast speaks the language the dialog speaks, at most once in three seconds.
+TEST_F(Dialogs, TheNetworkToastIsInTheDialogsLanguage) {
+  for (const char* code : {"th", "de", "XX"}) {
+    SCOPED_TRACE(code);
+    platform->device.toasts.clear();
+    game->globals.current_mod = code;
+    render_interface_texts(*game);
+    open("start_lang");
+    game->globals.current_mod = "en";  // as the language screen restores it
+    toast_through_dialog(*game);
+    toast_through_dialog(*game);
+    ASSERT_EQ(platform->device.toasts.size(), 1u);
+    EXPECT_EQ(platform->device.toasts[0], check_connection_toast[interface_text_column(code)]);
+    frames(3 * 60 + 1);
+    toast_through_dialog(*game);
+    EXPECT_EQ(platform->device.toasts.size(), 2u);
+    close_every_dialog(scene());
+    frames(2);
+  }
 }
 
 TEST_F(Dialogs, AnOpenDialogShowsTheTextsOfTheLanguageTheyWereLastRenderedIn) {
