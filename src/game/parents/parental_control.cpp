@@ -33,8 +33,10 @@ void parental_control::on_create() {
   s.create<btnSound>(sound_switch_position, parental_item_depth);
   s.create<btnMusic>(music_switch_position, parental_item_depth);
   s.create<lang_menu>(lang_menu_position, parental_item_depth);
-  s.create<btnOther>(other_games_position, parental_item_depth);
-  s.create<btnClearShelf>(clear_shelf_position, parental_item_depth);
+  const btnOther& other = s.create<btnOther>(other_games_position, parental_item_depth);
+  // The shelf's row closes up the column when there is no other games' row.
+  s.create<btnClearShelf>(other.visible ? clear_shelf_position : other_games_position,
+                          parental_item_depth);
   s.create<policy_link>(privacy_link_position, parental_item_depth, "privacy_policy",
                         ParentsPage::privacy_policy);
   s.create<policy_link>(terms_link_position, parental_item_depth, "terms_of_use",

@@ -12,7 +12,7 @@
 #include "game/menu/fairy_helper.h"
 #include "game/menu/menu_ch_door.h"
 #include "game/menu/menu_table.h"
-#include "game/parents/parents_table.h"
+#include "game/parents/btn_clear_shelf.h"
 #include "game/shelf/shelf_table.h"
 #include "game/shelf/toy_shelf.h"
 #include "game/ui/dialogs/dlg.h"
@@ -169,7 +169,10 @@ TEST_F(Shelf, AParentEmptiesTheShelfOnlyAfterSayingYes) {
   change_screen_directly(*game, "rm_parental");
   frames(1);
   const auto ask = [this] {
-    tap(clear_shelf_position, 1, 30);
+    // Where the row stands: last in the column (it closes up when there is no other games' row).
+    const btnClearShelf* row = scene().first<btnClearShelf>();
+    if (!row) return false;
+    tap(row->pos, 1, 30);
     const dlg* d = scene().first<dlg>();
     return d && d->name == dlg_clear_shelf && scene().first<dlg_btn>() && d->ist.get();
   };
