@@ -15,6 +15,7 @@
 #include "game/screens.h"
 #include "game/ui/dialogs/dlg.h"
 #include "platform/file_storage.h"
+#include "platform/html_text.h"
 #include "platform/log.h"
 
 namespace wk::bot {
@@ -25,28 +26,6 @@ constexpr std::int64_t k_step_limit = 1800;
 // Frames to let a screen's entrance animations play before its picture.
 constexpr int k_settle = 120;
 
-std::string html_escape(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 }  // namespace
 
 Tour::Tour(game::Game& game, std::filesystem::path dir, Shoot shoot)
@@ -233,13 +212,13 @@ bool Tour::write_index() const {
        << "figure{display:inline-block;margin:8px}img{width:320px;border:1px solid #888}"
        << "figcaption{text-align:center}</style></head><body>\n<h1>Every screen</h1>\n";
   for (const std::string& name : pictures_) {
-    const std::string n = html_escape(name);
+    const std::string n = html_escaped(name);
     html << "<figure><a href=\"" << n << ".png\"><img src=\"" << n << ".png\" alt=\"" << n
          << "\"></a><figcaption>" << n << "</figcaption></figure>\n";
   }
   if (!missed_.empty()) {
     html << "<h2>Not reached</h2>\n<ul>\n";
-    for (const std::string& name : missed_) html << "<li>" << html_escape(name) << "</li>\n";
+    for (const std::string& name : missed_) html << "<li>" << html_escaped(name) << "</li>\n";
     html << "</ul>\n";
   }
   html << "</body></html>\n";

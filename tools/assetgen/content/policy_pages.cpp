@@ -3,49 +3,23 @@
 #include "game/language/interface_texts_table.h"
 #include "game/parents/policy_pages_table.h"
 #include "output_dir.h"
+#include "platform/html_text.h"
 
 namespace wk::assetgen {
 
-namespace {
-
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 std::string policy_page_html(std::string_view lang, bool right_to_left, std::string_view title,
                              std::string_view first, std::string_view second) {
-  std::string html = "<!DOCTYPE html>\n<html lang=\"" + escaped(lang) + "\" dir=\"" +
+  std::string html = "<!DOCTYPE html>\n<html lang=\"" + html_escaped(lang) + "\" dir=\"" +
                      (right_to_left ? "rtl" : "ltr") + "\">\n<head>\n<meta charset=\"utf-8\">\n";
   html += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  html += "<title>" + escaped(title) + "</title>\n";
+  html += "<title>" + html_escaped(title) + "</title>\n";
   // Dark brown on cream, as the game's dialogs write: easy to read, and plain enough to print.
   html +=
       "<style>body{margin:0;background:#fff6e2;color:#4a2c18;font:18px/1.55 'Noto Sans',sans-serif}"
       "main{max-width:40em;margin:0 auto;padding:2em 1.2em}h1{font-size:1.6em;color:#784829}"
       "</style>\n</head>\n<body>\n<main>\n";
-  html += "<h1>" + escaped(title) + "</h1>\n<p>" + escaped(first) + "</p>\n<p>" + escaped(second) +
-          "</p>\n</main>\n</body>\n</html>\n";
+  html += "<h1>" + html_escaped(title) + "</h1>\n<p>" + html_escaped(first) + "</p>\n<p>" +
+          html_escaped(second) + "</p>\n</main>\n</body>\n</html>\n";
   return html;
 }
 
